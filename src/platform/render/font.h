@@ -1,0 +1,38 @@
+// A typeface. Glyphs are kept as distance fields, so one small picture of each serves every size, outline and shadow.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/geometry.h"
+#include "platform/render/texture.h"
+
+class Font;
+using FontRef = std::shared_ptr<Font>;
+
+/// All lengths are in ems: multiply them by the type size.
+class Font {
+ public:
+  /// How far outside a glyph's edge its field reaches, which is the widest outline that can be drawn.
+  static constexpr float kFieldReach = 0.22f;
+
+  /// Where a glyph's field lies: around the pen on the baseline, and in the texture.
+  struct GlyphPicture {
+    Rect ink;    ///< The glyph itself; empty for a space.
+    Rect field;  ///< The ink and the reach around it.
+    Rect uv;     ///< Of `field`.
+  };
+
+  /// From the bytes of a TrueType file; null when they are not one.
+  static FontRef FromBytes(std::string bytes);
+  virtual ~Font() = default;
+
+  virtual float CapHeight() const = 0;
+  virtual bool Has(char32_t character) const = 0;
+  virtual float Advance(char32_t character) = 0;
+  virtual float Kerning(char32_t left, char32_t right) = 0;
+
+  /// Draws the glyph into `Atlas()` the first time it is asked for. Measuring text never needs this.
+  virtual const GlyphPicture& Picture(char32_t character) = 0;
+  virtual const TextureRef& Atlas() = 0;
+};

@@ -1,0 +1,26 @@
+// What the content baker and the game agree on about baked files. docs/content.md describes the formats.
+#pragma once
+
+#include <string_view>
+
+namespace BakedFormat {
+
+inline constexpr std::string_view kLayoutExtension = ".xml";
+inline constexpr std::string_view kSoundExtension = ".ogg";
+inline constexpr std::string_view kFontExtension = ".ttf";
+inline constexpr std::string_view kTableExtension = ".table";
+inline constexpr std::string_view kBundleExtension = ".bundle";
+
+/// In each folder of pictures, a line per sprite: its name, its texture file, its left, top, width and height in
+/// pixels, its width and height in design units, and its left, top, right and bottom border.
+inline constexpr std::string_view kSpriteIndex = "sprites.index";
+
+/// The folder of the pieces that layouts share.
+inline constexpr std::string_view kPiecesFolder = "Pieces";
+
+/// In each bundle, a line per folder that asset names are relative to.
+inline constexpr std::string_view kBundleFolders = "bundle.folders";
+/// In the manifest bundle, a line per bundle: its name, then the names of all that it needs.
+inline constexpr std::string_view kManifestEntry = "bundle.manifest";
+
+}  // namespace BakedFormat

@@ -1,0 +1,40 @@
+// Reading whole files, and replacing them so that a crash or a power cut leaves either the old content or the new.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace Files {
+
+/// The file's bytes, or nothing when it is missing or cannot be read.
+std::optional<std::string> Read(const std::filesystem::path& file);
+
+/// Writes a temporary file beside `file`, syncs it, renames it over `file` and syncs the folder, which is created when
+/// missing. Answers the first failure; `file` then holds what it held, unless only that last sync failed.
+[[nodiscard]] std::error_code WriteDurably(const std::filesystem::path& file, std::string_view bytes);
+
+}  // namespace Files
+
+/// The steps of a durable write, in order.
+enum class FileOperation { CreateFolder, Open, Write, Sync, Close, Rename, SyncFolder };
+
+/// For tests: while one exists, every step of a durable write first asks it whether to fail. A failed Write leaves half
+/// of the bytes behind, as a full disk would.
+class FileFaults {
+ public:
+  using Rule = std::function<bool(FileOperation, const std::filesystem::path& file)>;
+
+  explicit FileFaults(Rule shouldFail);
+  FileFaults(const FileFaults&) = delete;
+  FileFaults& operator=(const FileFaults&) = delete;
+  ~FileFaults();
+
+  static bool Strikes(FileOperation operation, const std::filesystem::path& file);
+
+ private:
+  Rule shouldFail_;
+};

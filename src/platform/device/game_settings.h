@@ -1,0 +1,35 @@
+// The switches, hosts and keys that configure the game. content/settings.json names every setting and gives its type
+// and default; "settings.json" in the data folder overrides those, and the command line overrides both.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/enum_names.h"
+
+/// Main thread only. An unknown name or a bad value is logged as an error that names it, and the default stays.
+namespace GameSettings {
+
+bool Bool(std::string_view name);
+int Int(std::string_view name);
+float Float(std::string_view name);
+std::string Text(std::string_view name);
+std::vector<std::string> TextList(std::string_view name);
+
+/// Overrides one setting for this run. `value` is the text itself for a text setting, and JSON for any other. Answers
+/// false for an unknown name or a bad value.
+bool Override(std::string_view name, std::string_view value);
+
+/// Reports the setting's present value as bad and goes back to its default.
+void Reject(std::string_view name);
+
+/// A text setting that names a value of an enumeration.
+template <NamedEnum Enum>
+Enum Choice(std::string_view name) {
+  if (const auto value = EnumFromName<Enum>(Text(name))) return *value;
+  Reject(name);
+  return EnumFromName<Enum>(Text(name)).value_or(Enum{});
+}
+
+}  // namespace GameSettings

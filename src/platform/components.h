@@ -1,0 +1,6 @@
+// The platform's own components, as layouts name them.
+#pragma once
+
+class ComponentTable;
+
+void AddPlatformComponents(ComponentTable& table);

@@ -1,0 +1,105 @@
+#include "platform/scene/properties.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace {
+
+template <class Number>
+bool ParseNumber(std::string_view text, Number& value) {
+  const char* const end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  return error == std::errc() && stop == end;
+}
+
+std::vector<float> NumbersOrNone(std::string_view text) { return ParseNumbers(text).value_or(std::vector<float>{}); }
+
+}  // namespace
+
+std::vector<std::string_view> SplitList(std::string_view text, char separator) {
+  std::vector<std::string_view> items;
+  while (!text.empty()) {
+    const std::string_view item = text.substr(0, text.find(separator));
+    text.remove_prefix(std::min(item.size() + 1, text.size()));
+    if (const std::size_t first = item.find_first_not_of(' '); first != std::string_view::npos) {
+      items.push_back(item.substr(first, item.find_last_not_of(' ') + 1 - first));
+    }
+  }
+  return items;
+}
+
+std::optional<std::vector<float>> ParseNumbers(std::string_view text) {
+  std::vector<float> numbers;
+  for (const std::string_view item : SplitList(text, ' ')) {
+    if (!ParseNumber(item, numbers.emplace_back())) return std::nullopt;
+  }
+  return numbers;
+}
+
+bool ParseProperty(std::string_view text, bool& value, Node&) {
+  value = text == "true";
+  return value || text == "false";
+}
+
+bool ParseProperty(std::string_view text, int& value, Node&) { return ParseNumber(text, value); }
+bool ParseProperty(std::string_view text, std::int64_t& value, Node&) { return ParseNumber(text, value); }
+bool ParseProperty(std::string_view text, float& value, Node&) { return ParseNumber(text, value); }
+
+bool ParseProperty(std::string_view text, std::string& value, Node&) {
+  value = text;
+  return true;
+}
+
+bool ParseProperty(std::string_view text, Vec2& value, Node&) {
+  const std::vector<float> numbers = NumbersOrNone(text);
+  if (numbers.empty() || numbers.size() > 2) return false;
+  value = {numbers.front(), numbers.back()};
+  return true;
+}
+
+bool ParseProperty(std::string_view text, Vec3& value, Node&) {
+  const std::vector<float> numbers = NumbersOrNone(text);
+  if (numbers.empty() || numbers.size() > 3) return false;
+  value =
+      numbers.size() == 1 ? Vec3(numbers[0]) : Vec3(numbers[0], numbers[1], numbers.size() == 3 ? numbers[2] : value.z);
+  return true;
+}
+
+bool ParseProperty(std::string_view text, Insets& value, Node&) {
+  const std::vector<float> numbers = NumbersOrNone(text);
+  const std::size_t count = numbers.size();
+  if (count != 1 && count != 2 && count != 4) return false;
+  value = {numbers[0], numbers[1 % count], numbers[2 % count], numbers[3 % count]};
+  return true;
+}
+
+bool ParseProperty(std::string_view text, Color& value, Node&) {
+  const std::optional<Color> parsed = Color::Parse(text);
+  value = parsed.value_or(value);
+  return parsed.has_value();
+}
+
+bool ParseProperty(std::string_view text, Handle<Node>& value, Node& node) {
+  value = node.Find(text);
+  return static_cast<bool>(value);
+}
+
+Properties Properties::Of(Component& component) {
+  Properties properties;
+  component.Describe(properties);
+  return properties;
+}
+
+bool Properties::Has(std::string_view name) const {
+  return std::ranges::find(entries_, name, &Entry::name) != entries_.end();
+}
+
+bool Properties::Parse(std::string_view name, std::string_view text, Node& node) const {
+  const auto entry = std::ranges::find(entries_, name, &Entry::name);
+  return entry != entries_.end() && entry->parse && entry->parse(text, entry->value, node);
+}
+
+void Properties::CopyFrom(const Properties& source, const CloneMap& copies) const {
+  for (std::size_t i = 0; i < entries_.size(); ++i)
+    entries_[i].copy(source.entries_.at(i).value, entries_[i].value, copies);
+}

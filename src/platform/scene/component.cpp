@@ -1,6 +1,7 @@
 #include "platform/scene/component.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/type_name.h"
 #include "platform/layout/layout_element.h"

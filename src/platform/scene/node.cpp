@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "core/type_name.h"
 #include "platform/scene/frame_time.h"

@@ -159,6 +159,10 @@ class Node final : public Tracked {
   void SetScale(Vec2 scale) { SetScale3({scale, placement_.scale.z}); }
   void SetScale(float scale) { SetScale({scale, scale}); }
   Vec2 WorldScale() const;
+  /// A second scale, about the rectangle's centre, for the look of being pressed. It is apart from Scale() so that it
+  /// never fights a tween, and clones do not take it over.
+  float Squash() const { return squash_; }
+  void SetSquash(float squash);
   /// Degrees anticlockwise, as last set (not wrapped).
   float Rotation() const { return placement_.angles.z; }
   void SetRotation(float degrees) { SetAngles({Vec2(placement_.angles), degrees}); }
@@ -245,6 +249,7 @@ class Node final : public Tracked {
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   Placement placement_;
+  float squash_ = 1;
   bool activeSelf_ = true;
   bool active_ = false;
   bool dying_ = false;

@@ -25,7 +25,9 @@ void Node::ResolvePlacement() const {
   size_ = ParentRect().Size() * (placement_.anchorMax - placement_.anchorMin) + placement_.extraSize;
 
   const Vec2 foreshortening = glm::cos(glm::radians(Vec2{placement_.angles.y, placement_.angles.x}));
-  const Affine local = Affine::Compose(LocalPosition(), Rotation(), Scale() * foreshortening);
+  Affine local = Affine::Compose(LocalPosition(), Rotation(), Scale() * foreshortening);
+  if (squash_ != 1)
+    local = local * Affine::Compose(size_ * (0.5f - placement_.pivot) * (1 - squash_), 0, Vec2(squash_));
   world_ = parent_ ? parent_->WorldTransform() * local : local;
   stale_ = false;
   ++placementRevision_;
@@ -46,6 +48,8 @@ void Node::SetWorldPosition(Vec2 position) { SetLocalPosition(parent_ ? parent_-
 void Node::SetAnchoredPosition(Vec2 position) { Place(placement_.anchoredPosition, position); }
 
 void Node::SetScale3(Vec3 scale) { Place(placement_.scale, scale); }
+
+void Node::SetSquash(float squash) { Place(squash_, squash); }
 
 void Node::SetAngles(Vec3 degrees) { Place(placement_.angles, degrees); }
 

@@ -1,6 +1,7 @@
 #include "platform/scene/scene_state.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/run_state.h"
 #include "core/type_name.h"

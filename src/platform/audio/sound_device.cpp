@@ -1,0 +1,147 @@
+#include "platform/audio/sound_device.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <fmt/core.h>
+
+#include "core/run_state.h"
+#include "platform/scene/log.h"
+
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kStereo = 2;
+constexpr int kBufferSamples = 1024;
+constexpr int kForever = -1;
+/// A longer clip is decoded as it plays: decoding it whole would stall a frame and take megabytes.
+constexpr float kLongClipSeconds = 8;
+
+using ClipRef = std::shared_ptr<const AudioClip>;
+
+int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)); }
+
+SDL_RWops* OpenBytes(const AudioClip& clip) {
+  return SDL_RWFromConstMem(clip.Encoded().data(), static_cast<int>(clip.Encoded().size()));
+}
+
+/// The open device. Its voices share it, so that it closes after the last of them in whatever order a run ends.
+struct Mixer {
+  using Samples = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
+
+  ~Mixer() {
+    decoded.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  /// Null for a clip that cannot be decoded.
+  Mix_Chunk* Decode(const ClipRef& clip) {
+    if (const auto found = decoded.find(clip); found != decoded.end()) return found->second.get();
+    std::erase_if(decoded, [](const auto& entry) { return entry.first.expired(); });
+
+    Samples samples(Mix_LoadWAV_RW(OpenBytes(*clip), /*freesrc=*/1), Mix_FreeChunk);
+    if (!samples) Log::Error(fmt::format("The sound {} cannot be decoded: {}", clip->Address(), Mix_GetError()));
+    return decoded.emplace(clip, std::move(samples)).first->second.get();
+  }
+
+  int ClaimChannel() {
+    if (freeChannels.empty()) return Mix_AllocateChannels(++channelCount) - 1;
+    const int channel = freeChannels.back();
+    freeChannels.pop_back();
+    return channel;
+  }
+
+  std::map<std::weak_ptr<const AudioClip>, Samples, std::owner_less<>> decoded;
+  std::vector<int> freeChannels;
+  int channelCount = 0;
+  /// The mixer can stream one clip at a time.
+  bool isStreaming = false;
+};
+
+class DecodedVoice : public Voice {
+ public:
+  DecodedVoice(std::shared_ptr<Mixer> mixer, ClipRef clip, Mix_Chunk& samples, bool loop, float volume)
+      : mixer_(std::move(mixer)), clip_(std::move(clip)), channel_(mixer_->ClaimChannel()) {
+    DecodedVoice::SetVolume(volume);
+    Mix_PlayChannel(channel_, &samples, loop ? kForever : 0);
+  }
+
+  ~DecodedVoice() override {
+    Mix_HaltChannel(channel_);
+    mixer_->freeChannels.push_back(channel_);
+  }
+
+  void SetVolume(float volume) override { Mix_Volume(channel_, MixerVolume(volume)); }
+  bool IsSounding() const override { return Mix_Playing(channel_) != 0; }
+
+ private:
+  std::shared_ptr<Mixer> mixer_;
+  ClipRef clip_;  // Keeps the decoded samples in the mixer.
+  int channel_;
+};
+
+class StreamedVoice : public Voice {
+ public:
+  StreamedVoice(std::shared_ptr<Mixer> mixer, ClipRef clip, Mix_Music* stream, bool loop, float volume)
+      : mixer_(std::move(mixer)), clip_(std::move(clip)), stream_(stream) {
+    mixer_->isStreaming = true;
+    StreamedVoice::SetVolume(volume);
+    Mix_PlayMusic(stream_, loop ? kForever : 0);
+  }
+
+  ~StreamedVoice() override {
+    Mix_FreeMusic(stream_);
+    mixer_->isStreaming = false;
+  }
+
+  void SetVolume(float volume) override { Mix_VolumeMusic(MixerVolume(volume)); }
+  bool IsSounding() const override { return Mix_PlayingMusic() != 0; }
+
+ private:
+  std::shared_ptr<Mixer> mixer_;
+  ClipRef clip_;  // Keeps the bytes that the stream reads.
+  Mix_Music* stream_;
+};
+
+struct Output {
+  std::shared_ptr<Mixer> mixer;
+  std::vector<std::unique_ptr<Voice>> finishing;
+};
+
+}  // namespace
+
+bool SoundDevice::Open() {
+  std::shared_ptr<Mixer>& mixer = RunState<Output>().mixer;
+  if (mixer) return true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  mixer = std::make_shared<Mixer>();
+  return true;
+}
+
+std::unique_ptr<Voice> SoundDevice::Start(const ClipRef& clip, bool loop, float volume) {
+  auto& [mixer, finishing] = RunState<Output>();
+  if (!mixer) return nullptr;
+  std::erase_if(finishing, [](const auto& voice) { return !voice->IsSounding(); });
+
+  if (clip->Length() > kLongClipSeconds && !mixer->isStreaming) {
+    if (Mix_Music* const stream = Mix_LoadMUSType_RW(OpenBytes(*clip), MUS_OGG, /*freesrc=*/1)) {
+      return std::make_unique<StreamedVoice>(mixer, clip, stream, loop, volume);
+    }
+  }
+  Mix_Chunk* const samples = mixer->Decode(clip);
+  return samples ? std::make_unique<DecodedVoice>(mixer, clip, *samples, loop, volume) : nullptr;
+}
+
+void SoundDevice::LetFinish(std::unique_ptr<Voice> voice) {
+  if (voice) RunState<Output>().finishing.push_back(std::move(voice));
+}

@@ -1,0 +1,115 @@
+#include "platform/device/game_settings.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "core/run_state.h"
+#include "platform/device/files.h"
+#include "platform/device/folders.h"
+#include "platform/scene/log.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr auto kFileName = "settings.json";
+
+Json Parse(std::string_view text) { return Json::parse(text, nullptr, /*allow_exceptions=*/false); }
+
+Json ReadObject(const std::filesystem::path& file) {
+  Json content = Parse(Files::Read(file).value_or(""));
+  if (content.is_object()) return content;
+  Log::Error(fmt::format("The settings file {} is missing or is not a JSON object", file.string()));
+  return Json::object();
+}
+
+/// Whether `value` is of the kind that the default `model` shows.
+bool Fits(const Json& value, const Json& model) {
+  if (model.is_number_float()) return value.is_number();
+  if (model.is_number_integer()) {
+    return value.is_number_integer() && std::abs(value.get<double>()) <= std::numeric_limits<int>::max();
+  }
+  if (model.is_array())
+    return value.is_array() && std::all_of(value.begin(), value.end(), std::mem_fn(&Json::is_string));
+  return value.type() == model.type();
+}
+
+class Settings {
+ public:
+  Settings() {
+    const std::filesystem::path file = Folders::Data() / kFileName;
+    if (std::error_code ignored; !std::filesystem::exists(file, ignored)) return;
+    const Json overrides = ReadObject(file);
+    for (const auto& [name, value] : overrides.items()) Set(name, value);
+  }
+
+  template <class T>
+  T Get(std::string_view name) {
+    if (!IsKnown(name)) return {};
+    try {
+      return values_[name].get<T>();
+    } catch (const Json::type_error& mismatch) {
+      Log::Error(fmt::format("The setting \"{}\" is of another type: {}", name, mismatch.what()));
+      return {};
+    }
+  }
+
+  bool SetFromText(std::string_view name, std::string_view text) {
+    return IsKnown(name) && Set(name, defaults_[name].is_string() ? Json(text) : Parse(text));
+  }
+
+  void Reject(std::string_view name) {
+    if (!IsKnown(name)) return;
+    ReportBadValue(name);
+    values_[name] = defaults_[name];
+  }
+
+ private:
+  bool IsKnown(std::string_view name) const {
+    if (defaults_.contains(name)) return true;
+    Log::Error(fmt::format("There is no setting named \"{}\"", name));
+    return false;
+  }
+
+  void ReportBadValue(std::string_view name) const {
+    Log::Error(fmt::format("The setting \"{}\" has a bad value; a good one is {}", name, defaults_.at(name).dump()));
+  }
+
+  bool Set(std::string_view name, const Json& value) {
+    if (!IsKnown(name)) return false;
+    if (!Fits(value, defaults_[name])) {
+      ReportBadValue(name);
+      return false;
+    }
+    values_[name] = value;
+    return true;
+  }
+
+  Json defaults_ = ReadObject(Folders::Shipped() / kFileName);
+  Json values_ = defaults_;
+};
+
+Settings& TheSettings() { return RunState<Settings>(); }
+
+}  // namespace
+
+bool GameSettings::Bool(std::string_view name) { return TheSettings().Get<bool>(name); }
+
+int GameSettings::Int(std::string_view name) { return TheSettings().Get<int>(name); }
+
+float GameSettings::Float(std::string_view name) { return TheSettings().Get<float>(name); }
+
+std::string GameSettings::Text(std::string_view name) { return TheSettings().Get<std::string>(name); }
+
+std::vector<std::string> GameSettings::TextList(std::string_view name) {
+  return TheSettings().Get<std::vector<std::string>>(name);
+}
+
+bool GameSettings::Override(std::string_view name, std::string_view value) {
+  return TheSettings().SetFromText(name, value);
+}
+
+void GameSettings::Reject(std::string_view name) { TheSettings().Reject(name); }

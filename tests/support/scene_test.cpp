@@ -1,0 +1,40 @@
+#include "support/scene_test.h"
+
+#include <cmath>
+#include <utility>
+
+#include "core/run_state.h"
+#include "platform/components.h"
+#include "platform/frame.h"
+#include "platform/layout/component_table.h"
+#include "platform/layout/layout.h"
+#include "platform/scene/log.h"
+#include "platform/scene/scene.h"
+
+SceneTest::SceneTest() {
+  Log::OnEntry().Add([this](const LogEntry& entry) {
+    if (entry.kind != LogKind::Info) failures_.push_back(entry.text);
+  });
+  AddPlatformComponents(ComponentTable::Current());
+}
+
+SceneTest::~SceneTest() {
+  Scene::Shutdown();
+  EndRun();
+  for (const std::string& failure : failures_) ADD_FAILURE() << "logged: " << failure;
+}
+
+void SceneTest::StepFrames(int count) {
+  for (int i = 0; i < count; ++i) Frame::Step(kFrameSeconds);
+}
+
+void SceneTest::StepSeconds(float seconds) { StepFrames(static_cast<int>(std::lround(seconds / kFrameSeconds))); }
+
+Handle<Node> SceneTest::Build(std::string_view xml, Handle<Node> parent) {
+  return BuildLayout(xml, "test.xml")->Clone(std::move(parent));
+}
+
+std::vector<std::string> SceneTest::TakeFailures() {
+  Log::DeliverQueued();
+  return std::exchange(failures_, {});
+}

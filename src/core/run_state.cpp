@@ -1,5 +1,6 @@
 #include "core/run_state.h"
 
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -11,7 +12,12 @@ std::vector<void (*)()>& Releases() {
 
 }  // namespace
 
-void run_state_detail::AtEndOfRun(void (*release)()) { Releases().push_back(release); }
+void run_state_detail::AtEndOfRun(void (*release)()) {
+  // A worker may be the first to ask for a singleton.
+  static std::mutex mutex;
+  const std::scoped_lock lock(mutex);
+  Releases().push_back(release);
+}
 
 void EndRun() {
   // A destructor may bring other state back to life; that is appended and released in turn.

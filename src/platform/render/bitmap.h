@@ -59,6 +59,7 @@ class Bitmap {
   std::span<const Pixel> Pixels() const { return pixels_; }
 
   bool IsOpaque() const;
+  void FlipVertically();
 
  private:
   PixelSize size_;

@@ -15,6 +15,10 @@ class Font {
  public:
   /// How far outside a glyph's edge its field reaches, which is the widest outline that can be drawn.
   static constexpr float kFieldReach = 0.22f;
+  /// How much the field's value, which runs from 0 to 1, changes over an em.
+  static constexpr float kFieldSlope = 1 / (1.5f * kFieldReach);
+  /// The field's value that far outside a glyph's edge.
+  static constexpr float FieldValue(float distance) { return (kFieldReach - distance) * kFieldSlope; }
 
   /// Where a glyph's field lies: around the pen on the baseline, and in the texture.
   struct GlyphPicture {
@@ -28,11 +32,13 @@ class Font {
   virtual ~Font() = default;
 
   virtual float CapHeight() const = 0;
-  virtual bool Has(char32_t character) const = 0;
+  /// A character that the font lacks is measured and drawn as a question mark.
   virtual float Advance(char32_t character) = 0;
   virtual float Kerning(char32_t left, char32_t right) = 0;
 
   /// Draws the glyph into `Atlas()` the first time it is asked for. Measuring text never needs this.
   virtual const GlyphPicture& Picture(char32_t character) = 0;
   virtual const TextureRef& Atlas() = 0;
+  /// The side of the atlas, which is square.
+  virtual float AtlasEms() const = 0;
 };

@@ -1,0 +1,123 @@
+#include "platform/render/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/clipping.h"
+
+namespace {
+constexpr int kTileColumns = 24;
+constexpr int kTileRows = 14;
+/// Beyond this many texels across a pixel, plain filtering skips enough of them to show.
+constexpr float kMostTexelsPerPixel = 2.4f;
+
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+/// Judged by the first triangle.
+bool IsShownSmall(const Mesh& mesh, std::span<const Vec2> positions, const Texture& texture) {
+  const std::uint32_t a = mesh.indices[0], b = mesh.indices[1], c = mesh.indices[2];
+  const Vec2 origin = mesh.vertices[a].uv;
+  const Vec2 size = texture.Size().ToVec2();
+  const float texels = std::abs(Cross(mesh.vertices[b].uv - origin, mesh.vertices[c].uv - origin)) * size.x * size.y;
+  const float pixels = std::abs(Cross(positions[b] - positions[a], positions[c] - positions[a]));
+  return texels > pixels * kMostTexelsPerPixel * kMostTexelsPerPixel;
+}
+
+/// Light without alpha is added by the same blend function that covers, so both kinds can share a batch.
+Pixel Premultiplied(const Color& color, float alpha, Blend blend) {
+  const float a = color.a * alpha;
+  return Pixel::From({color.r * a, color.g * a, color.b * a, blend == Blend::Additive ? 0 : a});
+}
+
+DrawList::PackedVertex Pack(const Vertex& vertex, Vec2 position, Blend blend, float alpha) {
+  const Pixel detailColor = vertex.detailColor.a > 0 ? Premultiplied(vertex.detailColor, 1, blend) : Pixel{};
+  return {position, vertex.uv, Premultiplied(vertex.color, alpha, blend), vertex.detail, detailColor};
+}
+
+bool Overlap(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); }
+}  // namespace
+
+void DrawList::Reset(PixelSize targetSize) {
+  targetSize_ = targetSize;
+  vertices_.clear();
+  batchCount_ = 0;
+  tiles_.resize(kTileColumns * kTileRows);
+  for (auto& tile : tiles_) tile.clear();
+}
+
+void DrawList::ForEachTile(const Rect& bounds, const auto& visit) {
+  const Vec2 grid(kTileColumns, kTileRows);
+  const Vec2 tilesPerPixel = grid / targetSize_.ToVec2();
+  const glm::ivec2 first(glm::min(bounds.min * tilesPerPixel, grid - 1.f));
+  const glm::ivec2 last(glm::min(bounds.max * tilesPerPixel, grid - 1.f));
+  for (int row = first.y; row <= last.y; ++row) {
+    for (int column = first.x; column <= last.x; ++column) visit(tiles_[row * kTileColumns + column]);
+  }
+}
+
+void DrawList::Add(const Mesh& mesh, const Affine& toPixels, Paint paint, float alpha, const Rect& clip) {
+  if (mesh.indices.empty()) return;
+
+  positions_.clear();
+  Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
+  for (const Vertex& vertex : mesh.vertices) {
+    const Vec2 position = positions_.emplace_back(toPixels.Apply(vertex.position));
+    if (!std::isfinite(position.x + position.y)) return;
+    bounds = {glm::min(bounds.min, position), glm::max(bounds.max, position)};
+  }
+  const Rect target{{}, targetSize_.ToVec2()};
+  const Rect onTarget = bounds.Intersection(target);
+  const Rect visible = onTarget.Intersection(clip);
+  if (visible.IsEmpty()) return;
+
+  const bool canReduce = paint.texture && (paint.shader == &shaders::kPicture || paint.shader == &shaders::kGrey);
+  const bool small = canReduce && IsShownSmall(mesh, positions_, *paint.texture);
+  if (small && paint.shader == &shaders::kPicture) paint.shader = &shaders::kSmallPicture;
+  const Blend blend = paint.blend;
+  if (blend == Blend::Additive) paint.blend = Blend::Normal;
+  Batch& batch = PlaceInBatch(paint, small, visible);
+
+  if (visible != onTarget) return AddClipped(mesh, clip, blend, alpha, batch);
+  const auto first = static_cast<std::uint32_t>(vertices_.size());
+  for (std::size_t i = 0; i < positions_.size(); ++i) {
+    vertices_.push_back(Pack(mesh.vertices[i], positions_[i], blend, alpha));
+  }
+  for (const std::uint32_t index : mesh.indices) batch.indices.push_back(first + index);
+}
+
+DrawList::Batch& DrawList::PlaceInBatch(const Paint& paint, bool small, const Rect& bounds) {
+  std::size_t index = 0;
+  ForEachTile(bounds, [&](const std::vector<Footprint>& tile) {
+    for (const Footprint& earlier : tile) {
+      if (earlier.batch > index && Overlap(earlier.bounds, bounds)) index = earlier.batch;
+    }
+  });
+  while (index < batchCount_ && (batches_[index].paint != paint || batches_[index].small != small)) ++index;
+
+  if (index == batchCount_) {
+    if (++batchCount_ > batches_.size()) batches_.emplace_back();
+    batches_[index].paint = paint;
+    batches_[index].small = small;
+    batches_[index].indices.clear();
+  }
+  // Nothing can come before the first batch, so what it draws is in nobody's way.
+  if (index > 0) ForEachTile(bounds, [&](std::vector<Footprint>& tile) { tile.push_back({bounds, index}); });
+  return batches_[index];
+}
+
+void DrawList::AddClipped(const Mesh& mesh, const Rect& clip, Blend blend, float alpha, Batch& batch) {
+  std::vector<Vertex> polygon;
+  for (std::size_t triangle = 0; triangle + 2 < mesh.indices.size(); triangle += 3) {
+    polygon.clear();
+    for (const std::uint32_t index : std::span(mesh.indices).subspan(triangle, 3)) {
+      polygon.emplace_back(mesh.vertices[index]).position = positions_[index];
+    }
+    ClipPolygon(polygon, clip);
+
+    const auto first = static_cast<std::uint32_t>(vertices_.size());
+    for (const Vertex& corner : polygon) vertices_.push_back(Pack(corner, corner.position, blend, alpha));
+    for (std::uint32_t corner = 2; corner < polygon.size(); ++corner) {
+      batch.indices.insert(batch.indices.end(), {first, first + corner - 1, first + corner});
+    }
+  }
+}

@@ -1,0 +1,215 @@
+#include "platform/render/font.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include <SDL_ttf.h>
+
+#include "platform/render/distance_field.h"
+#include "platform/render/gl/sdl_surface.h"
+#include "platform/render/gl/texture_storage.h"
+#include "platform/scene/log.h"
+
+namespace {
+constexpr int kTexelsPerEm = 64;
+/// Glyphs are rasterised this much finer than their field is kept.
+constexpr int kOversampling = 3;
+constexpr int kPixelsPerEm = kTexelsPerEm * kOversampling;
+/// Room for some five hundred glyphs.
+constexpr int kAtlasSide = 1536;
+constexpr char32_t kStandIn = U'?';
+
+/// A glyph's field, bottom row first.
+struct Field {
+  PixelSize size;
+  std::vector<std::uint8_t> texels;
+};
+
+/// Fields packed in rows. They wait in memory until the atlas is next drawn with.
+class AtlasStorage : public TextureStorage {
+ public:
+  /// Answers its texture coordinates; nothing when the atlas is full.
+  std::optional<Rect> Add(Field field) {
+    const glm::ivec2 size(field.size.width, field.size.height);
+    if (next_.x + size.x > kAtlasSide) next_ = {0, rowTop_};
+    if (next_.y + size.y > kAtlasSide) return std::nullopt;
+    const glm::ivec2 corner = next_;
+    next_.x += size.x;
+    rowTop_ = std::max(rowTop_, corner.y + size.y);
+    waiting_.emplace_back(corner, std::move(field));
+    return Rect{Vec2(corner) / float{kAtlasSide}, Vec2(corner + size) / float{kAtlasSide}};
+  }
+
+ private:
+  void Create() override {
+    const std::vector<std::uint8_t> blank(kAtlasSide * kAtlasSide);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSide, kAtlasSide, 0, GL_RED, GL_UNSIGNED_BYTE, blank.data());
+  }
+
+  void Refresh() override {
+    for (const auto& [corner, field] : std::exchange(waiting_, {})) {
+      glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, field.size.width, field.size.height, GL_RED,
+                      GL_UNSIGNED_BYTE, field.texels.data());
+    }
+  }
+
+  glm::ivec2 next_;
+  int rowTop_ = 0;
+  std::vector<std::pair<glm::ivec2, Field>> waiting_;
+};
+
+/// The field of the part `ink` of a rendered glyph, which lies `margin` texels in from the field's bottom left.
+Field MakeField(const SDL_Surface& glyph, const SDL_Rect& ink, int margin) {
+  const auto texelsFor = [&](int pixels) { return (pixels + kOversampling - 1) / kOversampling + 2 * margin; };
+  Field field{{texelsFor(ink.w), texelsFor(ink.h)}};
+  const int width = field.size.width * kOversampling;
+  const int inset = margin * kOversampling;
+
+  std::vector<std::uint8_t> coverage(width * field.size.height * kOversampling);
+  for (int row = 0; row < ink.h; ++row) {
+    const auto* from = static_cast<const std::uint8_t*>(glyph.pixels) + (ink.y + ink.h - 1 - row) * glyph.pitch + ink.x;
+    std::copy_n(from, ink.w, &coverage[(inset + row) * width + inset]);
+  }
+
+  const std::vector<float> distances = SignedDistances(coverage, width);
+  for (int y = 0; y < field.size.height; ++y) {
+    for (int x = 0; x < field.size.width; ++x) {
+      const float* block = &distances[(y * width + x) * kOversampling];
+      float sum = 0;
+      for (int i = 0; i < kOversampling * kOversampling; ++i) sum += block[i / kOversampling * width + i % kOversampling];
+      const float value = Font::FieldValue(sum / (kOversampling * kOversampling) / kPixelsPerEm);
+      field.texels.push_back(static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.f, 1.f) * UINT8_MAX)));
+    }
+  }
+  return field;
+}
+
+/// The smallest rectangle around the covered pixels of a surface with one byte to a pixel.
+SDL_Rect InkOf(const SDL_Surface& glyph) {
+  int left = glyph.w, right = 0, top = glyph.h, bottom = 0;
+  for (int y = 0; y < glyph.h; ++y) {
+    const auto* row = static_cast<const std::uint8_t*>(glyph.pixels) + y * glyph.pitch;
+    for (int x = 0; x < glyph.w; ++x) {
+      if (row[x] == 0) continue;
+      if (x < left) left = x;
+      if (x >= right) right = x + 1;
+      if (y < top) top = y;
+      bottom = y + 1;
+    }
+  }
+  return {left, top, right - left, bottom - top};
+}
+
+class TrueTypeFont final : public Font {
+ public:
+  explicit TrueTypeFont(std::string bytes) : bytes_(std::move(bytes)), started_(TTF_Init() == 0) {
+    if (!started_ || bytes_.empty()) return;
+    font_ = TTF_OpenFontRW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), SDL_TRUE, kPixelsPerEm);
+    if (!font_) return;
+    TTF_SetFontHinting(font_, TTF_HINTING_NONE);
+    capHeight_ = Ems(MetricsOf(U'H').top);
+
+    auto storage = std::make_unique<AtlasStorage>();
+    storage_ = storage.get();
+    atlas_ = std::make_shared<Texture>(std::move(storage), PixelSize{kAtlasSide, kAtlasSide}, /*opaque=*/false, "glyphs");
+  }
+
+  ~TrueTypeFont() override {
+    if (font_) TTF_CloseFont(font_);
+    if (started_) TTF_Quit();
+  }
+
+  bool IsOpen() const { return font_ != nullptr; }
+  float CapHeight() const override { return capHeight_; }
+  float Advance(char32_t character) override { return Ems(MetricsOf(character).advance); }
+  const TextureRef& Atlas() override { return atlas_; }
+  float AtlasEms() const override { return float{kAtlasSide} / kTexelsPerEm; }
+
+  float Kerning(char32_t left, char32_t right) override {
+    const auto [entry, isNew] = kerning_.try_emplace(std::uint64_t{left} << 32 | right);
+    if (isNew) entry->second = MeasureKerning(left, right);
+    return entry->second;
+  }
+
+  const GlyphPicture& Picture(char32_t character) override {
+    const auto [entry, isNew] = pictures_.try_emplace(MetricsOf(character).shown);
+    if (isNew) entry->second = Rasterise(entry->first);
+    return entry->second;
+  }
+
+ private:
+  /// In pixels.
+  struct Metrics {
+    /// The character itself, or its stand-in.
+    char32_t shown = 0;
+    int left = 0;
+    int top = 0;
+    int advance = 0;
+  };
+
+  static float Ems(int pixels) { return static_cast<float>(pixels) / kPixelsPerEm; }
+
+  const Metrics& MetricsOf(char32_t character) {
+    const auto [entry, isNew] = metrics_.try_emplace(character);
+    Metrics& metrics = entry->second;
+    if (isNew) {
+      metrics.shown = TTF_GlyphIsProvided32(font_, character) ? character : kStandIn;
+      TTF_GlyphMetrics32(font_, metrics.shown, &metrics.left, nullptr, nullptr, &metrics.top, &metrics.advance);
+    }
+    return metrics;
+  }
+
+  /// Modern fonts keep their kerning where only shaping finds it, so the pair is measured with it and without.
+  float MeasureKerning(char32_t left, char32_t right) {
+    if (std::min(left, right) <= U' ' || std::max(left, right) > UINT16_MAX) return 0;
+    const auto width = [&](bool kerned) {
+      const std::array<Uint16, 3> pair{static_cast<Uint16>(left), static_cast<Uint16>(right), 0};
+      int pixels = 0;
+      TTF_SetFontKerning(font_, kerned);
+      TTF_SizeUNICODE(font_, pair.data(), &pixels, nullptr);
+      return Ems(pixels);
+    };
+    return width(true) - width(false);
+  }
+
+  GlyphPicture Rasterise(char32_t character) {
+    const SurfacePtr glyph(TTF_RenderGlyph32_Shaded(font_, character, {255, 255, 255, 255}, {0, 0, 0, 255}));
+    const SDL_Rect ink = glyph ? InkOf(*glyph) : SDL_Rect{};
+    if (SDL_RectEmpty(&ink)) return {};
+
+    const int margin = static_cast<int>(std::ceil(kFieldReach * kTexelsPerEm));
+    Field field = MakeField(*glyph, ink, margin);
+    const Vec2 fieldSize = field.size.ToVec2() / float{kTexelsPerEm};
+    const std::optional<Rect> uv = storage_->Add(std::move(field));
+    if (!uv) {
+      Log::Warning("A font has no room for more glyphs");
+      return {};
+    }
+
+    // The surface starts at the pen and the ascent, unless the glyph reaches out beyond them.
+    const Metrics& metrics = MetricsOf(character);
+    const int baseline = std::max(TTF_FontAscent(font_), metrics.top);
+    const Vec2 inkCorner(Ems(ink.x + std::min(metrics.left, 0)), Ems(baseline - ink.y - ink.h));
+    const Vec2 fieldCorner = inkCorner - Ems(margin * kOversampling);
+    return {{inkCorner, inkCorner + Vec2(Ems(ink.w), Ems(ink.h))}, {fieldCorner, fieldCorner + fieldSize}, *uv};
+  }
+
+  /// The open font reads from these.
+  std::string bytes_;
+  bool started_;
+  TTF_Font* font_ = nullptr;
+  float capHeight_ = 0;
+  TextureRef atlas_;
+  AtlasStorage* storage_ = nullptr;
+  std::unordered_map<char32_t, Metrics> metrics_;
+  std::unordered_map<std::uint64_t, float> kerning_;
+  std::unordered_map<char32_t, GlyphPicture> pictures_;
+};
+}  // namespace
+
+FontRef Font::FromBytes(std::string bytes) {
+  auto font = std::make_shared<TrueTypeFont>(std::move(bytes));
+  return font->IsOpen() ? font : nullptr;
+}

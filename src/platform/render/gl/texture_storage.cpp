@@ -1,0 +1,25 @@
+#include "platform/render/gl/texture_storage.h"
+
+namespace {
+/// Halvings. With more, neighbours in an atlas would bleed into each other.
+constexpr int kReducedCopies = 2;
+}  // namespace
+
+void TextureStorage::Bind(bool small) {
+  const bool isNew = !object_.Exists();
+  glBindTexture(GL_TEXTURE_2D, object_.Name());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  if (isNew) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kReducedCopies);
+    hasReducedCopies_ = false;
+    Create();
+  }
+  Refresh();
+
+  if (!small) return;
+  if (!hasReducedCopies_) glGenerateMipmap(GL_TEXTURE_2D);
+  hasReducedCopies_ = true;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}

@@ -1,0 +1,27 @@
+// The GPU's side of a texture. Each kind of texture says how its pixels get there.
+#pragma once
+
+#include "platform/render/gl/context.h"
+
+class TextureStorage {
+ public:
+  virtual ~TextureStorage() = default;
+
+  /// Binds the texture to the active unit, with its pixels up to date. `small` samples it through reduced copies,
+  /// which are made the first time that they are needed.
+  void Bind(bool small = false);
+  GLuint Name() { return object_.Name(); }
+
+  /// The pixels have been drawn over, so the reduced copies are stale.
+  void OnPixelsChanged() { hasReducedCopies_ = false; }
+
+ protected:
+  /// Gives the bound, new texture its size and pixels, bottom row first.
+  virtual void Create() = 0;
+  /// Brings the bound texture up to date.
+  virtual void Refresh() {}
+
+ private:
+  gl::Object object_{glGenTextures, glDeleteTextures};
+  bool hasReducedCopies_ = false;
+};

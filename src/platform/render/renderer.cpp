@@ -1,0 +1,113 @@
+#include "platform/render/renderer.h"
+
+#include <cstddef>
+#include <map>
+
+#include "platform/render/gl/program.h"
+#include "platform/render/gl/texture_storage.h"
+#include "platform/render/render_target.h"
+
+namespace {
+using PackedVertex = DrawList::PackedVertex;
+
+const void* BufferOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+/// In the order of the vertex program's inputs.
+void DescribeVertices() {
+  GLuint location = 0;
+  const auto next = [&](GLint count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location++, count, type, type == GL_UNSIGNED_BYTE, sizeof(PackedVertex), BufferOffset(offset));
+  };
+  next(2, GL_FLOAT, offsetof(PackedVertex, position));
+  next(2, GL_FLOAT, offsetof(PackedVertex, uv));
+  next(4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, color));
+  next(4, GL_FLOAT, offsetof(PackedVertex, detail));
+  next(4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, detailColor));
+}
+
+void ApplyMaterial(const Material& material, const gl::Program& program) {
+  for (const auto& [name, value] : material.Floats()) glUniform1f(program.Uniform(name.c_str()), value);
+  GLint unit = 0;
+  for (const auto& [name, texture] : material.Textures()) {
+    if (!texture) continue;
+    glActiveTexture(GL_TEXTURE0 + ++unit);
+    texture->Storage().Bind();
+    glUniform1i(program.Uniform(name.c_str()), unit);
+  }
+  glActiveTexture(GL_TEXTURE0);
+}
+
+/// A program remembers its settings, and the next material to use it may not name them all.
+void ForgetMaterial(const Material& material, const gl::Program& program) {
+  for (const auto& [name, value] : material.Floats()) glUniform1f(program.Uniform(name.c_str()), 0);
+  for (const auto& [name, texture] : material.Textures()) glUniform1i(program.Uniform(name.c_str()), 0);
+}
+}  // namespace
+
+class Renderer::Device {
+ public:
+  void Upload(const DrawList& list) {
+    indices_.clear();
+    for (const auto& batch : list.Batches()) indices_.insert(indices_.end(), batch.indices.begin(), batch.indices.end());
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.Name());
+    glBufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.Name());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices_).size_bytes(), indices_.data(), GL_STREAM_DRAW);
+    DescribeVertices();
+  }
+
+  void DrawBatch(const DrawList::Batch& batch, std::size_t firstIndex, Vec2 targetSize, const Pass& pass) {
+    const Paint& paint = batch.paint;
+    const gl::Program& program = programs_.try_emplace(paint.shader, *paint.shader).first->second;
+    if (!program.Use()) return;
+
+    if (paint.shader != &shaders::kSolid) (paint.texture ? *paint.texture : *white_).Storage().Bind(batch.small);
+    glUniform2f(program.Uniform("targetSize"), targetSize.x, targetSize.y);
+    if (paint.material) {
+      glUniform1f(program.Uniform("seconds"), pass.seconds);
+      glUniform1f(program.Uniform("pixelsPerUnit"), pass.pixelsPerUnit);
+      ApplyMaterial(*paint.material, program);
+    }
+    (paint.blend == Blend::Opaque ? glDisable : glEnable)(GL_BLEND);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
+                   BufferOffset(firstIndex * sizeof(std::uint32_t)));
+    if (paint.material) ForgetMaterial(*paint.material, program);
+  }
+
+ private:
+  gl::Object vertexBuffer_{glGenBuffers, glDeleteBuffers};
+  gl::Object indexBuffer_{glGenBuffers, glDeleteBuffers};
+  std::vector<std::uint32_t> indices_;
+  /// Compiled on first use.
+  std::map<const Shader*, gl::Program> programs_;
+  TextureRef white_ = Texture::FromBitmap(Bitmap({1, 1}, Pixel::From(kWhite)));
+};
+
+Renderer::Renderer() : device_(std::make_unique<Device>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(const DrawList& list, const Pass& pass) {
+  if (pass.target) {
+    pass.target->Bind();
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+  glViewport(0, 0, list.TargetSize().width, list.TargetSize().height);
+  glDisable(GL_DITHER);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  if (const std::optional<Color>& clear = pass.clear) {
+    glClearColor(clear->r * clear->a, clear->g * clear->a, clear->b * clear->a, clear->a);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+
+  device_->Upload(list);
+  std::size_t firstIndex = 0;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    device_->DrawBatch(batch, firstIndex, list.TargetSize().ToVec2(), pass);
+    firstIndex += batch.indices.size();
+  }
+}
+
+void Renderer::Finish() { glFinish(); }

@@ -1,0 +1,33 @@
+// Hands draw lists to GL ES. It needs an open Window, and must go before the window does.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/render/draw_list.h"
+
+class RenderTarget;
+
+class Renderer {
+ public:
+  struct Pass {
+    /// The window when null.
+    RenderTarget* target = nullptr;
+    /// Left out when the list paints every pixel anyway.
+    std::optional<Color> clear;
+    /// For shaders that move, or that measure in design units.
+    float seconds = 0;
+    float pixelsPerUnit = 1;
+  };
+
+  Renderer();
+  ~Renderer();
+
+  void Draw(const DrawList& list, const Pass& pass);
+  /// Waits until everything has really been drawn, for measuring.
+  void Finish();
+
+ private:
+  class Device;
+  std::unique_ptr<Device> device_;
+};

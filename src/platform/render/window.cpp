@@ -1,0 +1,115 @@
+#include "platform/render/window.h"
+
+#include <algorithm>
+
+#include <SDL.h>
+
+#include "platform/render/gl/context.h"
+#include "platform/render/gl/sdl_surface.h"
+#include "platform/render/screen.h"
+
+namespace {
+constexpr PixelSize kSmallestSize{480, 270};
+constexpr int kUsualRefreshRate = 60;
+constexpr int kGlesVersion = 3;
+/// The part of the desktop that a new window takes at most, which leaves room for its title bar.
+constexpr float kLargestShareOfDesktop = 0.94f;
+
+[[noreturn]] void Fail(const std::string& what) {
+  const std::string reason = SDL_GetError();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  throw WindowError(reason.empty() ? what : what + " (" + reason + ")");
+}
+
+void StartVideo(bool offscreen) {
+  if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+
+  // Without a display SDL falls back on drivers that show nothing. They serve only when they were asked for.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    SDL_ClearError();
+    Fail("There is no display to open a window on");
+  }
+}
+
+void AskForGles() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGlesVersion);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+    SDL_GL_SetAttribute(channel, 8);
+  }
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
+
+PixelSize FitToDesktop(PixelSize size) {
+  SDL_Rect desktop;
+  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || (size.width <= desktop.w && size.height <= desktop.h)) return size;
+  const Vec2 room = PixelSize{desktop.w, desktop.h}.ToVec2() / size.ToVec2();
+  const Vec2 fitted = size.ToVec2() * std::min(room.x, room.y) * kLargestShareOfDesktop;
+  return {static_cast<int>(fitted.x), static_cast<int>(fitted.y)};
+}
+
+PixelSize DrawableSize(SDL_Window* window) {
+  PixelSize size;
+  SDL_GL_GetDrawableSize(window, &size.width, &size.height);
+  return size;
+}
+}  // namespace
+
+Window::Window(const WindowOptions& options) {
+  StartVideo(options.offscreen);
+  AskForGles();
+
+  const bool shown = SDL_GetCurrentVideoDriver() != std::string_view("offscreen");
+  const PixelSize size = shown ? FitToDesktop(options.size) : options.size;
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                             size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) Fail("The window could not be opened");
+  if (shown) SDL_SetWindowMinimumSize(window_, kSmallestSize.width, kSmallestSize.height);
+
+  context_ = SDL_GL_CreateContext(window_);
+  if (!context_) Fail("The display does not offer OpenGL ES 3");
+  SDL_GL_SetSwapInterval(shown ? 1 : 0);
+  gl::OnContextCreated();
+  SyncSize();
+}
+
+Window::~Window() {
+  gl::OnContextDestroyed();
+  SDL_GL_DeleteContext(context_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::SyncSize() { Screen::SetSize(DrawableSize(window_)); }
+
+Vec2 Window::ToScreen(Vec2 windowPoint) const {
+  PixelSize points;
+  SDL_GetWindowSize(window_, &points.width, &points.height);
+  const Vec2 pixels = DrawableSize(window_).ToVec2();
+  const Vec2 fromTopLeft = windowPoint * pixels / points.ToVec2();
+  return {fromTopLeft.x, pixels.y - fromTopLeft.y};
+}
+
+bool Window::IsVisible() const { return !(SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)); }
+
+int Window::RefreshRate() const {
+  SDL_DisplayMode mode;
+  const bool known = SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 && mode.refresh_rate > 0;
+  return known ? mode.refresh_rate : kUsualRefreshRate;
+}
+
+void Window::SetIcon(const Bitmap& icon) { SDL_SetWindowIcon(window_, SurfaceOver(icon).get()); }
+
+Bitmap Window::ReadPixels() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  Bitmap bitmap = gl::ReadFramebuffer(DrawableSize(window_));
+  for (Pixel& pixel : bitmap.Pixels()) pixel.a = UINT8_MAX;
+  return bitmap;
+}
+
+void Window::Present() { SDL_GL_SwapWindow(window_); }

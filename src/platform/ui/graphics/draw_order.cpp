@@ -1,0 +1,173 @@
+#include "platform/ui/graphics/draw_order.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "core/run_state.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/graphics/camera.h"
+#include "platform/ui/graphics/canvas.h"
+
+namespace {
+using SortKey = std::pair<SortingLayer, int>;
+
+/// The reach of one group or clip rectangle. Scope 0 is the whole scene.
+struct Scope {
+  std::size_t parent = 0;
+  const CanvasGroup* group = nullptr;
+  const ClipRect* clipRect = nullptr;
+  /// What it and the scopes around it do to a graphic.
+  PlacedGraphic effect;
+};
+
+/// What a node takes over from those above it.
+struct Inherited {
+  SortKey key{SortingLayer::Default, 0};
+  bool inCanvas = false;
+  bool hidden = false;
+  std::size_t scope = 0;
+  const Camera* camera = nullptr;
+};
+
+/// The tree is walked only when its structure changes. Alphas and clips change far more often, and cost one pass over
+/// the result.
+class OrderCache {
+ public:
+  std::span<const PlacedGraphic> Graphics() {
+    RefreshStructure();
+    if (revision_ != Scene::Revision()) RefreshEffects();
+    return placed_;
+  }
+
+  std::span<Node* const> Nodes() {
+    RefreshStructure();
+    if (sortedNodes_.empty()) {
+      std::ranges::stable_sort(nodes_, {}, &NodeEntry::key);
+      for (const NodeEntry& entry : nodes_) sortedNodes_.push_back(entry.node);
+    }
+    return sortedNodes_;
+  }
+
+ private:
+  struct NodeEntry {
+    SortKey key;
+    Node* node;
+  };
+  struct GraphicEntry {
+    SortKey key;
+    Graphic* graphic;
+    std::size_t scope;
+    const Camera* camera;
+  };
+
+  void RefreshStructure() {
+    if (structureRevision_ == Scene::StructureRevision()) return;
+    structureRevision_ = Scene::StructureRevision();
+    revision_.reset();
+    scopes_.assign(1, {});
+    nodes_.clear();
+    sortedNodes_.clear();
+    graphics_.clear();
+    VisitChildren(Scene::World(), {});
+    if (!std::ranges::is_sorted(graphics_, {}, &GraphicEntry::key)) {
+      std::ranges::stable_sort(graphics_, {}, &GraphicEntry::key);
+    }
+  }
+
+  void VisitChildren(const Node& parent, const Inherited& inherited) {
+    for (const auto& child : parent.ChildNodes()) {
+      if (child->IsActive()) Visit(*child, inherited);
+    }
+  }
+
+  void Visit(Node& node, Inherited inherited) {
+    const std::size_t firstGraphic = graphics_.size();
+    for (const auto& component : node.Components()) {
+      if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
+        if (graphic->IsRunning()) graphics_.push_back({.graphic = graphic});
+      } else {
+        Apply(*component, inherited);
+      }
+    }
+    // The node's other components govern its own graphics too, wherever they stand in its list.
+    if (inherited.hidden) graphics_.resize(firstGraphic);
+    for (GraphicEntry& entry : std::span(graphics_).subspan(firstGraphic)) {
+      entry = {inherited.key, entry.graphic, inherited.scope, inherited.camera};
+    }
+    nodes_.push_back({inherited.key, &node});
+    VisitChildren(node, inherited);
+  }
+
+  void Apply(const Component& component, Inherited& inherited) {
+    if (const auto* canvas = As<Canvas>(component)) {
+      if (canvas->OverridesSorting() || !inherited.inCanvas) inherited.key = {canvas->Layer(), canvas->Order()};
+      inherited.inCanvas = true;
+      inherited.hidden |= !canvas->IsEnabled();
+    }
+    if (!component.IsRunning()) return;
+    if (const auto* camera = As<Camera>(component); camera && camera->Target()) inherited.camera = camera;
+    const Scope scope{inherited.scope, As<CanvasGroup>(component), As<ClipRect>(component)};
+    if (scope.group || scope.clipRect) {
+      inherited.scope = scopes_.size();
+      scopes_.push_back(scope);
+    }
+  }
+
+  /// For final classes, and much cheaper than a dynamic_cast that fails.
+  template <class T>
+  static const T* As(const Component& component) {
+    static_assert(std::is_final_v<T>);
+    return typeid(component) == typeid(T) ? static_cast<const T*>(&component) : nullptr;
+  }
+
+  void RefreshEffects() {
+    revision_ = Scene::Revision();
+    for (Scope& scope : scopes_ | std::views::drop(1)) {
+      PlacedGraphic& effect = scope.effect = scopes_[scope.parent].effect;
+      if (scope.group) {
+        effect.alpha *= scope.group->Alpha();
+        effect.blocksInput &= scope.group->BlocksInput();
+      } else {
+        const Rect area = scope.clipRect->WorldArea();
+        effect.clip = effect.clip.value_or(area).Intersection(area);
+      }
+    }
+    placed_.clear();
+    for (const GraphicEntry& entry : graphics_) {
+      PlacedGraphic& placed = placed_.emplace_back(scopes_[entry.scope].effect);
+      placed.graphic = entry.graphic;
+      placed.camera = entry.camera;
+    }
+  }
+
+  std::optional<std::uint64_t> structureRevision_;
+  std::optional<std::uint64_t> revision_;
+  std::vector<Scope> scopes_;
+  std::vector<NodeEntry> nodes_;
+  std::vector<Node*> sortedNodes_;
+  std::vector<GraphicEntry> graphics_;
+  std::vector<PlacedGraphic> placed_;
+};
+
+bool IsHit(const PlacedGraphic& placed, Vec2 worldPoint) {
+  if (!placed.graphic->TakesInput() || !placed.blocksInput || placed.camera) return false;
+  if (placed.clip && !placed.clip->Contains(worldPoint)) return false;
+  const Node& node = placed.graphic->OwnerNode();
+  return node.WorldTransform().Determinant() != 0 && node.LocalRect().Contains(node.ToLocal(worldPoint));
+}
+}  // namespace
+
+namespace DrawOrder {
+
+std::span<const PlacedGraphic> Graphics() { return RunState<OrderCache>().Graphics(); }
+
+std::span<Node* const> Nodes() { return RunState<OrderCache>().Nodes(); }
+
+Handle<Graphic> HitTest(Vec2 worldPoint) {
+  for (const PlacedGraphic& placed : Graphics() | std::views::reverse) {
+    if (IsHit(placed, worldPoint)) return placed.graphic;
+  }
+  return {};
+}
+
+}  // namespace DrawOrder

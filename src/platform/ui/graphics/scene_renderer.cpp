@@ -1,0 +1,101 @@
+#include "platform/ui/graphics/scene_renderer.h"
+
+#include <algorithm>
+
+#include "platform/scene/frame_time.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/graphics/camera.h"
+#include "platform/ui/graphics/draw_order.h"
+#include "platform/ui/graphics/polyline.h"
+
+namespace {
+/// Less than this changes no pixel.
+constexpr float kFaintestAlpha = 0.5f / 255;
+
+struct View {
+  /// The camera whose target is drawn; null for the screen.
+  const Camera* offscreenCamera;
+  PixelSize size;
+  Affine worldToPixels;
+  Rect viewport;
+
+  Rect ClipOf(const PlacedGraphic& placed) const {
+    return placed.clip ? viewport.Intersection(worldToPixels.Bounds(*placed.clip)) : viewport;
+  }
+};
+
+View ViewOf(const Camera* camera) {
+  if (camera && camera->Target()) return {camera, camera->Target()->Size(), camera->WorldToPixels(), camera->PixelRect()};
+  const Rect viewport = camera ? camera->PixelRect() : Rect{{}, Screen::Size().ToVec2()};
+  return {nullptr, Screen::Size(), MainView::WorldToPixels(), viewport};
+}
+
+bool IsVisible(const PlacedGraphic& placed, const View& view) {
+  return placed.camera == view.offscreenCamera && placed.alpha * placed.graphic->Alpha() >= kFaintestAlpha;
+}
+
+bool HidesEverything(const PlacedGraphic& placed, const View& view) {
+  if (!IsVisible(placed, view) || placed.alpha < 1 || !placed.graphic->HidesItsRect()) return false;
+  const Node& node = placed.graphic->OwnerNode();
+  const Affine toPixels = view.worldToPixels * node.WorldTransform();
+  if (toPixels.xAxis.y != 0 || toPixels.yAxis.x != 0) return false;
+  // A pixel is painted when its centre is covered.
+  constexpr float kSlack = 0.25f;
+  const Rect centres{Vec2(kSlack), view.size.ToVec2() - kSlack};
+  return toPixels.Bounds(node.LocalRect()).Intersection(view.ClipOf(placed)).Intersection(centres) == centres;
+}
+
+void AddGraphic(DrawList& list, const PlacedGraphic& placed, const View& view) {
+  Graphic& graphic = *placed.graphic;
+  Paint paint = graphic.GetPaint();
+  if (placed.alpha < 1 && paint.blend == Blend::Opaque) paint.blend = Blend::Normal;
+  list.Add(graphic.GetMesh(), view.worldToPixels * graphic.OwnerNode().WorldTransform(), paint, placed.alpha,
+           view.ClipOf(placed));
+}
+}  // namespace
+
+bool SceneRenderer::DrawIfChanged() {
+  if (!fleeting_ && drawnRevision_ == Scene::Revision()) return false;
+  Draw();
+  return true;
+}
+
+void SceneRenderer::Draw() {
+  drawnRevision_ = Scene::Revision();
+  fleeting_ = false;
+  for (const Handle<Camera>& camera : Camera::All()) {
+    if (camera->Target()) renderer_.Draw(list_, Collect(camera.Get()));
+  }
+  renderer_.Draw(list_, Collect(Camera::Main().Get()));
+}
+
+const DrawList& SceneRenderer::Batch() {
+  Collect(Camera::Main().Get());
+  return list_;
+}
+
+Renderer::Pass SceneRenderer::Collect(const Camera* camera) {
+  const View view = ViewOf(camera);
+  Renderer::Pass pass{.target = camera ? camera->Target().get() : nullptr,
+                      .clear = camera ? camera->Background() : kBlack,
+                      .seconds = static_cast<float>(FrameTime::Now()),
+                      .pixelsPerUnit = view.worldToPixels.xAxis.x};
+
+  std::span<const PlacedGraphic> graphics = DrawOrder::Graphics();
+  const auto cover = std::find_if(graphics.rbegin(), graphics.rend(),
+                                  [&](const PlacedGraphic& placed) { return HidesEverything(placed, view); });
+  if (cover != graphics.rend()) {
+    graphics = graphics.last(cover - graphics.rbegin() + 1);
+    pass.clear.reset();
+  }
+
+  list_.Reset(view.size);
+  for (const PlacedGraphic& placed : graphics) {
+    if (IsVisible(placed, view)) AddGraphic(list_, placed, view);
+  }
+  if (!view.offscreenCamera) list_.Add(FrameLines::Current(), view.worldToPixels, {}, 1, view.viewport);
+
+  fleeting_ |= !FrameLines::Current().indices.empty() ||
+               std::ranges::any_of(list_.Batches(), [](const auto& batch) { return batch.paint.shader->animated; });
+  return pass;
+}

@@ -1,8 +1,10 @@
 #include "platform/render/font.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <unordered_map>
+#include <utility>
 
 #include <SDL_ttf.h>
 
@@ -78,7 +80,8 @@ Field MakeField(const SDL_Surface& glyph, const SDL_Rect& ink, int margin) {
     for (int x = 0; x < field.size.width; ++x) {
       const float* block = &distances[(y * width + x) * kOversampling];
       float sum = 0;
-      for (int i = 0; i < kOversampling * kOversampling; ++i) sum += block[i / kOversampling * width + i % kOversampling];
+      for (int i = 0; i < kOversampling * kOversampling; ++i)
+        sum += block[i / kOversampling * width + i % kOversampling];
       const float value = Font::FieldValue(sum / (kOversampling * kOversampling) / kPixelsPerEm);
       field.texels.push_back(static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.f, 1.f) * UINT8_MAX)));
     }
@@ -113,7 +116,8 @@ class TrueTypeFont final : public Font {
 
     auto storage = std::make_unique<AtlasStorage>();
     storage_ = storage.get();
-    atlas_ = std::make_shared<Texture>(std::move(storage), PixelSize{kAtlasSide, kAtlasSide}, /*opaque=*/false, "glyphs");
+    atlas_ =
+        std::make_shared<Texture>(std::move(storage), PixelSize{kAtlasSide, kAtlasSide}, /*opaque=*/false, "glyphs");
   }
 
   ~TrueTypeFont() override {

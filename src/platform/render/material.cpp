@@ -1,5 +1,7 @@
 #include "platform/render/material.h"
 
+#include <utility>
+
 #include "platform/scene/scene.h"
 
 MaterialRef Material::FromShader(std::string_view shaderName) {

@@ -37,7 +37,7 @@ void Mesh::AddTriangle(std::size_t first, std::size_t second, std::size_t third)
 void Mesh::AddQuad(const Rect& area, const Rect& uv, const Color& color, const glm::vec4& detail) {
   if (area.IsEmpty()) return;
   const std::size_t first = vertices.size();
-  for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+  for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
     // Mixing gives the ends exactly, so that neighbouring quads meet without a crack.
     vertices.push_back({glm::mix(area.min, area.max, corner), uv.At(corner), color, detail});
   }

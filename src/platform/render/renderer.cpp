@@ -17,7 +17,8 @@ void DescribeVertices() {
   GLuint location = 0;
   const auto next = [&](GLint count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location++, count, type, type == GL_UNSIGNED_BYTE, sizeof(PackedVertex), BufferOffset(offset));
+    glVertexAttribPointer(location++, count, type, type == GL_UNSIGNED_BYTE, sizeof(PackedVertex),
+                          BufferOffset(offset));
   };
   next(2, GL_FLOAT, offsetof(PackedVertex, position));
   next(2, GL_FLOAT, offsetof(PackedVertex, uv));
@@ -49,7 +50,8 @@ class Renderer::Device {
  public:
   void Upload(const DrawList& list) {
     indices_.clear();
-    for (const auto& batch : list.Batches()) indices_.insert(indices_.end(), batch.indices.begin(), batch.indices.end());
+    for (const auto& batch : list.Batches())
+      indices_.insert(indices_.end(), batch.indices.begin(), batch.indices.end());
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.Name());
     glBufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.Name());

@@ -47,7 +47,8 @@ void AskForGles() {
 
 PixelSize FitToDesktop(PixelSize size) {
   SDL_Rect desktop;
-  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || (size.width <= desktop.w && size.height <= desktop.h)) return size;
+  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || (size.width <= desktop.w && size.height <= desktop.h))
+    return size;
   const Vec2 room = PixelSize{desktop.w, desktop.h}.ToVec2() / size.ToVec2();
   const Vec2 fitted = size.ToVec2() * std::min(room.x, room.y) * kLargestShareOfDesktop;
   return {static_cast<int>(fitted.x), static_cast<int>(fitted.y)};

@@ -35,7 +35,8 @@ Program::Program(const Shader& shader) {
   glGetProgramiv(name_, GL_LINK_STATUS, &status);
   linked_ = status == GL_TRUE;
   if (!linked_) {
-    Log::Error("The shader " + std::string(shader.name) + " does not compile: " + remarks + InfoLog(name_, glGetProgramInfoLog));
+    Log::Error("The shader " + std::string(shader.name) + " does not compile: " + remarks +
+               InfoLog(name_, glGetProgramInfoLog));
   }
 }
 

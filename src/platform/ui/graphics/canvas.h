@@ -1,4 +1,5 @@
-// Components that govern all the graphics at and below their node: the order they are drawn in, how strongly, and where.
+// Components that govern all the graphics at and below their node: the order they are drawn in, how strongly, and
+// where.
 #pragma once
 
 #include "core/enum_names.h"

@@ -25,7 +25,8 @@ struct View {
 };
 
 View ViewOf(const Camera* camera) {
-  if (camera && camera->Target()) return {camera, camera->Target()->Size(), camera->WorldToPixels(), camera->PixelRect()};
+  if (camera && camera->Target())
+    return {camera, camera->Target()->Size(), camera->WorldToPixels(), camera->PixelRect()};
   const Rect viewport = camera ? camera->PixelRect() : Rect{{}, Screen::Size().ToVec2()};
   return {nullptr, Screen::Size(), MainView::WorldToPixels(), viewport};
 }

@@ -171,7 +171,8 @@ void Text::BuildMesh(Mesh& mesh) {
   };
 
   const float growth = outline_.color.a > 0 ? outline_.width / em : 0;
-  if (shadow_.color.a > 0) AddCoat(mesh, layout, font, {growth, shadow_.blur / em, shadow_.offset / em}, plain(shadow_.color));
+  if (shadow_.color.a > 0)
+    AddCoat(mesh, layout, font, {growth, shadow_.blur / em, shadow_.offset / em}, plain(shadow_.color));
   if (growth > 0) AddCoat(mesh, layout, font, {growth}, plain(outline_.color));
   AddCoat(mesh, layout, font, {}, [&](const TextLayout::Glyph& glyph, float height) {
     if (glyph.color) return glyph.color->WithAlpha(glyph.color->a * Alpha());

@@ -60,8 +60,8 @@ std::vector<Glyph> ReadGlyphs(std::string_view text, bool markup) {
     const std::size_t offset = at;
     const char32_t character = NextCharacter(text, at);
     if (character == U'\r') continue;
-    glyphs.push_back({character == U'\t' ? U' ' : character, offset,
-                      colors.empty() ? std::nullopt : std::optional(colors.back())});
+    glyphs.push_back(
+        {character == U'\t' ? U' ' : character, offset, colors.empty() ? std::nullopt : std::optional(colors.back())});
   }
   return glyphs;
 }
@@ -167,7 +167,9 @@ TextLayout TextLayout::Of(std::string_view text, Font& font, const TextStyle& st
   TextLayout layout{.glyphs = ReadGlyphs(text, style.markup)};
   const LineBreaker breaker(layout.glyphs, font, style.spacing);
   const Vec2 room(box.Width() > 0 ? box.Width() : INFINITY, box.Height() > 0 ? box.Height() : INFINITY);
-  const auto linesAt = [&](float size) { return breaker.Break(style.wrap ? room.x / size - 2 * style.margin : INFINITY); };
+  const auto linesAt = [&](float size) {
+    return breaker.Break(style.wrap ? room.x / size - 2 * style.margin : INFINITY);
+  };
 
   const float size = layout.size = LargestFittingSize(style, [&](float candidate) {
     const LineBreaker::Lines lines = linesAt(candidate);

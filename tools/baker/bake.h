@@ -1,0 +1,28 @@
+// Bakes a content folder into the assets that the game loads. docs/content.md describes the sources.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace baker {
+
+struct BakeSettings {
+  std::filesystem::path content;
+  std::filesystem::path output;
+  /// The game's content folder, whose Art folder and packages any content may draw on.
+  std::filesystem::path studio;
+  std::filesystem::path cache;
+  /// The first line of the bundle list: "build code|app version".
+  std::string release;
+};
+
+struct BakeReport {
+  int jobsRun = 0;
+  /// Each begins with the source file, and the line where one is known.
+  std::vector<std::string> errors;
+};
+
+BakeReport Bake(const BakeSettings& settings);
+
+}  // namespace baker

@@ -1,0 +1,16 @@
+// Design tables, from JSON to the container that the game reads.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace baker {
+
+/// The source is an object with an array of rows under each sheet's name. The result is a byte that counts the sheets,
+/// then each sheet's name, its length in 32 bits and its rows as JSON.
+std::string BakeTable(const std::filesystem::path& source);
+
+/// The text of a JSON file, which is checked.
+std::string ReadCheckedJson(const std::filesystem::path& source);
+
+}  // namespace baker

@@ -5,6 +5,7 @@
 #include <iomanip>
 #include <mutex>
 #include <sstream>
+#include <utility>
 
 #include "baker/support/bake_error.h"
 #include "baker/support/io.h"
@@ -17,11 +18,6 @@ OutputFolder::OutputFolder(fs::path folder)
     : folder_(std::move(folder)),
       journal_(folder_.string() + ".journal"),
       bakerStamp_(StampOf({fs::read_symlink("/proc/self/exe")})) {
-  // Stale files get removed, which must never happen in a folder that belongs to somebody else.
-  if (!fs::exists(journal_)) {
-    if (!ListFiles(folder_).empty()) throw BakeError({folder_}, "holds files that the baker did not make");
-    WriteJournal();
-  }
   ReadJournal();
 }
 
@@ -60,12 +56,7 @@ FileDigests OutputFolder::Update(const std::vector<Job>& jobs) {
 }
 
 void OutputFolder::Finish() {
-  if (errors_.empty()) {
-    RemoveStaleFiles();
-    std::erase_if(records_, [&](const auto& entry) {
-      return std::ranges::none_of(makers_, [&](const auto& maker) { return maker.second == entry.first; });
-    });
-  }
+  if (errors_.empty()) RemoveStaleFiles();
   WriteJournal();
 }
 
@@ -74,11 +65,15 @@ void OutputFolder::ReadJournal() {
   for (std::string name, stamp, file, digest; lines >> std::quoted(name) >> stamp >> std::quoted(file) >> digest;) {
     records_[name].stamp = stamp;
     records_[name].files[file] = digest;
+    earlierFiles_.insert(file);
   }
+  records_.erase("");
 }
 
 void OutputFolder::WriteJournal() const {
   std::ostringstream lines;
+  // Lines without a job keep track of files that may yet turn out to be stale.
+  for (const std::string& file : earlierFiles_) lines << R"("" - )" << std::quoted(file) << " -\n";
   for (const auto& [name, record] : records_) {
     for (const auto& [file, digest] : record.files) {
       lines << std::quoted(name) << ' ' << record.stamp << ' ' << std::quoted(file) << ' ' << digest << '\n';
@@ -87,15 +82,16 @@ void OutputFolder::WriteJournal() const {
   WriteFile(journal_, lines.str());
 }
 
-void OutputFolder::RemoveStaleFiles() const {
-  for (const fs::path& file : ListFiles(folder_)) {
-    if (makers_.contains(file.lexically_relative(folder_))) continue;
-    fs::remove(file);
-    for (fs::path parent = file.parent_path(); parent != folder_ && fs::is_empty(parent);
-         parent = parent.parent_path()) {
-      fs::remove(parent);
-    }
+void OutputFolder::RemoveStaleFiles() {
+  for (const std::string& file : std::exchange(earlierFiles_, {})) {
+    if (makers_.contains(file)) continue;
+    // The file goes, and then each folder that this leaves empty.
+    std::error_code notEmpty;
+    for (fs::path path = file; !path.empty() && fs::remove(folder_ / path, notEmpty);) path = path.parent_path();
   }
+  std::set<std::string> jobNames;
+  for (const auto& [file, jobName] : makers_) jobNames.insert(jobName);
+  std::erase_if(records_, [&](const auto& record) { return !jobNames.contains(record.first); });
 }
 
 std::string OutputFolder::StampFor(const Job& job) const { return Md5(bakerStamp_ + job.stamp); }

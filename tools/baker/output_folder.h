@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,7 @@ class OutputFolder {
   /// Runs, in parallel, those of `jobs` that are not up to date, and answers the files of them all.
   FileDigests Update(const std::vector<Job>& jobs);
 
-  /// Saves the journal and, unless a job failed, removes the files that no job of this run accounts for.
+  /// Saves the journal and, unless a job failed, removes the files of earlier runs that no job made this time.
   void Finish();
 
   const std::vector<std::string>& Errors() const { return errors_; }
@@ -37,7 +38,7 @@ class OutputFolder {
 
   void ReadJournal();
   void WriteJournal() const;
-  void RemoveStaleFiles() const;
+  void RemoveStaleFiles();
   std::string StampFor(const Job& job) const;
   bool IsUpToDate(const Job& job) const;
   Record Run(const Job& job) const;
@@ -48,6 +49,7 @@ class OutputFolder {
   std::string bakerStamp_;
   std::map<std::string, Record> records_;
   std::map<std::string, std::string> makers_;  ///< The job behind each file of this run.
+  std::set<std::string> earlierFiles_;
   std::vector<std::string> errors_;
   int jobsRun_ = 0;
 };

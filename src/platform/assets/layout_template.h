@@ -13,8 +13,12 @@ class LayoutTemplate {
   /// Null, with the fault logged, when `xml` is not a valid layout.
   static std::shared_ptr<LayoutTemplate> FromXml(const std::string& address, const std::string& xml);
 
-  virtual ~LayoutTemplate() = default;
+  explicit LayoutTemplate(std::unique_ptr<Node> root);
+  ~LayoutTemplate();
 
-  /// A new copy that bears the name of the layout's root. It has no parent yet, and is awake if it is active.
-  virtual Handle<Node> Instantiate() const = 0;
+  /// A new copy that bears the name of the layout's root, and is awake if it is active.
+  Handle<Node> Instantiate(Handle<Node> parent = {}) const;
+
+ private:
+  std::unique_ptr<Node> root_;
 };

@@ -1,0 +1,159 @@
+#include "platform/assets/asset_store.h"
+
+#include <sstream>
+
+#include "platform/assets/baked_format.h"
+#include "platform/assets/layout_template.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/render/font.h"
+#include "platform/scene/log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// For the kinds of asset that are one file each: how that file may be named, and how it is read.
+template <class T>
+struct FileAsset;
+
+template <>
+struct FileAsset<LayoutTemplate> {
+  static constexpr std::array kExtensions = {BakedFormat::kLayoutExtension};
+  static constexpr auto Decode = LayoutTemplate::FromXml;
+};
+
+template <>
+struct FileAsset<AudioClip> {
+  static constexpr std::array kExtensions = {BakedFormat::kSoundExtension};
+  static constexpr auto Decode = AudioClip::FromBytes;
+};
+
+template <>
+struct FileAsset<Font> {
+  static constexpr std::array kExtensions = {BakedFormat::kFontExtension};
+  static FontRef Decode(const std::string&, std::string bytes) {
+    if (FontRef font = Font::FromBytes(std::move(bytes))) return font;
+    throw std::runtime_error("it is not a font");
+  }
+};
+
+template <>
+struct FileAsset<TextAsset> {
+  static constexpr auto kExtensions =
+      std::to_array<std::string_view>({BakedFormat::kTableExtension, ".txt", ".json", ".html", ""});
+  static AssetRef<TextAsset> Decode(const std::string& address, std::string bytes) {
+    return std::make_shared<TextAsset>(TextAsset{fs::path(address).filename(), std::move(bytes)});
+  }
+};
+
+std::istream& operator>>(std::istream& input, Vec2& vector) { return input >> vector.x >> vector.y; }
+
+void LogFault(const std::string& address, const std::exception& fault) {
+  Log::Error("Cannot load " + address + ": " + fault.what());
+}
+
+}  // namespace
+
+template <AssetType T>
+AssetRef<T> AssetStore::Keep(const std::string& key, const auto& make) {
+  Loaded<T>& loaded = std::get<Loaded<T>>(loaded_);
+  if (const auto kept = loaded.find(key); kept != loaded.end()) return kept->second;
+  AssetRef<T> asset = make();
+  if (asset) loaded.emplace(key, asset);
+  return asset;
+}
+
+template <AssetType T>
+std::optional<AssetRef<T>> AssetStore::Load(const std::string& address) {
+  for (const std::string_view extension : FileAsset<T>::kExtensions) {
+    const std::string file = address + std::string(extension);
+    if (source_->Has(file)) return Keep<T>(file, [&] { return FileAsset<T>::Decode(address, source_->Read(file)); });
+  }
+  return std::nullopt;
+}
+
+template <>
+std::optional<TextureRef> AssetStore::Load<Texture>(const std::string& address) {
+  const IndexEntry* const entry = FindEntry(address);
+  if (!entry) return std::nullopt;
+  TextureRef texture = TextureOf(*entry);
+  if (texture->Size().ToVec2() != entry->sprite.pixels.Size()) {
+    throw std::runtime_error("it is part of an atlas; give it format=\"texture\"");
+  }
+  return texture;
+}
+
+template <>
+std::optional<SpriteRef> AssetStore::Load<Sprite>(const std::string& address) {
+  const IndexEntry* const entry = FindEntry(address);
+  if (!entry) return std::nullopt;
+  return Keep<Sprite>(address, [&] {
+    auto sprite = std::make_shared<Sprite>(entry->sprite);
+    sprite->texture = TextureOf(*entry);
+    return sprite;
+  });
+}
+
+template <AssetType T>
+std::optional<AssetRef<T>> AssetStore::Find(const std::string& address) {
+  try {
+    return Load<T>(address);
+  } catch (const std::runtime_error& fault) {
+    LogFault(address, fault);
+    return nullptr;
+  }
+}
+
+#define INSTANTIATE(T) template std::optional<AssetRef<T>> AssetStore::Find<T>(const std::string&);
+FOR_EACH_ASSET_TYPE(INSTANTIATE)
+#undef INSTANTIATE
+
+std::vector<std::string> AssetStore::SpriteNames(const std::string& folder) {
+  std::vector<std::string> names;
+  try {
+    for (const auto& [name, entry] : IndexOf(folder)) names.push_back(name);
+  } catch (const std::runtime_error& fault) {
+    LogFault(folder, fault);
+  }
+  return names;
+}
+
+void AssetStore::FreeUnused() {
+  const auto isUnused = [](const auto& entry) { return entry.second.use_count() == 1; };
+  std::apply([&](auto&... loaded) { (std::erase_if(loaded, isUnused), ...); }, loaded_);
+}
+
+const AssetStore::SpriteIndex& AssetStore::IndexOf(const std::string& folder) {
+  static const SpriteIndex kEmpty;
+  if (const auto index = indexes_.find(folder); index != indexes_.end()) return index->second;
+  const std::string file = fs::path(folder) / BakedFormat::kSpriteIndex;
+  if (!source_->Has(file)) return kEmpty;
+
+  SpriteIndex index;
+  std::istringstream fields(source_->Read(file));
+  for (Sprite sprite; fields >> sprite.name;) {
+    std::string textureFile;
+    Vec2 pixelSize;
+    Insets& border = sprite.border;
+    fields >> textureFile >> sprite.pixels.min >> pixelSize >> sprite.size;
+    fields >> border.left >> border.top >> border.right >> border.bottom;
+    sprite.pixels.max = sprite.pixels.min + pixelSize;
+    if (!fields || sprite.pixels.IsEmpty()) throw std::runtime_error(file + " is damaged");
+    index[sprite.name] = {fs::path(folder) / textureFile, sprite};
+  }
+  return indexes_[folder] = std::move(index);
+}
+
+const AssetStore::IndexEntry* AssetStore::FindEntry(const std::string& address) {
+  const fs::path path = address;
+  const SpriteIndex& index = IndexOf(path.parent_path());
+  const auto entry = index.find(path.filename());
+  return entry == index.end() ? nullptr : &entry->second;
+}
+
+TextureRef AssetStore::TextureOf(const IndexEntry& entry) {
+  const std::string& file = entry.textureFile;
+  TextureRef texture = Keep<Texture>(file, [&] { return Texture::FromEncoded(source_->Read(file), file); });
+  if (!texture) throw std::runtime_error(file + " is not a picture");
+  return texture;
+}

@@ -1,0 +1,65 @@
+#include "platform/assets/layout_template.h"
+
+#include <map>
+
+#include "core/run_state.h"
+#include "platform/assets/baked_format.h"
+#include "platform/assets/loaded_stores.h"
+#include "platform/layout/layout.h"
+#include "platform/scene/log.h"
+
+namespace {
+
+/// The pieces that layouts share. They are read again only when a store that holds some has come or gone.
+class SharedPieces {
+ public:
+  const PieceLibrary& Current() {
+    Origins origins;
+    for (const auto& store : LoadedStores::I().All()) {
+      for (const std::string& file : LayoutFilesIn(*store, BakedFormat::kPiecesFolder)) origins.emplace(file, store);
+    }
+    if (origins != origins_) {
+      PieceLibrary library;
+      for (const auto& [file, store] : origins) library.AddFile(store.Lock()->Source().Read(file), file);
+      library_ = std::move(library);
+      origins_ = std::move(origins);
+    }
+    return library_;
+  }
+
+ private:
+  /// Knows a store again without keeping its bundle loaded.
+  class StoreId {
+   public:
+    StoreId(const std::shared_ptr<AssetStore>& store) : store_(store) {}
+    std::shared_ptr<AssetStore> Lock() const { return store_.lock(); }
+    bool operator==(const StoreId& other) const { return Lock() == other.Lock(); }
+
+   private:
+    std::weak_ptr<AssetStore> store_;
+  };
+
+  /// The store that each file of pieces is taken from.
+  using Origins = std::map<std::string, StoreId>;
+
+  Origins origins_;
+  PieceLibrary library_;
+};
+
+}  // namespace
+
+std::shared_ptr<LayoutTemplate> LayoutTemplate::FromXml(const std::string& address, const std::string& xml) {
+  try {
+    const std::string file = address + std::string(BakedFormat::kLayoutExtension);
+    return std::make_shared<LayoutTemplate>(BuildLayout(xml, file, RunState<SharedPieces>().Current()));
+  } catch (const std::runtime_error& fault) {
+    Log::Error("Cannot load " + address + ": " + fault.what());
+    return nullptr;
+  }
+}
+
+LayoutTemplate::LayoutTemplate(std::unique_ptr<Node> root) : root_(std::move(root)) {}
+
+LayoutTemplate::~LayoutTemplate() = default;
+
+Handle<Node> LayoutTemplate::Instantiate(Handle<Node> parent) const { return root_->Clone(std::move(parent)); }

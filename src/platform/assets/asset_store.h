@@ -52,9 +52,11 @@ class AssetStore {
   std::unique_ptr<FileSource> source_;
   std::map<std::string, SpriteIndex> indexes_;
   /// Each kind comes before the kinds that it holds, so that one pass frees a whole chain.
-  std::tuple<Loaded<LayoutTemplate>, Loaded<Sprite>, Loaded<Texture>, Loaded<AudioClip>, Loaded<Font>, Loaded<TextAsset>>
+  std::tuple<Loaded<LayoutTemplate>, Loaded<Sprite>, Loaded<Texture>, Loaded<AudioClip>, Loaded<Font>,
+             Loaded<TextAsset>>
       loaded_;
 };
 
 /// Applies a macro to each kind of asset, for the files that instantiate templates.
-#define FOR_EACH_ASSET_TYPE(APPLY) APPLY(LayoutTemplate) APPLY(Sprite) APPLY(Texture) APPLY(AudioClip) APPLY(Font) APPLY(TextAsset)
+#define FOR_EACH_ASSET_TYPE(APPLY) \
+  APPLY(LayoutTemplate) APPLY(Sprite) APPLY(Texture) APPLY(AudioClip) APPLY(Font) APPLY(TextAsset)

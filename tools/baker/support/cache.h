@@ -19,7 +19,8 @@ class Cache {
 
   const std::filesystem::path& Folder() const { return folder_; }
 
-  /// The bytes filed under `recipe`, which `make` supplies the first time. The recipe must spell out all they depend on.
+  /// The bytes filed under `recipe`, which `make` supplies the first time. The recipe must spell out all they depend
+  /// on.
   std::string Get(std::string_view recipe, const std::function<std::string()>& make);
 
   /// If the cache has grown, drops what nobody has asked for in a month.

@@ -3,15 +3,10 @@
 #include <vector>
 
 #include "platform/layout/component_table.h"
+#include "platform/layout/rect_point.h"
 #include "platform/scene/properties.h"
 
 namespace {
-
-constexpr Vec2 kCenter{0.5f, 0.5f};
-
-constexpr std::pair<std::string_view, Vec2> kNamedPoints[] = {
-    {"top-left", {0, 1}}, {"top", {0.5f, 1}},      {"top-right", {1, 1}}, {"left", {0, 0.5f}},     {"center", kCenter},
-    {"right", {1, 0.5f}}, {"bottom-left", {0, 0}}, {"bottom", {0.5f, 0}}, {"bottom-right", {1, 0}}};
 
 [[noreturn]] void FailValue(const LayoutElement& element, std::string_view name) {
   element.Fail("bad value or missing target: " + std::string(name) + "=\"" + element.Require(name) + '"');
@@ -24,23 +19,15 @@ T Read(const LayoutElement& element, std::string_view name, T value, Node& node)
   return value;
 }
 
-/// An anchor or a pivot, by name or as two fractions.
-Vec2 ReadPoint(const LayoutElement& element, std::string_view name, Node& node) {
-  for (const auto& [pointName, point] : kNamedPoints) {
-    if (element.Get(name) == pointName) return point;
-  }
-  return Read(element, name, kCenter, node);
-}
-
 void Place(const LayoutElement& element, Node& node) {
   const std::string_view fill = element.Get("fill", "false");
   if (fill != "true" && fill != "false" && fill != "x" && fill != "y") FailValue(element, "fill");
   // 1 on each axis along which the node stretches with its parent, else 0.
   const Vec2 stretch{fill == "true" || fill == "x", fill == "true" || fill == "y"};
 
-  node.SetPivot(ReadPoint(element, "pivot", node));
+  node.SetPivot(Read(element, "pivot", RectPoint{}, node).fraction);
   node.Fill(Read(element, "inset", Insets{}, node));
-  const Vec2 anchor = ReadPoint(element, "anchor", node) * (1.f - stretch);
+  const Vec2 anchor = Read(element, "anchor", RectPoint{}, node).fraction * (1.f - stretch);
   node.SetAnchors(anchor, anchor + stretch);
   node.SetExtraSize(glm::mix(Read(element, "size", Vec2{}, node), node.ExtraSize(), stretch));
   node.SetAnchoredPosition(node.AnchoredPosition() * stretch + Read(element, "at", Vec2{}, node));

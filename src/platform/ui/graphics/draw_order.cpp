@@ -153,7 +153,9 @@ bool IsHit(const PlacedGraphic& placed, Vec2 worldPoint) {
   if (!placed.graphic->TakesInput() || !placed.blocksInput || placed.camera) return false;
   if (placed.clip && !placed.clip->Contains(worldPoint)) return false;
   const Node& node = placed.graphic->OwnerNode();
-  return node.WorldTransform().Determinant() != 0 && node.LocalRect().Contains(node.ToLocal(worldPoint));
+  // A pressed button must not shrink away from under the pointer.
+  const Rect unsquashed = Rect::Around(node.LocalRect().Center(), node.Size() / node.Squash());
+  return node.WorldTransform().Determinant() != 0 && unsquashed.Contains(node.ToLocal(worldPoint));
 }
 }  // namespace
 

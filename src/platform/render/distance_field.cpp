@@ -1,72 +1,76 @@
 #include "platform/render/distance_field.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "core/geometry.h"
+
 namespace {
-constexpr float kFar = 1e10f;
+constexpr int kHalfCovered = 128;
 
-/// Replaces each value of a line by the least of (another's value + the square of the distance to it), by building the
-/// lower envelope of those parabolas (Felzenszwalb and Huttenlocher). Done along both axes, that gives exact squared
-/// distances in linear time.
-class EnvelopePass {
- public:
-  void Run(float* line, int count, int stride) {
-    parabolas_.resize(count);
-    Parabola* const first = parabolas_.data();
-    Parabola* end = first;
-    for (int i = 0; i < count; ++i) {
-      Parabola next{static_cast<float>(i), line[i * stride], -kFar};
-      if (next.height >= kFar) continue;
-      for (; end != first; --end) {
-        const Parabola& last = end[-1];
-        next.from = ((next.height - last.height) / (next.at - last.at) + next.at + last.at) / 2;
-        if (next.from > last.from) break;
-      }
-      *end++ = next;
-    }
-    if (end == first) return;
-
-    const Parabola* lowest = first;
-    for (int i = 0; i < count; ++i) {
-      const auto at = static_cast<float>(i);
-      while (lowest + 1 != end && lowest[1].from < at) ++lowest;
-      line[i * stride] = lowest->height + (at - lowest->at) * (at - lowest->at);
-    }
-  }
-
- private:
-  struct Parabola {
-    float at;
-    float height;
-    /// Where it becomes the lowest.
-    float from;
-  };
-
-  std::vector<Parabola> parabolas_;
+/// In cells, with the middle of the first cell at the origin.
+struct EdgePoint {
+  Vec2 position;
+  Vec2 normal;
 };
 
-/// The squared distance of each pixel from the shape, or with `invert` from what is around it.
-std::vector<float> SquaredDistances(std::span<const std::uint8_t> coverage, int width, bool invert) {
-  std::vector<float> squares(coverage.size());
-  float* square = squares.data();
-  for (const std::uint8_t byte : coverage) {
-    // The edge runs through a partly covered pixel, at its centre when half is covered.
-    const float covered = static_cast<float>(invert ? UINT8_MAX - byte : byte) / UINT8_MAX;
-    *square++ = covered == 0 ? kFar : covered < 0.5f ? (0.5f - covered) * (0.5f - covered) : 0;
-  }
+/// One point for each pair of neighbouring pixels with the edge between them.
+std::vector<EdgePoint> FindEdge(std::span<const std::uint8_t> coverage, int width) {
+  std::vector<EdgePoint> points;
+  const auto add = [&](const std::uint8_t* pixel, int step, const Vec2& direction) {
+    const auto gradientAt = [width](const std::uint8_t* at) { return Vec2(at[1] - at[-1], at[width] - at[-width]); };
+    const Vec2 gradient = gradientAt(pixel) + gradientAt(pixel + step);
+    // Together the two pixels hold as much of the shape as lies between the inner one's far side and the edge.
+    const float fromInner = static_cast<float>(pixel[0] + pixel[step]) / UINT8_MAX - 0.5f;
+    const auto index = static_cast<int>(pixel - coverage.data());
+    const Vec2 position = Vec2(index % width, index / width) + direction * (*pixel >= kHalfCovered ? fromInner : 1 - fromInner);
+    points.push_back({(position - float{kPixelsPerFieldCell / 2}) / float{kPixelsPerFieldCell},
+                      gradient == Vec2() ? direction : glm::normalize(gradient)});
+  };
 
-  const int height = static_cast<int>(coverage.size()) / width;
-  EnvelopePass pass;
-  for (int x = 0; x < width; ++x) pass.Run(&squares[x], height, width);
-  for (int y = 0; y < height; ++y) pass.Run(&squares[y * width], width, 1);
-  return squares;
+  const std::uint8_t* const end = coverage.data() + coverage.size() - 2 * width;
+  for (const std::uint8_t* pixel = coverage.data() + width; pixel < end; ++pixel) {
+    const bool inside = *pixel >= kHalfCovered;
+    if (inside != (pixel[1] >= kHalfCovered)) add(pixel, 1, {1, 0});
+    if (inside != (pixel[width] >= kHalfCovered)) add(pixel, width, {0, 1});
+  }
+  return points;
 }
 }  // namespace
 
-std::vector<float> SignedDistances(std::span<const std::uint8_t> coverage, int width) {
-  std::vector<float> distances = SquaredDistances(coverage, width, /*invert=*/false);
-  const std::vector<float> inward = SquaredDistances(coverage, width, /*invert=*/true);
-  const float* inside = inward.data();
-  for (float& distance : distances) distance = std::sqrt(distance) - std::sqrt(*inside++);
+std::vector<float> SignedDistances(std::span<const std::uint8_t> coverage, int columns, int rows, int reach) {
+  const int width = columns * kPixelsPerFieldCell;
+  std::vector<float> squares(columns * rows, static_cast<float>(reach * reach));
+  std::vector<const EdgePoint*> nearest(squares.size());
+
+  const std::vector<EdgePoint> edge = FindEdge(coverage, width);
+  for (const EdgePoint& point : edge) {
+    const glm::ivec2 cell(point.position);
+    const glm::ivec2 first = glm::max(cell - reach + 1, 0);
+    const glm::ivec2 last = glm::min(cell + reach, glm::ivec2(columns - 1, rows - 1));
+    for (int y = first.y; y <= last.y; ++y) {
+      float* const row = &squares[y * columns];
+      const EdgePoint** const nearestInRow = &nearest[y * columns];
+      const float up = static_cast<float>(y) - point.position.y;
+      for (int x = first.x; x <= last.x; ++x) {
+        const float across = static_cast<float>(x) - point.position.x;
+        if (const float square = across * across + up * up; square < row[x]) {
+          row[x] = square;
+          nearestInRow[x] = &point;
+        }
+      }
+    }
+  }
+
+  std::vector<float> distances(squares.size());
+  for (int i = 0; i < columns * rows; ++i) {
+    const glm::ivec2 cell(i % columns, i / columns);
+    // Close to the edge the gaps between its points would show, so there it is taken for a straight line.
+    constexpr float kClose = 0.5f;
+    float distance = std::sqrt(squares[i]);
+    if (distance < kClose) distance = std::abs(glm::dot(Vec2(cell) - nearest[i]->position, nearest[i]->normal));
+    const glm::ivec2 middle = cell * kPixelsPerFieldCell + kPixelsPerFieldCell / 2;
+    distances[i] = coverage[middle.y * width + middle.x] >= kHalfCovered ? -distance : distance;
+  }
   return distances;
 }

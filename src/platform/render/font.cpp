@@ -15,9 +15,7 @@
 
 namespace {
 constexpr int kTexelsPerEm = 64;
-/// Glyphs are rasterised this much finer than their field is kept.
-constexpr int kOversampling = 3;
-constexpr int kPixelsPerEm = kTexelsPerEm * kOversampling;
+constexpr int kPixelsPerEm = kTexelsPerEm * kPixelsPerFieldCell;
 /// Room for some five hundred glyphs.
 constexpr int kAtlasSide = 1536;
 constexpr char32_t kStandIn = U'?';
@@ -64,27 +62,20 @@ class AtlasStorage : public TextureStorage {
 
 /// The field of the part `ink` of a rendered glyph, which lies `margin` texels in from the field's bottom left.
 Field MakeField(const SDL_Surface& glyph, const SDL_Rect& ink, int margin) {
-  const auto texelsFor = [&](int pixels) { return (pixels + kOversampling - 1) / kOversampling + 2 * margin; };
+  const auto texelsFor = [&](int pixels) { return (pixels + kPixelsPerFieldCell - 1) / kPixelsPerFieldCell + 2 * margin; };
   Field field{{texelsFor(ink.w), texelsFor(ink.h)}};
-  const int width = field.size.width * kOversampling;
-  const int inset = margin * kOversampling;
+  const int width = field.size.width * kPixelsPerFieldCell;
+  const int inset = margin * kPixelsPerFieldCell;
 
-  std::vector<std::uint8_t> coverage(width * field.size.height * kOversampling);
+  std::vector<std::uint8_t> coverage(width * field.size.height * kPixelsPerFieldCell);
   for (int row = 0; row < ink.h; ++row) {
     const auto* from = static_cast<const std::uint8_t*>(glyph.pixels) + (ink.y + ink.h - 1 - row) * glyph.pitch + ink.x;
     std::copy_n(from, ink.w, &coverage[(inset + row) * width + inset]);
   }
 
-  const std::vector<float> distances = SignedDistances(coverage, width);
-  for (int y = 0; y < field.size.height; ++y) {
-    for (int x = 0; x < field.size.width; ++x) {
-      const float* block = &distances[(y * width + x) * kOversampling];
-      float sum = 0;
-      for (int i = 0; i < kOversampling * kOversampling; ++i)
-        sum += block[i / kOversampling * width + i % kOversampling];
-      const float value = Font::FieldValue(sum / (kOversampling * kOversampling) / kPixelsPerEm);
-      field.texels.push_back(static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.f, 1.f) * UINT8_MAX)));
-    }
+  for (const float distance : SignedDistances(coverage, field.size.width, field.size.height, margin)) {
+    const float value = std::clamp(Font::FieldValue(distance / kTexelsPerEm), 0.f, 1.f);
+    field.texels.push_back(static_cast<std::uint8_t>(std::lround(value * UINT8_MAX)));
   }
   return field;
 }
@@ -196,7 +187,7 @@ class TrueTypeFont final : public Font {
     const Metrics& metrics = MetricsOf(character);
     const int baseline = std::max(TTF_FontAscent(font_), metrics.top);
     const Vec2 inkCorner(Ems(ink.x + std::min(metrics.left, 0)), Ems(baseline - ink.y - ink.h));
-    const Vec2 fieldCorner = inkCorner - Ems(margin * kOversampling);
+    const Vec2 fieldCorner = inkCorner - Ems(margin * kPixelsPerFieldCell);
     return {{inkCorner, inkCorner + Vec2(Ems(ink.w), Ems(ink.h))}, {fieldCorner, fieldCorner + fieldSize}, *uv};
   }
 

@@ -77,13 +77,10 @@ std::optional<PixelSize> Bitmap::PeekSize(std::string_view bytes) {
 }
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
-  if (!PeekSize(bytes)) return std::nullopt;
-  const SurfacePtr decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+  const SurfacePtr decoded = DecodeSurface(bytes);
   if (!decoded) return std::nullopt;
-
   Bitmap bitmap({decoded->w, decoded->h});
-  SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
-  if (SDL_BlitSurface(decoded.get(), nullptr, SurfaceOver(bitmap).get(), nullptr) != 0) return std::nullopt;
+  CopyRows(*decoded, 0, bitmap);
   return bitmap;
 }
 

@@ -49,11 +49,12 @@ void main() {
 })"};
 
 constexpr Shader kLettering{"Lettering", R"(
+const float kFieldStep = 1.0 / 255.0;
 void main() {
   vec2 across = dFdx(uv);
   vec2 up = dFdy(uv);
   float changePerPixel = sqrt(0.5 * (dot(across, across) + dot(up, up))) * detail.z;
-  float inside = (texture(picture, uv).r - detail.x) / (changePerPixel + detail.y);
+  float inside = (texture(picture, uv).r - detail.x) / (changePerPixel + detail.y + kFieldStep);
   result = color * clamp(inside + 0.5, 0.0, 1.0);
 })"};
 

@@ -1,10 +1,10 @@
 #include "platform/render/texture.h"
 
-#include <functional>
+#include <algorithm>
+#include <future>
 #include <utility>
 
-#include <SDL_surface.h>
-
+#include "platform/render/gl/sdl_surface.h"
 #include "platform/render/gl/texture_storage.h"
 #include "platform/scene/log.h"
 
@@ -17,50 +17,70 @@ void Premultiply(Bitmap& bitmap) {
                        SDL_PIXELFORMAT_ARGB8888, pixels, pitch);
 }
 
-Bitmap Nothing() { return Bitmap({1, 1}); }
+/// Fills the bound texture a band at a time, so that a large picture is never held twice.
+void Upload(SDL_Surface& surface, bool opaque) {
+  constexpr int kBandRows = 16;
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, surface.w, surface.h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  for (int top = 0; top < surface.h; top += kBandRows) {
+    Bitmap band({surface.w, std::min(kBandRows, surface.h - top)});
+    CopyRows(surface, top, band);
+    if (!opaque) Premultiply(band);
+    band.FlipVertically();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, surface.h - top - band.Height(), band.Width(), band.Height(), GL_RGBA,
+                    GL_UNSIGNED_BYTE, band.Pixels().data());
+  }
+}
 
-/// Asks for its pixels once, and keeps no copy of them or of their source.
-class PictureStorage : public TextureStorage {
+void UploadNothing() { Upload(*SurfaceOver(Bitmap({1, 1})), /*opaque=*/false); }
+
+class BitmapStorage : public TextureStorage {
  public:
-  PictureStorage(std::function<Bitmap()> source, bool opaque) : source_(std::move(source)), opaque_(opaque) {}
+  explicit BitmapStorage(Bitmap bitmap) : bitmap_(std::move(bitmap)) {}
+
+ private:
+  void Create() override { Upload(*SurfaceOver(std::exchange(bitmap_, Bitmap({1, 1}))), /*opaque=*/false); }
+
+  Bitmap bitmap_;
+};
+
+/// Decodes on a thread of its own, so that the pictures of a new screen are decoded side by side.
+class EncodedStorage : public TextureStorage {
+ public:
+  EncodedStorage(std::string bytes, std::string name)
+      : bytes_(std::move(bytes)), name_(std::move(name)), opaque_(Bitmap::IsJpeg(bytes_)) {}
+
+  void Prepare() override {
+    if (bytes_.empty()) return;
+    decoding_ = std::async(std::launch::async, [bytes = std::exchange(bytes_, {})] { return DecodeSurface(bytes); });
+  }
 
  private:
   void Create() override {
-    Bitmap bitmap = std::exchange(source_, Nothing)();
-    if (!opaque_) Premultiply(bitmap);
-    bitmap.FlipVertically();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.Width(), bitmap.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.Pixels().data());
+    Prepare();
+    if (const SurfacePtr surface = decoding_.valid() ? decoding_.get() : nullptr) return Upload(*surface, opaque_);
+    Log::Error("The picture " + name_ + " could not be decoded");
+    UploadNothing();
   }
 
-  std::function<Bitmap()> source_;
+  std::string bytes_;
+  std::string name_;
   bool opaque_;
+  std::future<SurfacePtr> decoding_;
 };
-
-TextureRef MakePicture(std::function<Bitmap()> source, PixelSize size, bool opaque, std::string name) {
-  return std::make_shared<Texture>(std::make_unique<PictureStorage>(std::move(source), opaque), size, opaque,
-                                   std::move(name));
-}
 }  // namespace
 
 TextureRef Texture::FromEncoded(std::string bytes, std::string name) {
   const std::optional<PixelSize> size = Bitmap::PeekSize(bytes);
   if (!size) return nullptr;
   const bool opaque = Bitmap::IsJpeg(bytes);
-  auto decode = [bytes = std::move(bytes), name] {
-    if (std::optional<Bitmap> bitmap = Bitmap::Decode(bytes)) return std::move(*bitmap);
-    Log::Error("The picture " + name + " is damaged");
-    return Nothing();
-  };
-  return MakePicture(std::move(decode), *size, opaque, std::move(name));
+  return std::make_shared<Texture>(std::make_unique<EncodedStorage>(std::move(bytes), name), *size, opaque, name);
 }
 
 TextureRef Texture::FromBitmap(Bitmap bitmap, std::string name) {
   if (bitmap.Pixels().empty()) return nullptr;
   const PixelSize size = bitmap.Size();
   const bool opaque = bitmap.IsOpaque();
-  return MakePicture([bitmap = std::move(bitmap)]() mutable { return std::move(bitmap); }, size, opaque,
-                     std::move(name));
+  return std::make_shared<Texture>(std::make_unique<BitmapStorage>(std::move(bitmap)), size, opaque, std::move(name));
 }
 
 Texture::Texture(std::unique_ptr<TextureStorage> storage, PixelSize size, bool opaque, std::string name)

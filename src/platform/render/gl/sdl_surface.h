@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include <SDL_surface.h>
 
@@ -13,8 +14,10 @@ struct SurfaceDeleter {
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 /// A surface that shares the bitmap's pixels, and must not outlive them.
-inline SurfacePtr SurfaceOver(const Bitmap& bitmap) {
-  return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.Pixels().data()), bitmap.Width(),
-                                                       bitmap.Height(), sizeof(Pixel) * 8,
-                                                       bitmap.Width() * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));
-}
+SurfacePtr SurfaceOver(const Bitmap& bitmap);
+
+/// Null unless the bytes are a sound PNG or JPEG file. Any thread may call it.
+SurfacePtr DecodeSurface(std::string_view bytes);
+
+/// Fills the bitmap with the surface's rows from `top` down.
+void CopyRows(SDL_Surface& surface, int top, Bitmap& bitmap);

@@ -7,6 +7,8 @@ class TextureStorage {
  public:
   virtual ~TextureStorage() = default;
 
+  /// The texture is about to be bound, so slow work on its pixels can begin.
+  virtual void Prepare() {}
   /// Binds the texture to the active unit, with its pixels up to date. `small` samples it through reduced copies,
   /// which are made the first time that they are needed.
   void Bind(bool small = false);

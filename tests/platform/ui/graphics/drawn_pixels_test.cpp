@@ -1,0 +1,177 @@
+#include "platform/ui/graphics/camera.h"
+#include "platform/ui/graphics/canvas.h"
+#include "platform/ui/graphics/image.h"
+#include "platform/ui/graphics/polyline.h"
+#include "platform/ui/graphics/raw_image.h"
+#include "support/drawing_test.h"
+
+namespace {
+
+class DrawnPixelsTest : public DrawingTest {
+ protected:
+  template <class T = Image>
+  static Handle<T> Show(std::string_view layout, const Sprite& sprite) {
+    const Handle<T> image = Build(layout)->GetInTree<T>();
+    image->SetSprite(std::make_shared<Sprite>(sprite));
+    return image;
+  }
+};
+
+TEST_F(DrawnPixelsTest, BlendsFadesAddsAndGreys) {
+  Build(R"(<node name="Back" size="200"><Image color="#0000ff"/>
+             <node name="Half" at="-60 0" size="20"><Image color="#ff000080"/></node>
+             <node name="Group" at="-20 0" size="20"><CanvasGroup alpha="0.5"/>
+               <node name="Inner" size="20"><Image color="#ff0000"/><CanvasGroup alpha="0.5"/></node>
+             </node>
+             <node name="Glow" at="20 0" size="20"><Image color="#ff000080" additive="true"/></node>
+           </node>)");
+  Show(R"(<node name="Grey" at="60 0" size="20"><Image greyed="true"/></node>)", SpriteOf({"R"}));
+
+  EXPECT_THAT(PixelAt(-60, 0), Shows("#80007f"));
+  EXPECT_THAT(PixelAt(-20, 0), Shows("#4000bf"));
+  EXPECT_THAT(PixelAt(20, 0), Shows("#8000ff"));
+  EXPECT_THAT(PixelAt(60, 0), Shows("#4c4c4c"));
+}
+
+TEST_F(DrawnPixelsTest, AnEncodedSpriteIsUprightAndItsClearPixelsAddNoColour) {
+  Bitmap bitmap({40, 40}, {0, 255, 0, 0});
+  for (int y = 0; y < 20; ++y) std::fill_n(&bitmap.At(20, y), 20, Pixel{255, 0, 0, 128});
+  Sprite rightHalf = *Sprite::Whole(Texture::FromEncoded(bitmap.EncodePng(), "Corner"));
+  rightHalf.pixels = {{20, 0}, {40, 40}};
+  Show(R"(<node name="Picture" size="100"><Image/></node>)", rightHalf);
+
+  EXPECT_THAT(PixelAt(-40, 25), Shows("#800000"));
+  EXPECT_THAT(PixelAt(-40, -25), Shows("#000000"));
+}
+
+TEST_F(DrawnPixelsTest, ADamagedPictureIsLoggedOnceByName) {
+  const TextureRef texture = Texture::FromEncoded(Bitmap({8, 8}).EncodePng().substr(0, 40), "Sprite/Torn");
+  Show(R"(<node name="Picture" size="100"><Image/></node>)", *Sprite::Whole(texture));
+  renderer.Draw();
+  renderer.Draw();
+  EXPECT_THAT(TakeFailures(), testing::ElementsAre(testing::HasSubstr("Sprite/Torn")));
+}
+
+TEST_F(DrawnPixelsTest, NestedClipsCutTurnedPicturesWithoutSquashingThem) {
+  Show(R"(<node name="Outer" size="100 40"><ClipRect/>
+            <node name="Inner" at="30 0" size="100"><ClipRect/>
+              <node name="Picture" at="-30 0" size="160" rotation="90"><Image/></node>
+            </node>
+          </node>)",
+       SpriteOf({"R", "G"}));
+
+  EXPECT_THAT(PixelAt(-20, 19), Shows("#ff0000"));
+  EXPECT_THAT(PixelAt(10, 0), Shows("#00ff00"));
+  EXPECT_THAT(PixelAt(49, -20), Shows("#00ff00"));
+  for (const auto& [x, y] : {std::pair(-21, 0), {50, 0}, {0, 20}, {0, -21}}) EXPECT_THAT(PixelAt(x, y), Shows("#000000"));
+}
+
+TEST_F(DrawnPixelsTest, ANineSliceKeepsItsBorderUntilThereIsNoRoomForIt) {
+  Sprite frame = SpriteOf({"RGW", "GBG", "WGW"});
+  frame.border = {10, 10, 10, 10};
+  const Handle<Image> image = Show(R"(<node name="Frame" size="160 100"><Image/></node>)", frame);
+  EXPECT_THAT(PixelAt(-71, 40), Shows("#ff0000"));
+  EXPECT_THAT(PixelAt(-55, 45), Shows("#00ff00"));
+  EXPECT_THAT(PixelAt(-55, 30), Shows("#0000ff"));
+
+  image->Owner()->SetSize({160, 10});
+  EXPECT_THAT(PixelAt(-78, 2), Shows("#ff0000"));
+  EXPECT_THAT(PixelAt(-72, 2), testing::Not(Shows("#ff0000")));
+}
+
+TEST_F(DrawnPixelsTest, FillsShowTheirShare) {
+  // The expected quarters, clockwise from the top right.
+  const std::pair<std::string, std::string> cases[] = {
+      {R"(fill="horizontal" amount="0.5")", "..##"},
+      {R"(fill="horizontal" amount="0.5" reverse="true")", "##.."},
+      {R"(fill="vertical" amount="0.5")", ".##."},
+      {R"(fill="radial" amount="0.25")", "#..."},
+      {R"(fill="radial" amount="0.75")", "###."},
+      {R"(fill="radial" amount="0.75" reverse="true")", ".###"},
+      {R"(fill="radial" amount="0.25" startAngle="180")", "..#."},
+      {R"(fill="radial" amount="0")", "...."},
+      {R"(fill="radial" amount="1.5")", "####"},
+  };
+  for (const auto& [settings, expected] : cases) {
+    const Handle<Node> node = Build(R"(<node name="Gauge" size="100"><Image )" + settings + "/></node>");
+    std::string quarters;
+    for (const auto& [x, y] : {std::pair(3, 30), {30, -3}, {-3, -30}, {-30, 3}}) quarters += PixelAt(x, y).r ? '#' : '.';
+    EXPECT_EQ(quarters, expected) << settings;
+    node->Destroy();
+  }
+}
+
+TEST_F(DrawnPixelsTest, AFittedSpriteKeepsItsShape) {
+  const Handle<Image> image = Show(R"(<node name="Icon" size="100"><Image fit="contain"/></node>)", SpriteOf({"RGGB"}));
+  EXPECT_THAT(PixelAt(-45, 10), Shows("#ff0000"));
+  EXPECT_THAT(PixelAt(-45, 15), Shows("#000000"));
+  image->SetFit(ImageFit::Cover);
+  EXPECT_THAT(PixelAt(-45, 45), Shows("#00ff00"));
+}
+
+TEST_F(DrawnPixelsTest, AnOffsetWrapsRoundWithinTheSprite) {
+  Sprite stripes = SpriteOf({"BRGB"});
+  stripes.pixels = {{10, 0}, {30, 10}};
+  Show<RawImage>(R"(<node name="Raw" at="0 50" size="100 20"><RawImage offset="-1.5 0"/></node>)", stripes);
+  Show(R"(<node name="Shaded" size="100 20"><Image material="UvOffset"/></node>)", stripes)
+      ->GetMaterial()
+      ->SetFloat("_OffsetX", -1.5f);
+
+  for (const int y : {50, 0}) {
+    EXPECT_THAT(PixelAt(-25, y), Shows("#00ff00"));
+    EXPECT_THAT(PixelAt(25, y), Shows("#ff0000"));
+  }
+}
+
+TEST_F(DrawnPixelsTest, EveryEffectShaderCompiles) {
+  const Handle<Image> image = Show(R"(<node name="Effect" size="100"><Image/></node>)", SpriteOf({"R"}));
+  for (const char* name : {"SmallPicture", "Masked", "BoxLine", "LightBand", "MyShader/OutLine_Mesh"}) {
+    image->SetMaterial(Material::FromShader(name));
+    ASSERT_TRUE(image->GetMaterial()) << name;
+    EXPECT_GT(PixelAt(-49, 0).r, 0) << name;
+  }
+}
+
+TEST_F(DrawnPixelsTest, AKeptLineStaysAndAFrameLineGoes) {
+  Build(R"(<node name="Line"><Polyline points="-50 0, 0 0, 0 50" width="6" color="#00ff00"/></node>)");
+  FrameLines::Add({-50, -50}, {50, -50}, kWhite, 4);
+  EXPECT_THAT(PixelAt(1, -2), Shows("#00ff00"));
+  EXPECT_THAT(PixelAt(0, -50), Shows("#ffffff"));
+  StepFrames();
+  EXPECT_THAT(PixelAt(0, 25), Shows("#00ff00"));
+  EXPECT_THAT(PixelAt(0, -50), Shows("#000000"));
+}
+
+TEST_F(DrawnPixelsTest, ACameraWithATargetDrawsThereAndNotOnTheScreen) {
+  const Handle<Node> stage = Build(R"(<node name="Stage"><Camera size="10" background="clear"/>
+                                        <node name="Top" at="0 5" size="20 10"><Image color="#ff000080"/></node>
+                                      </node>)");
+  const auto target = std::make_shared<RenderTarget>(PixelSize{20, 20});
+  stage->Get<Camera>()->SetTarget(target);
+  Build(R"(<node name="View" at="50 0" size="40"><RawImage/></node>)")->Get<RawImage>()->SetTexture(target->GetTexture());
+
+  EXPECT_THAT(PixelAt(0, 5), Shows("#000000"));
+  EXPECT_THAT(PixelAt(50, 10), Shows("#800000"));
+  EXPECT_THAT(target->ReadPixels().At(10, 2), Shows("#ff000080"));
+  EXPECT_THAT(target->ReadPixels().At(10, 17), Shows("clear"));
+}
+
+TEST_F(DrawnPixelsTest, LetteringHasAFaceAnOutlineAndAShadowAndIsCentred) {
+  Build(R"(<node name="Label" size="200"><Text text="I" size="100" outline="#ff0000 8" shadow="#0000ff 0 -10"/></node>)");
+  for (const int y : {-32, 0, 31}) EXPECT_THAT(PixelAt(0, y), Shows("#ffffff"));
+  for (const int y : {-40, 39}) EXPECT_THAT(PixelAt(0, y), Shows("#ff0000"));
+  EXPECT_THAT(PixelAt(0, -49), Shows("#0000ff"));
+  EXPECT_THAT(PixelAt(0, 48), Shows("#000000"));
+}
+
+TEST_F(DrawnPixelsTest, DrawsOnlyAfterAChange) {
+  const Handle<Image> image = Build(R"(<node name="Box" size="20"><Image/></node>)")->Get<Image>();
+  EXPECT_TRUE(renderer.DrawIfChanged());
+  image->SetColor(kWhite);
+  StepFrames(2);
+  EXPECT_FALSE(renderer.DrawIfChanged());
+  image->SetColor(kGray);
+  EXPECT_TRUE(renderer.DrawIfChanged());
+}
+
+}  // namespace

@@ -23,7 +23,8 @@ std::vector<EdgePoint> FindEdge(std::span<const std::uint8_t> coverage, int widt
     // Together the two pixels hold as much of the shape as lies between the inner one's far side and the edge.
     const float fromInner = static_cast<float>(pixel[0] + pixel[step]) / UINT8_MAX - 0.5f;
     const auto index = static_cast<int>(pixel - coverage.data());
-    const Vec2 position = Vec2(index % width, index / width) + direction * (*pixel >= kHalfCovered ? fromInner : 1 - fromInner);
+    const Vec2 position =
+        Vec2(index % width, index / width) + direction * (*pixel >= kHalfCovered ? fromInner : 1 - fromInner);
     points.push_back({(position - float{kPixelsPerFieldCell / 2}) / float{kPixelsPerFieldCell},
                       gradient == Vec2() ? direction : glm::normalize(gradient)});
   };

@@ -62,7 +62,9 @@ class AtlasStorage : public TextureStorage {
 
 /// The field of the part `ink` of a rendered glyph, which lies `margin` texels in from the field's bottom left.
 Field MakeField(const SDL_Surface& glyph, const SDL_Rect& ink, int margin) {
-  const auto texelsFor = [&](int pixels) { return (pixels + kPixelsPerFieldCell - 1) / kPixelsPerFieldCell + 2 * margin; };
+  const auto texelsFor = [&](int pixels) {
+    return (pixels + kPixelsPerFieldCell - 1) / kPixelsPerFieldCell + 2 * margin;
+  };
   Field field{{texelsFor(ink.w), texelsFor(ink.h)}};
   const int width = field.size.width * kPixelsPerFieldCell;
   const int inset = margin * kPixelsPerFieldCell;

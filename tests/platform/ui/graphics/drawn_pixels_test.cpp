@@ -63,7 +63,8 @@ TEST_F(DrawnPixelsTest, NestedClipsCutTurnedPicturesWithoutSquashingThem) {
   EXPECT_THAT(PixelAt(-20, 19), Shows("#ff0000"));
   EXPECT_THAT(PixelAt(10, 0), Shows("#00ff00"));
   EXPECT_THAT(PixelAt(49, -20), Shows("#00ff00"));
-  for (const auto& [x, y] : {std::pair(-21, 0), {50, 0}, {0, 20}, {0, -21}}) EXPECT_THAT(PixelAt(x, y), Shows("#000000"));
+  for (const auto& [x, y] : {std::pair(-21, 0), {50, 0}, {0, 20}, {0, -21}})
+    EXPECT_THAT(PixelAt(x, y), Shows("#000000"));
 }
 
 TEST_F(DrawnPixelsTest, ANineSliceKeepsItsBorderUntilThereIsNoRoomForIt) {
@@ -95,7 +96,8 @@ TEST_F(DrawnPixelsTest, FillsShowTheirShare) {
   for (const auto& [settings, expected] : cases) {
     const Handle<Node> node = Build(R"(<node name="Gauge" size="100"><Image )" + settings + "/></node>");
     std::string quarters;
-    for (const auto& [x, y] : {std::pair(3, 30), {30, -3}, {-3, -30}, {-30, 3}}) quarters += PixelAt(x, y).r ? '#' : '.';
+    for (const auto& [x, y] : {std::pair(3, 30), {30, -3}, {-3, -30}, {-30, 3}})
+      quarters += PixelAt(x, y).r ? '#' : '.';
     EXPECT_EQ(quarters, expected) << settings;
     node->Destroy();
   }
@@ -148,7 +150,9 @@ TEST_F(DrawnPixelsTest, ACameraWithATargetDrawsThereAndNotOnTheScreen) {
                                       </node>)");
   const auto target = std::make_shared<RenderTarget>(PixelSize{20, 20});
   stage->Get<Camera>()->SetTarget(target);
-  Build(R"(<node name="View" at="50 0" size="40"><RawImage/></node>)")->Get<RawImage>()->SetTexture(target->GetTexture());
+  Build(R"(<node name="View" at="50 0" size="40"><RawImage/></node>)")
+      ->Get<RawImage>()
+      ->SetTexture(target->GetTexture());
 
   EXPECT_THAT(PixelAt(0, 5), Shows("#000000"));
   EXPECT_THAT(PixelAt(50, 10), Shows("#800000"));
@@ -157,7 +161,8 @@ TEST_F(DrawnPixelsTest, ACameraWithATargetDrawsThereAndNotOnTheScreen) {
 }
 
 TEST_F(DrawnPixelsTest, LetteringHasAFaceAnOutlineAndAShadowAndIsCentred) {
-  Build(R"(<node name="Label" size="200"><Text text="I" size="100" outline="#ff0000 8" shadow="#0000ff 0 -10"/></node>)");
+  Build(
+      R"(<node name="Label" size="200"><Text text="I" size="100" outline="#ff0000 8" shadow="#0000ff 0 -10"/></node>)");
   for (const int y : {-32, 0, 31}) EXPECT_THAT(PixelAt(0, y), Shows("#ffffff"));
   for (const int y : {-40, 39}) EXPECT_THAT(PixelAt(0, y), Shows("#ff0000"));
   EXPECT_THAT(PixelAt(0, -49), Shows("#0000ff"));

@@ -1,0 +1,50 @@
+// The account's profile: who the player is.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "data/player/player_data_base.h"
+
+class PlayerData final : public PlayerDataBase<PlayerData> {
+ public:
+  std::string UniqueId;          ///< Names the account's folder once a login is saved.
+  std::string GameId = "guest";  ///< The player's id at the user service.
+  std::optional<std::string> FromUniqueId;
+  std::optional<std::string> InviteCode;
+  std::optional<std::string> FromPeople;  ///< The invite code of whoever invited this player.
+  std::string Name;
+  std::string HeadPic = "01";  ///< The avatar code.
+  int Age = 0;
+  int Gender = 1;
+  std::optional<std::string> Email;
+  std::optional<std::string> Regplat;
+  DateTime RegTime = DateTime::Now();
+  std::optional<std::string> RegGame;
+  std::optional<std::string> RegChannel;
+  int UserType = 1;
+
+  void VisitFields(auto&& visit) {
+    visit("UniqueId", UniqueId);
+    visit("GameId", GameId);
+    visit("FromUniqueId", FromUniqueId);
+    visit("InviteCode", InviteCode);
+    visit("FromPeople", FromPeople);
+    visit("Name", Name);
+    visit("HeadPic", HeadPic);
+    visit("Age", Age);
+    visit("Gender", Gender);
+    visit("Email", Email);
+    visit("Regplat", Regplat);
+    visit("RegTime", RegTime);
+    visit("RegGame", RegGame);
+    visit("RegChannel", RegChannel);
+    visit("UserType", UserType);
+  }
+
+ private:
+  friend PlayerDataBase;
+
+  static std::shared_ptr<PlayerData> Create();
+  void InnerSave(bool immediately) override;
+};

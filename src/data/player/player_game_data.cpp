@@ -1,0 +1,35 @@
+#include "data/player/player_game_data.h"
+
+#include "data/player/sample_data_key.h"
+#include "defs/power_groups.h"
+
+namespace {
+constexpr int kFirstRunStock = 2;
+}
+
+TimeSpan PlayerGD::InstallTimeSpan() { return DateTime::Now() - r().InstallTime; }
+
+std::int64_t PlayerGD::GetPowerCount() const {
+  std::int64_t total = 0;
+  for (const auto& stock : PowerData) total += stock.Count;
+  return total;
+}
+
+std::shared_ptr<PlayerGD> PlayerGD::Create() {
+  auto record = Init(SampleDataKey::playerGameDatakey);
+  record->SetDefault();
+  return record;
+}
+
+void PlayerGD::InnerSave(bool immediately) {
+  ++Version;
+  SaveUnder(SampleDataKey::playerGameDatakey, immediately);
+}
+
+void PlayerGD::SetDefault() {
+  if (IsInit) return;
+  IsInit = true;
+  PowerData.clear();
+  for (const ItemType power : BingoPCD::AllPowers) PowerData.push_back({power, kFirstRunStock});
+  InnerSave(false);
+}

@@ -1,0 +1,83 @@
+// The player's progress: wealth, level, power stocks, unlocks and statistics. Wealth and stocks change through PDM.
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data/player/player_data_base.h"
+#include "defs/tools_item.h"
+
+struct SyncData;
+
+class PlayerGD final : public PlayerDataBase<PlayerGD> {
+ public:
+  std::int64_t CoinCount = 10000;
+  std::int64_t DiamonCount = 100;  ///< Gems.
+  std::int64_t GemPointCount = 0;
+  int PlayerLevel = 1;
+  int NowXpCount = 0;        ///< Within the current level.
+  int LevelUpPalyTimes = 0;  ///< Rounds since the last level-up.
+  int VipLevel = 0;
+  int NowVipPoint = 0;
+  int GameRateSate = 0;              ///< The rate dialog: 0 not answered, 1 agreed, 2 declined.
+  DateTime LGSBT = DateTime::Now();  ///< When the free bonus was last collected.
+  int HouriBounsCount = 12;          ///< Gems in the next free bonus.
+  bool IsBuyRemoveAd = false;
+  std::int64_t Version = 0;  ///< Counts save requests.
+  DateTime InstallTime = DateTime::Now();
+  std::int64_t TotalBingoCount = 0;
+  std::int64_t TotalCardPlay = 0;
+  std::int64_t ServerPuzzleVersion = 0;
+  bool IsInit = false;          ///< The first-run stocks were given.
+  bool IsNoramlReward = false;  ///< Cards win by the normal schedule rather than the generous one.
+  DateTime LGVBT;
+  std::set<int> UnlockLevels{1, 2};
+  std::string TaskInfo;                        ///< The quests' state, as JSON.
+  std::vector<int> UnLockCardCounts{1, 2, 4};  ///< May hold repeats; only membership counts.
+  std::vector<ToolsItemOf<ItemType>> PowerData;
+
+  void VisitFields(auto&& visit) {
+    visit("CoinCount", CoinCount);
+    visit("DiamonCount", DiamonCount);
+    visit("GemPointCount", GemPointCount);
+    visit("PlayerLevel", PlayerLevel);
+    visit("NowXpCount", NowXpCount);
+    visit("LevelUpPalyTimes", LevelUpPalyTimes);
+    visit("VipLevel", VipLevel);
+    visit("NowVipPoint", NowVipPoint);
+    visit("GameRateSate", GameRateSate);
+    visit("LGSBT", LGSBT);
+    visit("HouriBounsCount", HouriBounsCount);
+    visit("IsBuyRemoveAd", IsBuyRemoveAd);
+    visit("Version", Version);
+    visit("InstallTime", InstallTime);
+    visit("TotalBingoCount", TotalBingoCount);
+    visit("TotalCardPlay", TotalCardPlay);
+    visit("ServerPuzzleVersion", ServerPuzzleVersion);
+    visit("IsInit", IsInit);
+    visit("IsNoramlReward", IsNoramlReward);
+    visit("LGVBT", LGVBT);
+    visit("UnlockLevels", UnlockLevels);
+    visit("TaskInfo", TaskInfo);
+    visit("UnLockCardCounts", UnLockCardCounts);
+    visit("PowerData", PowerData);
+  }
+
+  static TimeSpan InstallTimeSpan();
+
+  /// The total of all power stocks.
+  std::int64_t GetPowerCount() const;
+
+  SyncData GetSyncData() const;
+  /// Requests no save.
+  void SetFromSyncData(const SyncData& sync);
+
+ private:
+  friend PlayerDataBase;
+
+  static std::shared_ptr<PlayerGD> Create();
+  void InnerSave(bool immediately) override;
+  void SetDefault();
+};

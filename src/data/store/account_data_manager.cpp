@@ -1,0 +1,171 @@
+#include "data/store/account_data_manager.h"
+
+#include "core/run_state.h"
+#include "data/files/file_helper.h"
+#include "data/store/pending_saves.h"
+#include "data/store/save_file.h"
+#include "framework/config/folder_layout.h"
+#include "framework/config/logger.h"
+#include "framework/scheduling/scheduler.h"
+
+namespace AccountDataManager {
+namespace {
+
+constexpr int kWriteDiskFrames = 15;
+constexpr float kBackupSeconds = 1;
+
+struct Store {
+  SaveFolder folder;
+  /// Empty while the store is closed.
+  std::optional<SaveFile> save;
+  CallOnceKey writeKey = CallOnceKey::Unique();
+};
+
+Store& State() { return RunState<Store>(); }
+
+SaveFile::DataItem* Find(std::string_view key) {
+  std::optional<SaveFile>& save = State().save;
+  if (!save) return nullptr;
+  const auto found = save->entries.find(key);
+  return found == save->entries.end() ? nullptr : &found->second;
+}
+
+template <class T>
+const T* Get(std::string_view key) {
+  const SaveFile::DataItem* item = Find(key);
+  return item ? std::get_if<T>(&item->data) : nullptr;
+}
+
+void Set(std::string_view key, SerializeData value, bool immediately) {
+  if (key.empty()) return;
+  if (!IsOpen()) return CLoger::LogException("AccountDataManager not init");
+  State().save->entries[std::string(key)].data = std::move(value);
+  SaveData(immediately);
+}
+
+void ScheduleBackup() {
+  const std::string mainFile = State().folder.MainFile();
+  const auto backUp = [mainFile] {
+    if (State().folder.MainFile() == mainFile) State().folder.CheckWriteCopy();
+  };
+  SchudleManger::I().CallOnce(mainFile, backUp, kBackupSeconds);
+}
+
+void SaveDataAction() {
+  Store& store = State();
+  if (!store.save) return;
+  try {
+    ++store.save->version;
+    store.folder.SaveDataToFile(*store.save);
+  } catch (const std::exception& error) {
+    return CLoger::LogException(error);
+  }
+  ScheduleBackup();
+}
+
+}  // namespace
+
+std::string AccountDataDir() { return CFDefine::DataDir() + "AccountData/"; }
+
+bool IsSafeAccountId(std::string_view id) { return id.empty() || FileHelper::IsPlainName(id); }
+
+void Init(std::string_view useId) {
+  if (IsOpen()) return;
+  if (!IsSafeAccountId(useId)) return CLoger::LogException("Not an account id: " + std::string(useId));
+  Store& store = State();
+  store.folder = SaveFolder(AccountDataDir() + std::string(useId));
+  try {
+    store.save = store.folder.ReadDataFromFile();
+  } catch (const std::exception& error) {
+    CLoger::LogException("Cannot open " + store.folder.MainFile().string() + ": " + error.what());
+  }
+}
+
+bool IsOpen() { return State().save.has_value(); }
+
+void Close() {
+  PendingSaves::Flush();
+  SaveData(true);
+  State().save.reset();
+}
+
+void Clearn() {
+  Close();
+  std::filesystem::remove_all(AccountDataDir());
+}
+
+void SaveData(bool immediately) {
+  if (!IsOpen()) return;
+  if (immediately) {
+    SchudleManger::I().RemoveNextFrame(SaveDataAction);
+    SaveDataAction();
+  } else {
+    SchudleManger::I().NextFrameCallOnce(State().writeKey, kWriteDiskFrames, SaveDataAction);
+  }
+}
+
+void SetLong(std::string_view key, std::int64_t value, bool immediately) { Set(key, value, immediately); }
+void SetInt(std::string_view key, std::int64_t value, bool immediately) { Set(key, value, immediately); }
+void SetDouble(std::string_view key, double value, bool immediately) { Set(key, value, immediately); }
+void SetFloat(std::string_view key, float value, bool immediately) { SetDouble(key, value, immediately); }
+void SetString(std::string_view key, std::string value, bool immediately) { Set(key, std::move(value), immediately); }
+
+void SetBytes(std::string_view key, std::string value, bool immediately) {
+  Set(key, ByteArray{std::move(value)}, immediately);
+}
+
+std::int64_t GetLong(std::string_view key, std::int64_t defaultValue) {
+  const auto* value = Get<std::int64_t>(key);
+  return value ? *value : defaultValue;
+}
+
+int GetInt(std::string_view key, int defaultValue) { return static_cast<int>(GetLong(key, defaultValue)); }
+
+double GetDouble(std::string_view key, double defaultValue) {
+  const auto* value = Get<double>(key);
+  return value ? *value : defaultValue;
+}
+
+float GetFloat(std::string_view key, float defaultValue) { return static_cast<float>(GetDouble(key, defaultValue)); }
+
+std::string GetString(std::string_view key, std::string_view defaultValue) {
+  const auto* value = Get<std::string>(key);
+  return value ? *value : std::string(defaultValue);
+}
+
+std::string GetBytes(std::string_view key, std::string_view defaultValue) {
+  const auto* value = Get<ByteArray>(key);
+  return value ? value->bytes : std::string(defaultValue);
+}
+
+bool HasKey(std::string_view key) { return Find(key) != nullptr; }
+
+void DeleteKey(std::string_view key, bool immediately) {
+  if (!IsOpen() || State().save->entries.empty()) return;
+  State().save->entries.erase(std::string(key));
+  SaveData(immediately);
+}
+
+void DeleteAll(bool immediately) {
+  if (!IsOpen() || State().save->entries.empty()) return;
+  State().save->entries.clear();
+  std::filesystem::remove(State().folder.MainFile());
+  SaveData(immediately);
+}
+
+void SetKeyTime(std::string_view key, DateTime time, bool immediately) {
+  SaveFile::DataItem* item = Find(key);
+  if (!item) return;
+  item->time = time.Ticks();
+  SaveData(immediately);
+}
+
+bool CheckIsOutTime(std::string_view key, double outTime, bool isOutTimeDelete, bool immediately) {
+  const SaveFile::DataItem* item = Find(key);
+  if (!item) return true;
+  const bool expired = outTime < (DateTime::Now() - DateTime(item->time)).TotalSeconds();
+  if (expired && isOutTimeDelete) DeleteKey(key, immediately);
+  return expired;
+}
+
+}  // namespace AccountDataManager

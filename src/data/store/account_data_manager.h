@@ -1,0 +1,53 @@
+// The open account's key/value store. It lives in memory, and every change rewrites the account's save file, at once or
+// together with the other changes of the next 15 frames. A backup copy follows a second after each write.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/time/date_time.h"
+
+/// While the store is closed, getters answer their default and setters log "AccountDataManager not init".
+namespace AccountDataManager {
+
+/// The folder of all accounts, ending in '/'.
+std::string AccountDataDir();
+/// Whether the id can be a folder's name in AccountDataDir() without leading out of it.
+bool IsSafeAccountId(std::string_view id);
+
+/// Opens the account, unless one is open. A save that cannot be read is logged and left untouched: the store stays
+/// closed.
+void Init(std::string_view useId);
+bool IsOpen();
+/// Runs the pending saves, writes, and closes.
+void Close();
+/// Closes the store and deletes every account's files.
+void Clearn();
+
+void SaveData(bool immediately);
+
+void SetLong(std::string_view key, std::int64_t value, bool immediately = false);
+void SetInt(std::string_view key, std::int64_t value, bool immediately = false);
+void SetDouble(std::string_view key, double value, bool immediately = false);
+void SetFloat(std::string_view key, float value, bool immediately = false);
+void SetString(std::string_view key, std::string value, bool immediately = false);
+void SetBytes(std::string_view key, std::string value, bool immediately = false);
+
+// A key that holds another kind of value reads as a missing one.
+std::int64_t GetLong(std::string_view key, std::int64_t defaultValue = 0);
+int GetInt(std::string_view key, int defaultValue = 0);
+double GetDouble(std::string_view key, double defaultValue = 0);
+float GetFloat(std::string_view key, float defaultValue = 0);
+std::string GetString(std::string_view key, std::string_view defaultValue = {});
+std::string GetBytes(std::string_view key, std::string_view defaultValue = {});
+
+bool HasKey(std::string_view key);
+void DeleteKey(std::string_view key, bool immediately = false);
+void DeleteAll(bool immediately = false);
+
+void SetKeyTime(std::string_view key, DateTime time, bool immediately = false);
+/// Whether the key's time lies more than `outTime` seconds back, or the key is missing.
+bool CheckIsOutTime(std::string_view key, double outTime, bool isOutTimeDelete, bool immediately = false);
+
+}  // namespace AccountDataManager

@@ -1,0 +1,41 @@
+#include "data/tables/table_data_manager.h"
+
+#include "data/codec/byte_reader.h"
+
+std::string TableDataMannager::ExcelSheetCacheKey(std::string_view excelName, std::string_view sheetName) {
+  return std::string(excelName) + '_' + std::string(sheetName);
+}
+
+const KeyValueSheet* TableDataMannager::GetVertTableData(std::string_view excelName, std::string_view sheetName) {
+  const auto parse = [this](std::string_view bytes) {
+    auto sheet = ExcelTools::ReadVertTable(bytes, OnException);
+    return sheet ? std::make_optional<std::any>(std::move(*sheet)) : std::nullopt;
+  };
+  return std::any_cast<KeyValueSheet>(GetTableData(excelName, sheetName, parse));
+}
+
+const std::any* TableDataMannager::GetTableData(std::string_view excelName, std::string_view sheetName,
+                                                const Parser& parse) {
+  const std::string cacheKey = ExcelSheetCacheKey(excelName, sheetName);
+  if (const auto known = readTableDatas_.find(cacheKey); known != readTableDatas_.end()) return &known->second;
+  const std::string_view bytes = ReadSheetData(excelName, cacheKey);
+  if (bytes.empty()) return nullptr;
+  std::optional<std::any> parsed = parse(bytes);
+  return parsed ? &(readTableDatas_[cacheKey] = std::move(*parsed)) : nullptr;
+}
+
+std::string_view TableDataMannager::ReadSheetData(std::string_view excelName, const std::string& cacheKey) {
+  if (!tableDataCache_.contains(cacheKey)) LoadTable(std::string(excelName));
+  const auto sheet = tableDataCache_.find(cacheKey);
+  return sheet == tableDataCache_.end() ? std::string_view() : sheet->second;
+}
+
+void TableDataMannager::LoadTable(const std::string& excelName) {
+  const std::string file = FunHelper::SafeInvoke(excelLoader_, excelName, OnException);
+  if (file.empty()) return;
+  ByteReader reader(file);
+  for (int remaining = reader.ReadByte(); remaining > 0; --remaining) {
+    const std::string sheetName = reader.ReadString();
+    tableDataCache_.insert_or_assign(ExcelSheetCacheKey(excelName, sheetName), reader.ReadBytes());
+  }
+}

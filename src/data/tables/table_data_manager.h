@@ -1,0 +1,94 @@
+// Reads the design tables. A table file holds named sheets; a sheet is either rows, as a JSON array, or typed values by
+// key. Whatever has been parsed is kept for the run, so pointers to rows stay good.
+#pragma once
+
+#include <algorithm>
+#include <any>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/helpers/fun_helper.h"
+#include "core/objects/single_object.h"
+#include "data/codec/json.h"
+#include "data/tables/key_value_sheet.h"
+
+/// A missing table or sheet gives null and is tried again next time. A cut table file throws ByteFormatError, a damaged
+/// row sheet JsonError. Where no sheet or table is named, it is the row type's `kSheet`.
+class TableDataMannager : public SingleSysObj<TableDataMannager> {
+ public:
+  /// Answers a table file's bytes by the table's name; none when there is no such table.
+  using ExcelLoader = std::function<std::string(const std::string& excelName)>;
+  template <class Row>
+  using RowTest = std::function<bool(const Row&)>;
+
+  static std::string ExcelSheetCacheKey(std::string_view excelName, std::string_view sheetName);
+
+  void InitConfig(ExcelLoader excelLoader) { excelLoader_ = std::move(excelLoader); }
+
+  template <class Row>
+  const std::vector<Row>* GetTableRowDatas(std::string_view excelName = Row::kSheet) {
+    return RowsOf<Row>(excelName, Row::kSheet);
+  }
+
+  /// Copies of the rows that pass `find`; nothing when the sheet is missing or `find` is empty.
+  template <class Row>
+  std::optional<std::vector<Row>> GetTableRowDatas(std::string_view excelName, std::string_view sheetName,
+                                                   const RowTest<Row>& find) {
+    const std::vector<Row>* rows = find ? RowsOf<Row>(excelName, sheetName) : nullptr;
+    if (!rows) return std::nullopt;
+    std::vector<Row> found;
+    std::ranges::copy_if(*rows, std::back_inserter(found), find);
+    return found;
+  }
+  template <class Row>
+  std::optional<std::vector<Row>> GetTableRowDatas(std::string_view excelName, const RowTest<Row>& find) {
+    return GetTableRowDatas<Row>(excelName, Row::kSheet, find);
+  }
+  template <class Row>
+  std::optional<std::vector<Row>> GetTableRowDatas(const RowTest<Row>& find) {
+    return GetTableRowDatas<Row>(Row::kSheet, find);
+  }
+
+  /// The first row that passes `find`, or null.
+  template <class Row>
+  const Row* FindRow(std::string_view excelName, const RowTest<Row>& find) {
+    const std::vector<Row>* rows = GetTableRowDatas<Row>(excelName);
+    if (!rows) return nullptr;
+    const auto found = std::ranges::find_if(*rows, find);
+    return found == rows->end() ? nullptr : &*found;
+  }
+
+  /// Null for a damaged sheet too.
+  const KeyValueSheet* GetVertTableData(std::string_view excelName, std::string_view sheetName);
+
+  /// Takes what the loader throws, and the errors of single values in a key/value sheet.
+  ExceptionHandler OnException;
+
+ private:
+  /// Makes a sheet's parsed form, or nothing when that is not to be kept.
+  using Parser = std::function<std::optional<std::any>(std::string_view bytes)>;
+
+  template <class Row>
+  const std::vector<Row>* RowsOf(std::string_view excelName, std::string_view sheetName) {
+    return std::any_cast<std::vector<Row>>(GetTableData(excelName, sheetName, ReadHoriTable<Row>));
+  }
+
+  template <class Row>
+  static std::optional<std::any> ReadHoriTable(std::string_view bytes) {
+    auto rows = JsonHelper::FromBytes<std::vector<Row>>(bytes);
+    return std::make_optional(rows ? std::any(std::move(*rows)) : std::any());
+  }
+
+  const std::any* GetTableData(std::string_view excelName, std::string_view sheetName, const Parser& parse);
+  std::string_view ReadSheetData(std::string_view excelName, const std::string& cacheKey);
+  void LoadTable(const std::string& excelName);
+
+  ExcelLoader excelLoader_;
+  std::map<std::string, std::any> readTableDatas_;
+  std::map<std::string, std::string> tableDataCache_;
+};

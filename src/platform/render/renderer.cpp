@@ -1,5 +1,6 @@
 #include "platform/render/renderer.h"
 
+#include <array>
 #include <cstddef>
 #include <map>
 
@@ -114,6 +115,29 @@ void Renderer::Draw(const DrawList& list, const Pass& pass) {
     device_->DrawBatch(batch, firstIndex, list.TargetSize().ToVec2(), pass);
     firstIndex += batch.indices.size();
   }
+}
+
+void Renderer::WarmUp() {
+  struct Way {
+    const Shader* shader;
+    Blend blend = Blend::Normal;
+    float texelsPerPixel = 1;
+  };
+  static constexpr std::array kWays{Way{&shaders::kPicture}, Way{&shaders::kPicture, Blend::Normal, 4},
+                                    Way{&shaders::kPicture, Blend::Opaque}, Way{&shaders::kSolid},
+                                    Way{&shaders::kGrey}};
+  if (warmedUp_ == kWays.size()) return;
+  const Way& way = kWays[warmedUp_++];
+
+  constexpr PixelSize kSize{24, 12};
+  const TextureRef texture = Texture::FromBitmap(Bitmap(kSize));
+  const Rect area{{}, kSize.ToVec2() / way.texelsPerPixel};
+  Mesh mesh;
+  mesh.AddQuad(area, kWholeTexture, kWhite);
+  DrawList list;
+  list.Reset(kSize);
+  list.Add(mesh, {}, {way.shader, texture.get(), nullptr, way.blend}, 1, area);
+  Draw(list, {});
 }
 
 void Renderer::Finish() { glFinish(); }

@@ -24,10 +24,15 @@ class Renderer {
   ~Renderer();
 
   void Draw(const DrawList& list, const Pass& pass);
+  /// A driver takes tens of milliseconds over each way of drawing when it first meets it. Each call has it meet one
+  /// more of the common ones, so that the cost does not fall on the opening of a screen. It scribbles on the window:
+  /// draw a frame afterwards.
+  void WarmUp();
   /// Waits until everything has really been drawn, for measuring.
   void Finish();
 
  private:
   class Device;
   std::unique_ptr<Device> device_;
+  std::size_t warmedUp_ = 0;
 };

@@ -57,11 +57,15 @@ void Graphic::Rebuild() {
     for (Vertex& vertex : mesh_.vertices) vertex.color = WithoutHue(vertex.color);
   }
   hasOpaqueVertices_ = std::ranges::all_of(mesh_.vertices, [](const Vertex& vertex) { return vertex.color.a >= 1; });
-  fillsRect_ = hasOpaqueVertices_ && GetPaint().blend == Blend::Opaque && IsQuadOver(mesh_, meshRect_);
+  fillsRect_ = hasOpaqueVertices_ && PaintOfBuiltMesh().blend == Blend::Opaque && IsQuadOver(mesh_, meshRect_);
 }
 
 Paint Graphic::GetPaint() {
   GetMesh();
+  return PaintOfBuiltMesh();
+}
+
+Paint Graphic::PaintOfBuiltMesh() const {
   Paint paint = UsualPaint();
   const bool isLettering = paint.shader == &shaders::kLettering;
   if (material_ && !isLettering) {

@@ -61,6 +61,7 @@ class Graphic : public Component {
 
  private:
   void Rebuild();
+  Paint PaintOfBuiltMesh() const;
 
   Color color_;
   bool takesInput_ = false;
@@ -85,7 +86,8 @@ class HitArea : public Graphic {
   void BuildMesh(Mesh&) override {}
 };
 
-/// Rewrites the meshes of the graphics on its node before they are drawn.
+/// Rewrites the meshes of the graphics on its node before they are drawn. Lettering keeps its own shader whatever the
+/// material, and needs the detail of its vertices left as it is.
 class MeshEffect : public Component {
  public:
   virtual void ModifyMesh(Mesh& mesh) = 0;

@@ -57,6 +57,8 @@ void AddGraphic(DrawList& list, const PlacedGraphic& placed, const View& view) {
 
 bool SceneRenderer::DrawIfChanged() {
   if (!fleeting_ && drawnRevision_ == Scene::Revision()) return false;
+  // Never before the first frame, which should show as soon as it can.
+  if (drawnRevision_) renderer_.WarmUp();
   Draw();
   return true;
 }

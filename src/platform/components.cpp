@@ -1,5 +1,6 @@
 #include "platform/components.h"
 
+#include "platform/animation/animation.h"
 #include "platform/layout/component_table.h"
 #include "platform/ui/graphics/camera.h"
 #include "platform/ui/graphics/canvas.h"
@@ -18,4 +19,30 @@ void AddPlatformComponents(ComponentTable& table) {
   table.Add<Polyline>("Polyline");
   table.Add<RawImage>("RawImage");
   table.Add<Text>("Text");
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/pager.h"
+#include "platform/ui/controls/slider.h"
+#include "platform/ui/controls/text_input.h"
+#include "platform/ui/controls/toggle.h"
+#include "platform/ui/input/event_trigger.h"
+#include "platform/ui/layout/layout_group.h"
+#include "platform/ui/layout/text_fitter.h"
+
+void AddPlatformComponents(ComponentTable& table) {
+  table.Add<Animation>("Animation");
+
+  table.Add<Button>("Button");
+  table.Add<EventTrigger>("EventTrigger");
+  table.Add<Pager>("Pager");
+  table.Add<ScrollView>("ScrollView");
+  table.Add<Slider>("Slider");
+  table.Add<TextInput>("TextInput");
+  table.Add<Toggle>("Toggle");
+  table.Add<ToggleGroup>("ToggleGroup");
+
+  table.Add<ColumnLayout>("ColumnLayout");
+  table.Add<GridLayout>("GridLayout");
+  table.Add<LayoutIgnore>("LayoutIgnore");
+  table.Add<RowLayout>("RowLayout");
+  table.Add<TextFitter>("TextFitter");
 }

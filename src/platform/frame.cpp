@@ -1,19 +1,26 @@
 #include "platform/frame.h"
 
+#include "platform/animation/tween_runner.h"
 #include "platform/device/stored_settings.h"
 #include "platform/net/http.h"
 #include "platform/scene/frame_time.h"
 #include "platform/scene/log.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/input/event_system.h"
+#include "platform/ui/layout/auto_layout.h"
 
 void Frame::Step(float seconds) {
   FrameTime::Advance(seconds);
   Log::DeliverQueued();
   Http::Poll();
+  Input::BeginFrame();
+  EventSystem::Dispatch();
   Scene::RunStarts();
   Scene::RunUpdates();
   Scene::RunRoutines();
+  TweenRunner::I().Advance();
   Scene::RunLateUpdates();
   Scene::RunDestroys();
+  AutoLayout::RefreshAll();
   StoredSettings::FlushNewChanges();
 }

@@ -14,11 +14,11 @@ constexpr float kLookAheadSeconds = 0.15f;
 constexpr double kWheelPauseSeconds = 0.35;
 }  // namespace
 
-std::vector<Node*> Pager::Pages() const {
-  std::vector<Node*> pages;
+std::vector<Handle<Node>> Pager::Pages() const {
+  std::vector<Handle<Node>> pages;
   if (!Content()) return pages;
   for (const auto& child : Content()->ChildNodes()) {
-    if (child->IsActiveSelf()) pages.push_back(child.get());
+    if (child->IsActiveSelf()) pages.emplace_back(child.get());
   }
   return pages;
 }
@@ -38,25 +38,27 @@ Vec2 Pager::PositionOf(int page) const {
 void Pager::PlacePages() {
   if (!Content()) return;
   Node& content = *Content();
-  const std::vector<Node*> pages = Pages();
+  const std::vector<Handle<Node>> pages = Pages();
   const Vec2 slot = content.Parent()->Size();
-  const Vec2 size{slot.x * static_cast<float>(pages.size()), slot.y};
-  if (content.AnchorMin() == Vec2(0, 0) && content.AnchorMax() == Vec2(0, 0) && content.Size() == size) return;
+  if (pages == placedPages_ && slot == placedSlot_) return;
+  placedPages_ = pages;
+  placedSlot_ = slot;
 
-  // Everything hangs from the bottom left, so that a page added at the end moves none of the others.
-  content.SetAnchors({0, 0}, {0, 0});
-  content.SetPivot({0, 0});
-  content.SetSize(size);
-  content.SetAnchoredPosition({-slot.x * static_cast<float>(ClampedPage(page_)), 0});
-  Vec2 center = slot / 2.f;
-  for (Node* page : pages) {
-    // A page that stretches would take the width of the whole content; it gets that of its slot instead.
-    const Vec2 pageSize = slot * (page->AnchorMax() - page->AnchorMin()) + page->ExtraSize();
-    page->SetAnchors({0, 0}, {0, 0});
-    page->SetSize(pageSize);
-    page->SetLocalPosition(center + pageSize * (page->Pivot() - 0.5f));
-    center.x += slot.x;
+  // The content is one slot large, so that a page which stretches gets the size of the window; the later pages lie
+  // beside it.
+  content.Fill();
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    const Vec2 center = content.LocalRect().Center() + Vec2{slot.x * static_cast<float>(i), 0};
+    pages[i]->SetLocalPosition(center - pages[i]->LocalRect().Center());
   }
+  StopMoving();
+  content.SetLocalPosition(PositionOf(ClampedPage(page_)));
+}
+
+Rect Pager::ContentRect() const {
+  Rect rect = Content()->LocalRect();
+  rect.max.x = rect.min.x + PageWidth() * static_cast<float>(std::max(PageCount(), 1));
+  return rect;
 }
 
 void Pager::Choose(int page) {

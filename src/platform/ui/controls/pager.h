@@ -24,6 +24,7 @@ class Pager : public ScrollView {
   void TurnToPage(int page);
 
  protected:
+  Rect ContentRect() const override;
   void OnEndDrag(const PointerEvent& event) override;
   void OnWheel(const PointerEvent& event) override;
   /// A pager never drifts: every release glides to a page.
@@ -32,7 +33,7 @@ class Pager : public ScrollView {
   void OnUpdate() override;
 
  private:
-  std::vector<Node*> Pages() const;
+  std::vector<Handle<Node>> Pages() const;
   float PageWidth() const { return Content()->Parent()->Size().x; }
   int ClampedPage(int page) const;
   Vec2 PositionOf(int page) const;
@@ -40,5 +41,8 @@ class Pager : public ScrollView {
   void Choose(int page);
 
   int page_ = 0;
+  /// As PlacePages() last found them.
+  std::vector<Handle<Node>> placedPages_;
+  Vec2 placedSlot_;
   double nextWheelTime_ = 0;
 };

@@ -67,7 +67,7 @@ void ScrollView::SetDraggable(bool draggable) {
 Rect ScrollView::Range() const {
   const Node& content = *Content();
   const Rect window = Window().LocalRect();
-  const Rect extent = Affine::Compose({}, 0, content.Scale()).Bounds(content.LocalRect());
+  const Rect extent = Affine::Compose({}, 0, content.Scale()).Bounds(ContentRect());
   const Vec2 spare = glm::max(window.Size() - extent.Size(), 0.f);
   const Vec2 max = window.min - extent.min + spare * content.Pivot();
   return {max - glm::max(extent.Size() - window.Size(), 0.f), max};

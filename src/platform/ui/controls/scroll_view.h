@@ -44,6 +44,8 @@ class ScrollView : public PointerTarget, public DragHandler, public WheelHandler
   void Describe(Properties& properties) override;
 
  protected:
+  /// What can be scrolled into view, in the content's own space.
+  virtual Rect ContentRect() const { return Content()->LocalRect(); }
   /// The content's local positions between which no gap shows.
   Rect Range() const;
   /// Eases the content to a local position, until a drag or StopMoving() takes over.

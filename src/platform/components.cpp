@@ -2,12 +2,20 @@
 
 #include "platform/animation/animation.h"
 #include "platform/layout/component_table.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/pager.h"
+#include "platform/ui/controls/slider.h"
+#include "platform/ui/controls/text_input.h"
+#include "platform/ui/controls/toggle.h"
 #include "platform/ui/graphics/camera.h"
 #include "platform/ui/graphics/canvas.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/polyline.h"
 #include "platform/ui/graphics/raw_image.h"
 #include "platform/ui/graphics/text.h"
+#include "platform/ui/input/event_trigger.h"
+#include "platform/ui/layout/layout_group.h"
+#include "platform/ui/layout/text_fitter.h"
 
 void AddPlatformComponents(ComponentTable& table) {
   table.Add<Camera>("Camera");
@@ -19,16 +27,7 @@ void AddPlatformComponents(ComponentTable& table) {
   table.Add<Polyline>("Polyline");
   table.Add<RawImage>("RawImage");
   table.Add<Text>("Text");
-#include "platform/ui/controls/button.h"
-#include "platform/ui/controls/pager.h"
-#include "platform/ui/controls/slider.h"
-#include "platform/ui/controls/text_input.h"
-#include "platform/ui/controls/toggle.h"
-#include "platform/ui/input/event_trigger.h"
-#include "platform/ui/layout/layout_group.h"
-#include "platform/ui/layout/text_fitter.h"
 
-void AddPlatformComponents(ComponentTable& table) {
   table.Add<Animation>("Animation");
 
   table.Add<Button>("Button");

@@ -103,9 +103,9 @@ TEST_F(AnimationTest, AutoPlayBeginsAnewWhenSwitchedOnAndAnEventMayDestroyTheNod
 }
 
 TEST_F(AnimationTest, RefusesATrackThatCouldNotBePlayed) {
-  for (const std::string track : {R"(property="x" keys="1: 0; 0: 1")", R"(property="x" keys="0: 1 OutBak")",
-                                  R"(property="x" keys="")", R"(property="x" keys="0 1")",
-                                  R"(property="fill" keys="0: 1")", R"(path="None" property="x" keys="0: 1")"}) {
+  for (const std::string track :
+       {R"(property="x" keys="1: 0; 0: 1")", R"(property="x" keys="0: 1 OutBak")", R"(property="x" keys="")",
+        R"(property="x" keys="0 1")", R"(property="fill" keys="0: 1")", R"(path="None" property="x" keys="0: 1")"}) {
     EXPECT_THROW(Build("<node name='A'><Animation><clip><track " + track + "/></clip></Animation></node>"), LayoutError)
         << track;
   }

@@ -18,7 +18,8 @@ class ScrollViewTest : public SceneTest {
         <ColumnLayout fit="height"/>
         <repeat count="20"><node name="Row" size="300 100"><Button/></node></repeat>
       </node>
-    </node>)")->Require<ScrollView>();
+    </node>)")
+                                 ->Require<ScrollView>();
 };
 
 TEST_F(ScrollViewTest, CodeMovesItBeforeTheFirstLayoutAndListenersHearOnce) {

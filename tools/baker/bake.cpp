@@ -3,6 +3,7 @@
 #include "baker/bundles.h"
 #include "baker/output_folder.h"
 #include "baker/pictures/atlas.h"
+#include "baker/sound/sounds.h"
 #include "baker/support/io.h"
 #include "baker/support/source_lines.h"
 #include "baker/tables.h"
@@ -53,6 +54,9 @@ class Planner {
   BakedFiles BakeFile(const fs::path& source, const fs::path& path) const {
     const fs::path extension = path.extension();
     if (extension == BakedFormat::kLayoutExtension) return {{path, XmlSource(source).Text()}};
+    if (extension == ".voices") return BakeSounds(ReadVoices(source), path.parent_path(), cache_);
+    if (extension == ".effects") return BakeSounds(ReadEffects(source), path.parent_path(), cache_);
+    if (extension == ".abc") return BakeSounds({ReadMusic(source)}, path.parent_path(), cache_);
     if (extension != ".json") return {{path, ReadFile(source)}};
     if (path.parent_path() != kTablesFolder) return {{path, ReadCheckedJson(source)}};
     return {{WithExtension(path, BakedFormat::kTableExtension), BakeTable(source)}};
@@ -81,7 +85,7 @@ class Planner {
 
 }  // namespace
 
-BakeReport Bake(const BakeSettings& settings) {
+std::vector<std::string> Bake(const BakeSettings& settings) {
   Cache cache(settings.cache);
   const Planner planner(settings, cache);
   OutputFolder output(settings.output);
@@ -89,7 +93,7 @@ BakeReport Bake(const BakeSettings& settings) {
   if (output.Errors().empty()) BakeBundles(loose, settings.release, output);
   output.Finish();
   cache.Prune();
-  return {output.JobsRun(), output.Errors()};
+  return output.Errors();
 }
 
 }  // namespace baker

@@ -17,12 +17,7 @@ struct BakeSettings {
   std::string release;
 };
 
-struct BakeReport {
-  int jobsRun = 0;
-  /// Each begins with the source file, and the line where one is known.
-  std::vector<std::string> errors;
-};
-
-BakeReport Bake(const BakeSettings& settings);
+/// Answers the errors. Each begins with the source file, and the line where one is known.
+std::vector<std::string> Bake(const BakeSettings& settings);
 
 }  // namespace baker

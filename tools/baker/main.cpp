@@ -17,13 +17,13 @@ constexpr std::string_view kStudio = "content";
 constexpr int kUsageStatus = 2;
 
 int RunBake(const std::vector<std::string>& arguments) {
-  const BakeReport report = Bake({.content = arguments[0],
-                                  .output = arguments[1],
-                                  .studio = kStudio,
-                                  .cache = Cache::DefaultFolder(),
-                                  .release = arguments[2]});
-  for (const std::string& error : report.errors) std::cerr << error << '\n';
-  return report.errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+  const std::vector<std::string> errors = Bake({.content = arguments[0],
+                                                .output = arguments[1],
+                                                .studio = kStudio,
+                                                .cache = Cache::DefaultFolder(),
+                                                .release = arguments[2]});
+  for (const std::string& error : errors) std::cerr << error << '\n';
+  return errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 int RunPreview(const std::vector<std::string>& arguments) {

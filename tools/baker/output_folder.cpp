@@ -43,7 +43,6 @@ FileDigests OutputFolder::Update(const std::vector<Job>& jobs) {
       if (std::ranges::count(errors_, error.what()) == 0) errors_.push_back(error.what());
     }
   });
-  jobsRun_ += static_cast<int>(stale.size());
 
   FileDigests files;
   for (const Job& job : jobs) {

@@ -28,7 +28,6 @@ class OutputFolder {
   void Finish();
 
   const std::vector<std::string>& Errors() const { return errors_; }
-  int JobsRun() const { return jobsRun_; }
 
  private:
   struct Record {
@@ -51,7 +50,6 @@ class OutputFolder {
   std::map<std::string, std::string> makers_;  ///< The job behind each file of this run.
   std::set<std::string> earlierFiles_;
   std::vector<std::string> errors_;
-  int jobsRun_ = 0;
 };
 
 }  // namespace baker

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "baker/pictures/art_library.h"
-#include "baker/pictures/substitution.h"
+#include "baker/support/substitution.h"
 
 namespace baker {
 

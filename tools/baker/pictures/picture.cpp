@@ -118,7 +118,10 @@ void ReadSprites(const SourceNode& parent, const Scope& scope, const ArtLibrary&
       if (IsNamed(node, "sprite")) {
         Attributes attributes = AttributesOf(child, scope);
         Attributes defaults = AttributesOf({parent.source, parent.source->Root()}, scope);
-        if (attributes.contains("size")) TakeAttribute(defaults, "width"), TakeAttribute(defaults, "height");
+        if (attributes.contains("size")) {
+          defaults.erase("width");
+          defaults.erase("height");
+        }
         attributes.merge(defaults);
         pictures.push_back(ReadPicture(child, std::move(attributes), scope, library));
       } else if (IsNamed(node, "for")) {

@@ -1,4 +1,4 @@
-// The `$` forms of picture sources: values by name, sums and shades of a colour.
+// The `$` forms of sources: values by name, sums and shades of a colour.
 #pragma once
 
 #include <map>

@@ -1,4 +1,4 @@
-#include "baker/pictures/substitution.h"
+#include "baker/support/substitution.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,8 +55,8 @@ class Reader {
 
   Color ReadColor() {
     SkipBlanks();
-    const std::string text =
-        Take('#') ? "#" + std::string(TakeWhile(IsNameLetter)) : (Take('$'), ValueOf(TakeWhile(IsNameLetter)));
+    Take('$');
+    const std::string text = Take('#') ? "#" + std::string(TakeWhile(IsNameLetter)) : ValueOf(TakeWhile(IsNameLetter));
     Take(',');
     const std::optional<Color> color = Color::Parse(text);
     if (!color) Fail(fmt::format("\"{}\" is not a colour such as #35a81f", text));

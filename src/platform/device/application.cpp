@@ -8,9 +8,11 @@
 
 #include "core/run_state.h"
 #include "platform/device/game_settings.h"
+#include "platform/device/quit_signals.h"
 #include "platform/device/stored_settings.h"
 #include "platform/scene/log.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/input/input.h"
 
 namespace {
 
@@ -43,6 +45,7 @@ bool Application::HasFocus() { return TheState().hasFocus; }
 
 void Application::SetFocus(bool focused) {
   if (std::exchange(TheState().hasFocus, focused) == focused) return;
+  if (!focused) Input::CancelPointers();
   Scene::AnnounceFocus(focused);
   Log::Protect("a focus listener", [focused] { OnFocusChange()(focused); });
   if (!focused) StoredSettings::Flush();
@@ -52,7 +55,7 @@ Signal<bool>& Application::OnFocusChange() { return TheState().onFocusChange; }
 
 void Application::Quit() { TheState().isQuitRequested = true; }
 
-bool Application::IsQuitRequested() { return TheState().isQuitRequested; }
+bool Application::IsQuitRequested() { return TheState().isQuitRequested || QuitSignals::HasArrived(); }
 
 Signal<>& Application::OnQuit() { return TheState().onQuit; }
 

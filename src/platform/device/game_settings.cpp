@@ -112,4 +112,9 @@ bool GameSettings::Override(std::string_view name, std::string_view value) {
   return TheSettings().SetFromText(name, value);
 }
 
+bool GameSettings::Override(std::string_view assignment) {
+  const std::size_t equals = assignment.find('=');
+  return Override(assignment.substr(0, equals), equals == assignment.npos ? "" : assignment.substr(equals + 1));
+}
+
 void GameSettings::Reject(std::string_view name) { TheSettings().Reject(name); }

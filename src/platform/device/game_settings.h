@@ -20,6 +20,8 @@ std::vector<std::string> TextList(std::string_view name);
 /// Overrides one setting for this run. `value` is the text itself for a text setting, and JSON for any other. Answers
 /// false for an unknown name or a bad value.
 bool Override(std::string_view name, std::string_view value);
+/// The same for "NAME=VALUE", as a command line gives it.
+bool Override(std::string_view assignment);
 
 /// Reports the setting's present value as bad and goes back to its default.
 void Reject(std::string_view name);

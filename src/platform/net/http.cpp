@@ -17,6 +17,7 @@ struct SentRequest {
 
   Transfer transfer;
   Callback<const HttpResponse&> onDone;
+  bool hasEnded = false;
 };
 
 using SentRequests = std::list<SentRequest>;
@@ -48,16 +49,27 @@ void Http::Send(HttpRequest request, Callback<const HttpResponse&> onDone) {
 }
 
 void Http::Poll() {
+  Advance();
+
   // The ended requests leave the list before any is answered, since an answer may send more.
   SentRequests& sent = RunState<SentRequests>();
   SentRequests ended;
   for (auto next = sent.begin(); next != sent.end();) {
     const auto request = next++;
-    if (request->transfer.Advance()) ended.splice(ended.end(), sent, request);
+    if (request->hasEnded) ended.splice(ended.end(), sent, request);
   }
   for (SentRequest& request : ended) {
     Log::Protect("the answer to a web request", [&] { request.onDone(request.transfer.Response()); });
   }
+}
+
+bool Http::Advance() {
+  int endedCount = 0;
+  for (SentRequest& request : RunState<SentRequests>()) {
+    request.hasEnded = request.hasEnded || request.transfer.Advance();
+    if (request.hasEnded) ++endedCount;
+  }
+  return Transfer::Count() > endedCount;
 }
 
 bool Http::IsBusy() { return Transfer::Count() > 0; }

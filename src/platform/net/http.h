@@ -76,7 +76,9 @@ HttpResponse Stream(const HttpRequest& request, const HttpReceiver& receiver, co
 void Send(HttpRequest request, Callback<const HttpResponse&> onDone);
 /// The frame's step: moves the sent requests on and answers those that have ended.
 void Poll();
-/// Whether any request, sent or blocking, is still under way.
+/// Moves the sent requests on without answering any. True while a request, sent or blocking, still waits for its peer.
+bool Advance();
+/// Whether any request, sent or blocking, has yet to be answered.
 bool IsBusy();
 
 /// Percent-encodes everything but letters, digits and "-._~", for use as one value in an address or a posted body.

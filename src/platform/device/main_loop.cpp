@@ -1,0 +1,77 @@
+#include "platform/device/main_loop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <utility>
+
+#include "platform/audio/sound_device.h"
+#include "platform/device/application.h"
+#include "platform/device/quit_signals.h"
+#include "platform/device/window_events.h"
+#include "platform/frame.h"
+#include "platform/render/window.h"
+#include "platform/scene/log.h"
+#include "platform/ui/graphics/scene_renderer.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class FramePacer {
+ public:
+  /// The seconds since the last call.
+  float BeginFrame() {
+    const Clock::time_point previous = std::exchange(frameStart_, Clock::now());
+    return std::chrono::duration<float>(frameStart_ - previous).count();
+  }
+
+  /// Frames are due at even steps, so that oversleeping does not add up; lost time is not caught up on.
+  void SleepUntilNextFrame(int framesPerSecond) {
+    due_ = std::max(due_ + Clock::duration(std::chrono::seconds(1)) / framesPerSecond, Clock::now());
+    std::this_thread::sleep_until(due_);
+  }
+
+ private:
+  Clock::time_point frameStart_ = Clock::now();
+  Clock::time_point due_ = frameStart_;
+};
+
+/// Ends the run however the loop is left, while the window that holds its textures is still there.
+struct ShutdownGuard {
+  ~ShutdownGuard() { Application::Shutdown(); }
+};
+
+void OpenWithSystem(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) != 0) Log::Error("Cannot open " + url + ": " + SDL_GetError());
+}
+
+void RunFrames(Window& window) {
+  SceneRenderer renderer;
+  FramePacer pacer;
+  while (!Application::IsQuitRequested()) {
+    if (PumpWindowEvents(window)) renderer.Invalidate();
+    Frame::Step(pacer.BeginFrame());
+    Log::Protect("drawing", [&] {
+      if (window.IsVisible() && renderer.DrawIfChanged()) window.Present();
+    });
+    const int target = Application::TargetFrameRate();
+    pacer.SleepUntilNextFrame(target > 0 ? target : window.RefreshRate());
+  }
+}
+
+}  // namespace
+
+void RunMainLoop(const std::function<void()>& start) {
+  QuitSignals::Catch();
+  Window window({.title = Application::ProductName()});
+  const ShutdownGuard shutdown;
+
+  Application::SetKeepAwake(false);
+  Application::OnOpenUrl().Add(OpenWithSystem);
+  if (!SoundDevice::Open()) Log::Info("There is no sound device, so the game runs silently");
+  start();
+  RunFrames(window);
+}

@@ -1,0 +1,8 @@
+// Runs the game in its window, in real time.
+#pragma once
+
+#include <functional>
+
+/// Opens the window and the sound device, calls `start`, and runs frames until the game is asked to quit; then quits in
+/// order. Throws a WindowError when there is no display, and passes on what `start` throws.
+void RunMainLoop(const std::function<void()>& start);

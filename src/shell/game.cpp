@@ -1,0 +1,11 @@
+#include "shell/game.h"
+
+#include "platform/components.h"
+#include "platform/layout/component_table.h"
+
+void PrepareGame() {
+  ComponentTable& table = ComponentTable::Current();
+  AddPlatformComponents(table);
+}
+
+void StartGame() { PrepareGame(); }

@@ -1,0 +1,8 @@
+// The one way into the game, shared by the program that players start and by the test driver.
+#pragma once
+
+/// Makes every layer's components known to layouts, and fills the hooks between the layers.
+void PrepareGame();
+
+/// Prepares the game and opens its launch scene. The data folder and the settings must be in place.
+void StartGame();

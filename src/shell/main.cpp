@@ -1,0 +1,111 @@
+// The game as players start it.
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "platform/device/application.h"
+#include "platform/device/folder_lock.h"
+#include "platform/device/folders.h"
+#include "platform/device/game_settings.h"
+#include "platform/device/main_loop.h"
+#include "platform/scene/log.h"
+#include "shell/game.h"
+#include "shell/layout_preview.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr auto kUsage = R"(Usage: bingo [OPTION]...
+Plays Tallowmere Bingo.
+
+  --data DIR        keep saves and settings in DIR (default: $XDG_DATA_HOME/tallowmere-bingo)
+  --set NAME=VALUE  override one of the game's settings for this run
+  --layout ADDRESS  show one layout instead of the game, and print the log
+  --help            show this text
+  --version         show the version
+)";
+
+struct CommandLine {
+  std::filesystem::path data = Folders::DefaultData();
+  std::vector<std::string> settings;
+  std::string layout;
+  bool wantsHelp = false;
+  bool wantsVersion = false;
+};
+
+struct UsageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+CommandLine ReadCommandLine(std::span<char*> arguments) {
+  CommandLine line;
+  for (auto next = arguments.begin(); next != arguments.end();) {
+    const std::string argument = *next++;
+    const auto value = [&]() -> std::string {
+      if (next == arguments.end() || **next == '\0') throw UsageError(argument + " needs a value");
+      return *next++;
+    };
+
+    if (argument == "--data") {
+      line.data = value();
+    } else if (argument == "--set") {
+      line.settings.push_back(value());
+    } else if (argument == "--layout") {
+      line.layout = value();
+    } else if (argument == "--help") {
+      line.wantsHelp = true;
+    } else if (argument == "--version") {
+      line.wantsVersion = true;
+    } else {
+      throw UsageError("Unknown argument " + argument);
+    }
+  }
+  return line;
+}
+
+void PrintInformation(const LogEntry& entry) {
+  if (entry.kind != LogKind::Info) return;  // The log itself prints the other kinds.
+  fmt::print("{}\n", entry.text);
+  std::fflush(stdout);
+}
+
+void Play(const CommandLine& line) {
+  Folders::SetData(line.data);
+  const FolderLock lock(Folders::Data());
+  for (const std::string& setting : line.settings) {
+    if (!GameSettings::Override(setting)) throw UsageError("Cannot use --set " + setting);
+  }
+  if (line.layout.empty()) return RunMainLoop(StartGame);
+
+  Log::OnEntry().Add(PrintInformation);
+  RunMainLoop([&] { PreviewLayout(line.layout); });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    const CommandLine line = ReadCommandLine({argv + 1, argv + argc});
+    if (line.wantsHelp) {
+      fmt::print("{}", kUsage);
+    } else if (line.wantsVersion) {
+      fmt::print("Tallowmere Bingo {}\n", Application::Version());
+    } else {
+      Play(line);
+    }
+    return EXIT_SUCCESS;
+  } catch (const UsageError& error) {
+    fmt::print(stderr, "bingo: {}. Try --help.\n", error.what());
+    return kUsageError;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "bingo: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

@@ -1,0 +1,26 @@
+// The fixture of the tests that play the real game through the driver.
+#pragma once
+
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "drive/driver.h"
+#include "platform/device/temporary_folder.h"
+
+/// Runs at logLevel=Warning, and fails the test on any warning or error that Driver::Allow() has not declared.
+class PlayTest : public testing::Test {
+ protected:
+  ~PlayTest() override { Stop(); }
+
+  /// Starts the game, after quitting a running one. All runs of a test share one data folder, so this also restarts.
+  Driver& Start(DriverOptions options = {});
+  void Stop();
+
+  Driver& Game() { return driver_.value(); }
+  const std::filesystem::path& DataFolder() const { return data_.Path(); }
+
+ private:
+  TemporaryFolder data_;
+  std::optional<Driver> driver_;
+};

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The game in a real window takes a real click, also after a resize, keeps a second copy out, and quits in order on
+# SIGTERM. Needs a display.   Usage: real_window.sh PROGRAM
+set -euo pipefail
+bingo=$1
+work=$(mktemp -d)
+export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+
+"$bingo" --data "$work/data" --layout Tests/DriverProbe >"$work/log" &
+game=$!
+trap 'kill -KILL $game 2>/dev/null || true; rm -rf "$work"' EXIT
+
+# A click may arrive before the window is ready for it, so each is repeated until it has its effect.
+click_until() { # X Y BUTTON_PATH
+  until grep -q "Clicked .*$3" "$work/log"; do
+    kill -0 $game
+    window=$(xdotool search --onlyvisible --name 'Tallowmere Bingo') &&
+      xdotool mousemove --window "$window" "$1" "$2" click 1 || true
+    sleep 0.2
+  done
+}
+
+click_until 200 100 Corner
+xdotool windowsize --sync "$window" 667 375
+click_until 233 187 Raised/Twin
+
+if message=$("$bingo" --data "$work/data" 2>&1); then exit 1; fi
+grep 'already running' <<<"$message"
+
+kill -TERM $game
+wait $game

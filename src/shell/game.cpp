@@ -1,11 +1,13 @@
 #include "shell/game.h"
 
+#include "framework/components.h"
 #include "platform/components.h"
 #include "platform/layout/component_table.h"
 
 void PrepareGame() {
   ComponentTable& table = ComponentTable::Current();
   AddPlatformComponents(table);
+  AddFrameworkComponents(table);
 }
 
 void StartGame() { PrepareGame(); }

@@ -84,7 +84,8 @@ TEST_F(SettingsTest, UnknownNamesAndBadValuesAreNamedAndLeaveTheDefault) {
   EXPECT_FALSE(GameSettings::Override("mobile=perhaps"));
   EXPECT_TRUE(GameSettings::Bool("mobile"));
   EXPECT_EQ(GameSettings::Text("productName"), "Tallowmere Bingo");
-  EXPECT_EQ(EnumName(GameSettings::Choice<LogKind>("logLevel")), GameSettings::Text("logLevel"));
+  const LogKind level = GameSettings::Choice<LogKind>("logLevel");
+  EXPECT_EQ(EnumName(level), GameSettings::Text("logLevel"));
   EXPECT_THAT(TakeFailures(), UnorderedElementsAre(HasSubstr("\"mobil\""), HasSubstr("\"productName\""),
                                                    HasSubstr("\"mobile\""), HasSubstr("\"logLevel\"")));
 }

@@ -16,7 +16,9 @@ using testing::StartsWith;
 
 class DriverTest : public PlayTest {
  protected:
-  Driver& StartProbe(PixelSize size = Screen::kDesignSize) { return Start({.size = size, .layout = "Tests/DriverProbe"}); }
+  Driver& StartProbe(PixelSize size = Screen::kDesignSize) {
+    return Start({.size = size, .layout = "Tests/DriverProbe"});
+  }
   std::string Answer(std::string_view command) { return RunCommand(Game(), command).value().json; }
 };
 

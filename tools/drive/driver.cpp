@@ -48,7 +48,8 @@ std::int64_t FramesIn(double seconds) {
 
 void LetRequestsProgress() {
   const auto limit = std::chrono::steady_clock::now() + kRequestPatience;
-  while (Http::Advance() && std::chrono::steady_clock::now() < limit) std::this_thread::sleep_for(kRequestCheckInterval);
+  while (Http::Advance() && std::chrono::steady_clock::now() < limit)
+    std::this_thread::sleep_for(kRequestCheckInterval);
 }
 
 }  // namespace
@@ -87,9 +88,8 @@ void Driver::StartRecording() {
     log_.push_back(entry);
     if (entry.kind != LogKind::Info) problems_.push_back(fmt::format("{}: {}", EnumName(entry.kind), entry.text));
   });
-  AudioSource::OnAnyStarted().Add(this, [this](const AudioSource& source) {
-    startedSounds_.push_back(source.Clip()->Address());
-  });
+  AudioSource::OnAnyStarted().Add(
+      this, [this](const AudioSource& source) { startedSounds_.push_back(source.Clip()->Address()); });
   Application::OnOpenUrl().Add(this, [this](const std::string& url) {
     openedUrls_.push_back(url);
     dueFocus_ = {false, true};
@@ -125,11 +125,13 @@ void Driver::Step(double seconds) {
 }
 
 void Driver::Wait(std::string_view path, double seconds) {
-  WaitUntil(path, [&] { return Has(path); }, seconds);
+  WaitUntil(
+      path, [&] { return Has(path); }, seconds);
 }
 
 void Driver::WaitGone(std::string_view path, double seconds) {
-  WaitUntil(fmt::format("{} to go", path), [&] { return !Has(path); }, seconds);
+  WaitUntil(
+      fmt::format("{} to go", path), [&] { return !Has(path); }, seconds);
 }
 
 void Driver::WaitUntil(std::string_view what, const std::function<bool()>& isMet, double seconds) {

@@ -36,7 +36,8 @@ std::vector<std::string> OptionsOf(const std::filesystem::path& script) {
 
   std::vector<std::string> options;
   if (!line.starts_with(kOptionsMark)) return options;
-  for (Words words(std::string_view(line).substr(kOptionsMark.size())); !words.AtEnd();) options.push_back(words.Next());
+  for (Words words(std::string_view(line).substr(kOptionsMark.size())); !words.AtEnd();)
+    options.push_back(words.Next());
   return options;
 }
 

@@ -1,11 +1,11 @@
 #include "platform/device/main_loop.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <chrono>
 #include <thread>
 #include <utility>
+
+#include <SDL.h>
 
 #include "platform/audio/sound_device.h"
 #include "platform/device/application.h"

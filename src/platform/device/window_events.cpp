@@ -1,8 +1,8 @@
 #include "platform/device/window_events.h"
 
-#include <SDL.h>
-
 #include <memory>
+
+#include <SDL.h>
 
 #include "platform/device/application.h"
 #include "platform/render/window.h"
@@ -14,16 +14,25 @@ namespace {
 Key KeyOf(const SDL_KeyboardEvent& event) {
   switch (event.keysym.sym) {
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return Key::Back;
+    case SDLK_AC_BACK:
+      return Key::Back;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Enter;
-    case SDLK_BACKSPACE: return Key::Backspace;
-    case SDLK_DELETE: return Key::Delete;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_HOME: return Key::Home;
-    case SDLK_END: return Key::End;
-    default: return Key::Other;
+    case SDLK_KP_ENTER:
+      return Key::Enter;
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
+    case SDLK_DELETE:
+      return Key::Delete;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_HOME:
+      return Key::Home;
+    case SDLK_END:
+      return Key::End;
+    default:
+      return Key::Other;
   }
 }
 
@@ -48,14 +57,24 @@ void HandleDrop(const SDL_DropEvent& event) {
 bool HandleWindowChange(const SDL_WindowEvent& event, Window& window) {
   switch (event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-    case SDL_WINDOWEVENT_DISPLAY_CHANGED: window.SyncSize(); return true;
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+      window.SyncSize();
+      return true;
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_EXPOSED: return true;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: Application::SetFocus(true); break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: Application::SetFocus(false); break;
-    case SDL_WINDOWEVENT_LEAVE: Input::LeavePointer(); break;
-    default: break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      return true;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      Application::SetFocus(true);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      Application::SetFocus(false);
+      break;
+    case SDL_WINDOWEVENT_LEAVE:
+      Input::LeavePointer();
+      break;
+    default:
+      break;
   }
   return false;
 }
@@ -66,18 +85,37 @@ bool PumpWindowEvents(Window& window) {
   bool isPictureLost = false;
   for (SDL_Event event; SDL_PollEvent(&event);) {
     switch (event.type) {
-      case SDL_QUIT: Application::Quit(); break;
-      case SDL_WINDOWEVENT: isPictureLost |= HandleWindowChange(event.window, window); break;
-      case SDL_MOUSEMOTION: Input::MovePointer(window.ToScreen(Vec2(event.motion.x, event.motion.y))); break;
+      case SDL_QUIT:
+        Application::Quit();
+        break;
+      case SDL_WINDOWEVENT:
+        isPictureLost |= HandleWindowChange(event.window, window);
+        break;
+      case SDL_MOUSEMOTION:
+        Input::MovePointer(window.ToScreen(Vec2(event.motion.x, event.motion.y)));
+        break;
       case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP: HandleButton(event.button, window); break;
-      case SDL_MOUSEWHEEL: Input::TurnWheel({event.wheel.preciseX, event.wheel.preciseY}); break;
-      case SDL_KEYDOWN: HandleKeyDown(event.key); break;
-      case SDL_KEYUP: Input::ReleaseKey(KeyOf(event.key)); break;
-      case SDL_TEXTINPUT: Input::TypeText(event.text.text); break;
+      case SDL_MOUSEBUTTONUP:
+        HandleButton(event.button, window);
+        break;
+      case SDL_MOUSEWHEEL:
+        Input::TurnWheel({event.wheel.preciseX, event.wheel.preciseY});
+        break;
+      case SDL_KEYDOWN:
+        HandleKeyDown(event.key);
+        break;
+      case SDL_KEYUP:
+        Input::ReleaseKey(KeyOf(event.key));
+        break;
+      case SDL_TEXTINPUT:
+        Input::TypeText(event.text.text);
+        break;
       case SDL_DROPFILE:
-      case SDL_DROPTEXT: HandleDrop(event.drop); break;
-      default: break;
+      case SDL_DROPTEXT:
+        HandleDrop(event.drop);
+        break;
+      default:
+        break;
     }
   }
   return isPictureLost;

@@ -47,7 +47,8 @@ TEST_F(AudioTest, WithoutADeviceASoundLastsAsLongAsItsClip) {
 
 TEST_F(AudioTest, ADamagedFileIsNamedAndGivesNoClip) {
   const std::string whole = Tone(0.5f);
-  for (const std::string& bytes : {std::string(), whole.substr(0, 30), whole.substr(0, whole.size() - 1), "x" + whole}) {
+  for (const std::string& bytes :
+       {std::string(), whole.substr(0, 30), whole.substr(0, whole.size() - 1), "x" + whole}) {
     EXPECT_FALSE(AudioClip::FromBytes("Sound/broken", bytes));
     EXPECT_THAT(TakeFailures(), testing::ElementsAre(testing::HasSubstr("Sound/broken")));
   }

@@ -1,6 +1,28 @@
 #include "framework/components.h"
 
+#include "framework/animation/flip_book.h"
+#include "framework/screens/screen_adaptation.h"
 #include "framework/tutorial/tutorial.h"
+#include "framework/widgets/drag_listener.h"
+#include "framework/widgets/highlight_mask.h"
+#include "framework/widgets/hold_listener.h"
+#include "framework/widgets/recycling_list.h"
+#include "framework/widgets/reel.h"
+#include "framework/widgets/round_images.h"
+#include "framework/widgets/swipe_detector.h"
 #include "platform/layout/component_table.h"
 
-void AddFrameworkComponents(ComponentTable& table) { table.Add<TouristGuideUICtrl>("TouristGuideUICtrl"); }
+void AddFrameworkComponents(ComponentTable& table) {
+  table.Add<CameraViewAdjust>("CameraViewAdjust");
+  table.Add<CricleImage>("CricleImage");
+  table.Add<DragEventListener>("DragEventListener");
+  table.Add<DynamicScrollRect>("DynamicScrollRect");
+  table.Add<GustureCapture>("GustureCapture");
+  table.Add<HoldEventListener>("HoldEventListener");
+  table.Add<LoopScrollReel>("LoopScrollReel");
+  table.Add<RoundedCornerImage>("RoundedCornerImage");
+  table.Add<SpriteAnimaiton>("SpriteAnimaiton");
+  table.Add<SpriteAnimtionEvents>("SpriteAnimtionEvents");
+  table.Add<TouristGuideUICtrl>("TouristGuideUICtrl");
+  table.Add<UIViewScaler>("UIViewScaler");
+}

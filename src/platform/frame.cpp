@@ -20,6 +20,8 @@ void Frame::Step(float seconds) {
   Scene::RunRoutines();
   TweenRunner::I().Advance();
   Scene::RunLateUpdates();
+  // Again, so that a screen which appeared in this frame is not drawn before it has filled itself in.
+  Scene::RunStarts();
   Scene::RunDestroys();
   AutoLayout::RefreshAll();
   StoredSettings::FlushNewChanges();

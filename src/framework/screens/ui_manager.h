@@ -10,13 +10,14 @@
 #include "core/geometry.h"
 #include "framework/screens/prefab_loader.h"
 #include "framework/services/service.h"
+#include "platform/ui/graphics/canvas.h"
 
 class Camera;
 
 class UIManager : public SingleObject<UIManager>, private PrefabLoader {
  public:
   static constexpr int RenderIndexGroupCount = 100;
-  static constexpr int DefaultSortingLayer = 0;
+  static constexpr SortingLayer DefaultSortingLayer = SortingLayer::Default;
 
   /// "Canvas/UIRoot" of the main scene, the parent of screens that are given no other.
   static Handle<Node> UIRoot();
@@ -92,7 +93,6 @@ class UIManager : public SingleObject<UIManager>, private PrefabLoader {
   void OpenTemp(const PrefabItem& request);
   void ShowUI(const ItemRef& item);
   void CloseUI(const ItemRef& item);
-  void RemoveOpenUI(const ItemRef& item);
   void Move(const Handle<Node>& uiInstance, const Handle<Node>& target, bool above);
   /// The first open copy of `asset`, or that very one when `instance` is given.
   OpenList::iterator FindOpen(const GameAsset& asset, const Handle<Node>& instance = {});

@@ -1,0 +1,227 @@
+#include "framework/screens/ui_manager.h"
+
+#include <algorithm>
+
+#include "framework/nodes/screen_flags.h"
+#include "framework/nodes/util.h"
+#include "framework/scheduling/scheduler.h"
+#include "platform/ui/graphics/camera.h"
+#include "platform/ui/input/event_system.h"
+
+using namespace TransformExtensions;
+
+namespace {
+
+struct SceneLookups {
+  Handle<Node> uiRoot;
+  Handle<Camera> uiCamera;
+  Handle<Camera> ui3DCamera;
+};
+
+Handle<Camera> LookUpCamera(Handle<Camera>& cached, std::string_view name) {
+  if (cached) return cached;
+  for (const Handle<Camera>& camera : Camera::All()) {
+    if (camera->Owner()->Name() == name) return cached = camera;
+  }
+  return {};
+}
+
+/// Only the remainder of an order carries over, so a screen's own layering survives any number of moves.
+void SortAtPlace(const Node& ui, std::ptrdiff_t place) {
+  constexpr int kSpan = UIManager::RenderIndexGroupCount;
+  for (const Handle<Canvas>& canvas : ui.GetAllInTree<Canvas>()) {
+    if (canvas->Layer() != UIManager::DefaultSortingLayer) continue;
+    canvas->SetOverrideSorting(true);
+    canvas->SetOrder(static_cast<int>(place) * kSpan + canvas->Order() % kSpan);
+  }
+}
+
+void SortAtPlace(const PrefabItem& item, std::ptrdiff_t place) {
+  if (!item.instance || !item.asset.NeedUpdateRenderIndex) return;
+  // Without a canvas of its own the screen would be drawn under every screen that has one.
+  item.instance->GetOrAdd<Canvas>();
+  SortAtPlace(*item.instance, place);
+}
+
+void AnnounceClosed(const Handle<Node>& ui) {
+  SetUIIsOpen(ui, false);
+  ExecuteCloseCallback(ui);
+}
+
+}  // namespace
+
+Handle<Node> UIManager::UIRoot() {
+  Handle<Node>& root = RunState<SceneLookups>().uiRoot;
+  if (root) return root;
+  if (const Handle<Node> canvas = Scene::FindNode("Canvas")) root = canvas->Find("UIRoot");
+  return root;
+}
+
+Vec2 UIManager::RootSize() { return UIRoot() ? UIRoot()->Size() : Vec2(); }
+
+Handle<Camera> UIManager::UICamera() { return LookUpCamera(RunState<SceneLookups>().uiCamera, "UICamera"); }
+
+Handle<Camera> UIManager::UI3DCamera() { return LookUpCamera(RunState<SceneLookups>().ui3DCamera, "UI3DCameara"); }
+
+Vec2 UIManager::ScreenPointToUIRootPos(Vec2 screenPos) {
+  return UIRoot()->ToLocal(UICamera()->ScreenToWorld(screenPos));
+}
+
+void UIManager::Open(const PrefabItem& request) {
+  LoadPrefabItem(request.asset, Guard(this, [this, request](const ItemRef& item) {
+                   if (!item) return;
+                   item->addComponent = request.addComponent;
+                   item->onCreate = request.onCreate;
+                   item->parent = request.parent;
+                   ShowUI(item);
+                 }));
+}
+
+Handle<Node> UIManager::OpenUISync(const GameAsset& asset, Handle<Node> parent) {
+  const ItemRef item = LoadPrefabItemSync(asset);
+  if (!item) return {};
+  item->parent = std::move(parent);
+  ShowUI(item);
+  return item->instance;
+}
+
+void UIManager::OpenTemp(const PrefabItem& request) {
+  const auto show = [this, item = std::make_shared<PrefabItem>(request)](Handle<Node> copy) {
+    item->instance = std::move(copy);
+    ShowUI(item);
+  };
+  LoadPrefab(request.asset.abName, request.asset.assetName, Guard(this, show));
+}
+
+void UIManager::ShowUI(const ItemRef& item) {
+  const Handle<Node> ui = item->instance;
+  if (!ui) return;
+  ui->SetParent(item->parent ? item->parent : UIRoot());
+  ui->BringToFront();
+  ui->SetActive(true);
+
+  std::erase(openUiList_, item);
+  openUiList_.push_back(item);
+  SortAtPlace(*item, std::ssize(openUiList_) - 1);
+  UpdateNowMajorUIAndNowUI();
+  SetUIIsOpen(ui, true);
+  item->addComponent(*ui);
+  item->onCreate(ui);
+}
+
+void UIManager::Close(const GameAsset& asset, bool isDestroy) {
+  DestroyPrefabItem(asset, Bind(this, &UIManager::CloseUI), isDestroy);
+}
+
+void UIManager::DelayColse(const GameAsset& asset, float time, bool isDestroy) {
+  const Handle<Node> ui = GetUI(asset);
+  // A screen that is still loading has nothing to show during the delay.
+  if (!ui) return Close(asset, isDestroy);
+  if (!GetUIIsOpen(ui)) return;
+  SetUIIsOpen(ui, false);
+  ExecuteWillCloseCallback(ui);
+  SchudleManger::I().Schudle([this, asset, isDestroy] { Close(asset, isDestroy); }, time, this);
+}
+
+void UIManager::CloseTempUI(const GameAsset& asset, const Handle<Node>& uiobj) {
+  const auto found = FindOpen(asset, uiobj);
+  if (!uiobj || found == openUiList_.end()) return;
+  const ItemRef item = *found;
+  CloseUI(item);
+  if (item->instance) item->instance->Destroy();
+  Util::ClearMemory();
+}
+
+void UIManager::CloseAll(const std::vector<GameAsset>& except, bool isDestroy) {
+  const auto close = [this](const ItemRef& item) {
+    std::erase(openUiList_, item);
+    AnnounceClosed(item->instance);
+    return true;
+  };
+  DestroyAllPrefabItem(except, close, isDestroy);
+  UpdateNowMajorUIAndNowUI();
+}
+
+void UIManager::CloseUI(const ItemRef& item) {
+  std::erase(openUiList_, item);
+  UpdateNowMajorUIAndNowUI();
+  UpdateRenderIndexs();
+  AnnounceClosed(item->instance);
+}
+
+Handle<Node> UIManager::GetUI(const GameAsset& asset) const {
+  const ItemRef item = FindPrefabItem(asset);
+  return item ? item->instance : nullptr;
+}
+
+void UIManager::MoveToTop(const GameAsset& asset, const GameAsset& target) {
+  MoveToTop(OpenCopyOf(asset), OpenCopyOf(target));
+}
+
+void UIManager::MoveToTop(const Handle<Node>& uiInstance, const Handle<Node>& target) {
+  Move(uiInstance, target, /*above=*/true);
+}
+
+void UIManager::MoveToDown(const GameAsset& asset, const GameAsset& target) {
+  MoveToDown(OpenCopyOf(asset), OpenCopyOf(target));
+}
+
+void UIManager::MoveToDown(const Handle<Node>& uiInstance, const Handle<Node>& target) {
+  Move(uiInstance, target, /*above=*/false);
+}
+
+void UIManager::Move(const Handle<Node>& uiInstance, const Handle<Node>& target, bool above) {
+  ForgetDestroyed();
+  const auto from = std::ranges::find(openUiList_, uiInstance, &PrefabItem::instance);
+  if (from == openUiList_.end()) return;
+  const ItemRef item = *from;
+  openUiList_.erase(from);
+
+  auto to = std::ranges::find(openUiList_, target, &PrefabItem::instance);
+  if (to == openUiList_.end()) {
+    if (!above) to = openUiList_.begin();
+  } else if (above) {
+    ++to;
+  }
+  openUiList_.insert(to, item);
+  UpdateRenderIndexs();
+}
+
+void UIManager::UpdateRenderIndexs() {
+  ForgetDestroyed();
+  for (std::ptrdiff_t place = 0; place < std::ssize(openUiList_); ++place) SortAtPlace(*openUiList_[place], place);
+}
+
+void UIManager::UpdateUIRenderIndex(const GameAsset& asset, const Handle<Node>& instance,
+                                    const Handle<Node>& uiParents) {
+  const auto found = FindOpen(asset, uiParents);
+  if (instance && found != openUiList_.end()) SortAtPlace(*instance, found - openUiList_.begin());
+}
+
+bool UIManager::LockUI() const { return !EventSystem::IsEnabled(); }
+
+void UIManager::SetLockUI(bool isLocked) { EventSystem::SetEnabled(!isLocked); }
+
+UIManager::OpenList::iterator UIManager::FindOpen(const GameAsset& asset, const Handle<Node>& instance) {
+  return std::ranges::find_if(openUiList_, [&](const ItemRef& item) {
+    return item->asset == asset && (!instance || item->instance == instance);
+  });
+}
+
+Handle<Node> UIManager::OpenCopyOf(const GameAsset& asset) {
+  const auto found = FindOpen(asset);
+  return found == openUiList_.end() ? nullptr : (*found)->instance;
+}
+
+void UIManager::UpdateNowMajorUIAndNowUI() {
+  ForgetDestroyed();
+  nowUI_ = nowMajorUI_ = {};
+  for (const ItemRef& item : openUiList_) {
+    nowUI_ = item->asset;
+    if (item->asset.IsMajorUI) nowMajorUI_ = item->asset;
+  }
+}
+
+void UIManager::ForgetDestroyed() {
+  std::erase_if(openUiList_, [](const ItemRef& item) { return !item->instance; });
+}

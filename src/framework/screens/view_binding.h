@@ -1,0 +1,45 @@
+// The base of a screen's binding: the class that knows the layout's paths and wires its buttons to virtual handlers,
+// leaving only behaviour to the controller that derives from it.
+//
+//   class QuitUICtrl_Base : public ViewBinding<> {
+//    protected:
+//     void FindObjs() override { title_ = Require<Text>("Content/Title"); }
+//     void InitUIEvent() override { yes_ = OnClick("Content/Yes", &QuitUICtrl_Base::OnYesClick); }
+//     virtual void OnYesClick() {}
+//   };
+#pragma once
+
+#include <string_view>
+
+#include "platform/ui/controls/button.h"
+
+/// `Base` is the component that the screen must derive from, when that is more than a Component.
+template <class Base = Component>
+class ViewBinding : public Base {
+ protected:
+  /// Looks up the nodes and components that the screen uses.
+  virtual void FindObjs() {}
+  /// Wires its controls.
+  virtual void InitUIEvent() {}
+
+  void OnAwake() override {
+    Base::OnAwake();
+    FindObjs();
+    InitUIEvent();
+  }
+
+  /// Has the button call `handler`, a method of this class or a lambda, for as long as this component lives.
+  template <class Self>
+  void OnClick(const Handle<Button>& button, void (Self::*handler)()) {
+    button->onClick.Add(this, Bind(static_cast<Self*>(this), handler));
+  }
+  void OnClick(const Handle<Button>& button, Callback<> handler) { button->onClick.Add(this, std::move(handler)); }
+
+  /// The same for the button at `path`, which it answers.
+  template <class Handler>
+  Handle<Button> OnClick(std::string_view path, Handler handler) {
+    const Handle<Button> button = this->Owner()->template Require<Button>(path);
+    OnClick(button, std::move(handler));
+    return button;
+  }
+};

@@ -2,6 +2,7 @@
 
 #include "core/time/date_time.h"
 #include "drive/script.h"
+#include "platform/audio/audio_source.h"
 #include "platform/device/application.h"
 #include "platform/device/stored_settings.h"
 #include "platform/net/http.h"
@@ -64,6 +65,17 @@ TEST_F(DriverTest, TheWallClockMovesWithTheFrames) {
   game.Step(60);
   game.AdvanceClock(3600);
   EXPECT_EQ(DateTime::Now().ToString(), "2026-03-04 13:01:00");
+}
+
+TEST_F(DriverTest, SoundsAreReportedOnceAsStartedAndForTheirLengthAsPlaying) {
+  Driver& game = StartProbe();
+  const Handle<AudioSource> source = game.Require("Probe")->Add<AudioSource>();
+  source->SetClip(std::make_shared<AudioClip>("Sound/ding", "", 1.f));
+  source->Play();
+
+  EXPECT_EQ(Answer("sounds"), R"({"ok":true,"started":["Sound/ding"],"playing":["Sound/ding"]})");
+  game.Step(1.1);
+  EXPECT_EQ(Answer("sounds"), R"({"ok":true,"started":[],"playing":[]})");
 }
 
 TEST_F(DriverTest, OpeningAnAddressTakesTheFocusAwayAndGivesItBack) {

@@ -51,7 +51,8 @@ Bundles Gather(const FileDigests& loose) {
     };
     if (folder.empty()) continue;
     addTo(IsPiece(file) ? fs::path(BakedFormat::kPiecesFolder) : folder);
-    if (IsXml(file) && !IsPiece(file)) addTo(folder / file.stem());
+    if (IsPiece(file)) continue;
+    if (IsXml(file)) addTo(folder / file.stem());
     if (file.filename() == BakedFormat::kSpriteIndex && folder.has_parent_path()) {
       Bundle& above = bundles[BundleName(folder.parent_path())];
       above.folders.insert(folder.parent_path());
@@ -80,24 +81,26 @@ void CollectDependencies(const Bundles& bundles, const std::string& name, Names&
   }
 }
 
+/// A bundle that would close a cycle is left out: what is not found in a bundle is taken from the loose assets.
+void AddLayoutDependencies(Bundles& bundles, const std::string& name, const fs::path& layout) {
+  for (const std::string& needed : BundlesNamedIn(layout)) {
+    if (!bundles.contains(needed)) continue;
+    Names reached = {needed};
+    CollectDependencies(bundles, needed, reached);
+    if (!reached.contains(name)) bundles.at(name).dependencies.insert(needed);
+  }
+}
+
 std::string ManifestOf(Bundles bundles, const fs::path& output) {
-  // Only bundles without layouts, and the pieces, are depended on, which rules out cycles.
-  const auto canBeNeeded = [&](const std::string& name) {
-    const auto isLayout = [](const auto& file) { return IsXml(file.first) && !IsPiece(file.first); };
-    return bundles.contains(name) && std::ranges::none_of(bundles.at(name).files, isLayout);
-  };
-  for (auto& [name, bundle] : bundles) {
+  for (const auto& [name, bundle] : bundles) {
     for (const auto& [file, digest] : bundle.files) {
-      if (!IsXml(file)) continue;
-      std::ranges::copy_if(BundlesNamedIn(output / file), std::inserter(bundle.dependencies, bundle.dependencies.end()),
-                           canBeNeeded);
+      if (IsXml(file)) AddLayoutDependencies(bundles, name, output / file);
     }
   }
   std::string manifest;
   for (const auto& [name, bundle] : bundles) {
     Names all;
     CollectDependencies(bundles, name, all);
-    all.erase(name);
     manifest += fmt::format("{} {}\n", name, fmt::join(all, " "));
   }
   return manifest;

@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include "baker/baker_test.h"
+#include "platform/assets/assets.h"
+#include "platform/device/files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+using Baking = BakerTest;
+
+constexpr char kSquare[] = R"(<svg size="4" piece="square"/>)";
+
+std::string SquarePiece(const std::string& color) {
+  return "<sheet><piece name='square'><rect width='4' height='4' fill='" + color + "'/></piece></sheet>";
+}
+
+TEST_F(Baking, RedoesOnlyWhatIsStale) {
+  Write("Art/shapes.svg", SquarePiece("red"));
+  Write("Kit/Square.svg", kSquare);
+  Write("Pages/terms.html", "terms");
+  Write("Pages/help.html", "help");
+  Bake();
+  const auto redPage = Files::Read(Baked("Kit/sprites.0.png"));
+  const auto redBundle = Files::Read(Baked("kit.bundle"));
+  const fs::file_time_type longAgo = fs::last_write_time(Baked("pages.bundle")) - std::chrono::hours(1);
+  for (const char* file : {"Pages/terms.html", "pages.bundle"}) fs::last_write_time(Baked(file), longAgo);
+
+  Write("Art/shapes.svg", SquarePiece("blue"));
+  fs::remove(Baked("Pages/help.html"));
+  Bake();
+  EXPECT_NE(Files::Read(Baked("Kit/sprites.0.png")), redPage);
+  EXPECT_NE(Files::Read(Baked("kit.bundle")), redBundle);
+  EXPECT_EQ(Files::Read(Baked("Pages/help.html")), "help");
+  for (const char* file : {"Pages/terms.html", "pages.bundle"}) EXPECT_EQ(fs::last_write_time(Baked(file)), longAgo);
+
+  Write("Art/shapes.svg", SquarePiece("red"));
+  Bake();
+  EXPECT_EQ(Files::Read(Baked("kit.bundle")), redBundle);
+}
+
+TEST_F(Baking, RemovesItsOwnStaleFilesEvenAfterAFailedRun) {
+  Write("Old/note.txt", "old");
+  Bake();
+  ASSERT_FALSE(Files::WriteDurably(Baked("foreign.txt"), "not the baker's"));
+
+  fs::remove(Source("Old/note.txt"));
+  Write("New/Screen.xml", "<node>");
+  EXPECT_NE(TryBake(), "");
+  EXPECT_NE(TryBake(), "") << "a failed job is tried again";
+  Write("New/Screen.xml", "<node/>");
+  Bake();
+
+  EXPECT_FALSE(fs::exists(Baked("Old")));
+  EXPECT_FALSE(fs::exists(Baked("old.bundle")));
+  EXPECT_TRUE(fs::exists(Baked("foreign.txt")));
+  EXPECT_THAT(Files::Read(Baked("bundle_list.txt")).value(),
+              testing::MatchesRegex("7\\|1.2.3\nGameRes\\|[0-9a-f]{32}\nnew.bundle\\|[0-9a-f]{32}\n"
+                                    "new_screen.bundle\\|[0-9a-f]{32}\n"));
+}
+
+TEST_F(Baking, PacksTheSheetsOfATable) {
+  const std::string longName(130, 'n');
+  Write("GameData/ExcleTable/Boxes.json", R"({"Box": [{"Level": 1}], ")" + longName + R"(": []})");
+  BakeAndUse();
+
+  EXPECT_EQ(Assets::Load<TextAsset>("GameData/ExcleTable/Boxes")->bytes,
+            "\2\3Box\15\0\0\0[{\"Level\":1}]\x82\1"s + longName + "\2\0\0\0[]"s);
+}
+
+TEST_F(Baking, AFaultNamesItsSource) {
+  Write("Fonts/Body.ttf", "a file that a list names too");
+  ExpectFaults({
+      {"UI/Quit.xml", "<node>\n<Image></node>", "UI/Quit.xml:2:", "mismatch"},
+      {"UI/Quit.xml", "<node>\n<node at='1' at='2'/></node>", "UI/Quit.xml:2:", "twice"},
+      {"settings.json", "{\n\"a\": 1,,\n}", "settings.json:2:", "syntax"},
+      {"GameData/ExcleTable/Boxes.json", R"({"Box": {}})", "Boxes.json:", "Box"},
+      {"Fonts/all.fonts", "\nTitle: none.ttf", "all.fonts:2:", "none.ttf"},
+      {"Fonts/all.fonts", "Body: @iconify-json/noto/index.js", "all.fonts:", "also made from"},
+  });
+}
+
+}  // namespace

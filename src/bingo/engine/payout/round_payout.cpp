@@ -1,0 +1,227 @@
+#include "bingo/engine/payout/round_payout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "bingo/engine/config/bet_rules.h"
+#include "bingo/engine/config/item_kinds.h"
+#include "bingo/engine/config/levels.h"
+#include "bingo/engine/payout/progression.h"
+#include "bingo/engine/payout/puzzle_manager.h"
+#include "bingo/engine/round/classic_bingo_engine.h"
+#include "bingo/engine/round/engine_hooks.h"
+#include "core/helpers/random_helper.h"
+#include "data/player/pdm.h"
+#include "data/player/player_game_data.h"
+#include "data/player/player_options.h"
+#include "data/tables/table_data_manager.h"
+
+namespace {
+
+constexpr int kCoinsPerCoinTool = 300;
+constexpr int kLevelUpCoins = 200;
+constexpr int kLevelUpCoinsPerLevel = 10;
+/// By a card's bingos, from one; the last stands for that many or more.
+constexpr std::array kBingoQuests{QuestType::SingleBingo, QuestType::DoubleBingo, QuestType::TripleBingo,
+                                  QuestType::MegaBingo};
+
+const GameLevelConfig& Level() { return ClassicBingoEngine::LevelConfig(); }
+
+std::vector<ToolsItem> GetPlayerItemInfos() {
+  const PlayerGD& player = PlayerGD::r();
+  const auto narrow = [](std::int64_t count) {
+    return static_cast<int>(std::min<std::int64_t>(count, std::numeric_limits<int>::max()));
+  };
+  return {{ItemType::Coin, narrow(player.CoinCount)},
+          {ItemType::Diamond, narrow(player.DiamonCount)},
+          {ItemType::Power, narrow(player.GetPowerCount())},
+          {ItemType::Xp, player.NowXpCount},
+          {ItemType::PlayerLevel, player.PlayerLevel}};
+}
+
+void Credit(const ToolsItem& reward) {
+  if (reward.ItemType() == ItemType::BounsPool) {
+    PlayerGD::w().HouriBounsCount += reward.Count;
+  } else if (reward.ItemType() == ItemType::Power) {
+    // A round never pays epic powers.
+    const auto powers = BingoPCF::CreateGatherItems(reward.Count, {ItemType::BasicPower, ItemType::RarePower});
+    PDM::ChangePower(powers, /*isBroadcaset=*/false);
+  } else {
+    VQPCD::ChangeItemData(reward.ItemType(), reward.Count, 0, /*isBroadcaset=*/false);
+  }
+}
+
+/// Credits the step's rewards, and notes the player's holdings around that.
+void CreditStep(RewardStep& step) {
+  step.Before = GetPlayerItemInfos();
+  std::ranges::for_each(step.Rewards, Credit);
+  step.After = GetPlayerItemInfos();
+}
+
+bool PuzzleTakesPieces() {
+  const auto puzzle = ClassicBingoEngine::PuzzleDeatil();
+  return puzzle && !puzzle->IsFinish;
+}
+
+std::vector<ToolsItem> GetOpenBoxRewards(GiftBoxType boxType) {
+  const auto* box = TableDataMannager::I().FindRow<BoxConfig>(
+      VQPCD::BingoConfigs, [=](const BoxConfig& row) { return row.Level == static_cast<int>(boxType); });
+  if (!box) return {};
+  std::vector<ProToolItem> choices = box->Rewards;
+  if (!PuzzleTakesPieces()) {
+    std::erase_if(choices, [](const ProToolItem& choice) { return choice.Type == EnumName(ItemType::Puzzle); });
+  }
+  if (choices.empty()) return {};
+
+  const ProToolItem prize = RandomHelper::GetByWeight(choices, std::mem_fn(&ProToolItem::Probability));
+  const ItemType type = EnumFromName<ItemType>(prize.Type).value_or(ItemType::None);
+  if (type != ItemType::XpTool) return {{type, static_cast<int>(prize.Count)}};
+  return {{ItemType::Xp, static_cast<int>(std::nearbyint(prize.Count * static_cast<float>(Level().XpToolValue)))}};
+}
+
+/// Places pieces in the level's puzzle and pays for finishing it. Pieces beyond the last are lost.
+std::vector<RewardPuzzleInfo> DoCollectPuzzle(int puzzleCount) {
+  if (puzzleCount <= 0 || !PuzzleTakesPieces()) return {};
+  const auto puzzle = ClassicBingoEngine::PuzzleDeatil();
+  RewardPuzzleInfo step;
+  step.NowLevel = puzzle->NowLevel;
+  step.TargetCount = VQPCD::GetPuzzleCount(Level(), puzzle->NowLevel);
+  step.BeforeCount = puzzle->GetCount;
+
+  const int placed = std::clamp(step.TargetCount - step.BeforeCount, 0, puzzleCount);
+  step.UseIndexs = puzzle->RandomGetUnUsePos(placed);
+  puzzle->SetIsUsed(step.UseIndexs);
+  puzzle->GetCount += placed;
+  if (puzzle->GetCount >= step.TargetCount) {
+    puzzle->IsFinish = step.IsComplish = true;
+    step.Rewards = {{ItemType::BounsPool, 1}};
+    CreditStep(step);
+  }
+  ++PlayerGOD::w().LocalPuzzleVersion;
+  BingoPuzzleManager::I().SetPuzzleDetail(Level().Level, puzzle);
+  return {step};
+}
+
+/// Counts the round and its experience towards the next level, and pays for reaching it.
+std::optional<RewardStep> AdvanceLevel(int xp) {
+  const std::vector<ToolsItem> before = GetPlayerItemInfos();
+  ++PlayerGD::w().LevelUpPalyTimes;
+  if (!VQPCD::AddXp(xp, /*isBroadcaset=*/false)) return std::nullopt;
+
+  const int level = PlayerGD::r().PlayerLevel;
+  PDM::AddVipPoint(level, /*isBroadcast=*/false);
+  const ToolsItem reward{ItemType::Coin, kLevelUpCoins + level * kLevelUpCoinsPerLevel};
+  Credit(reward);
+  return RewardStep{{reward}, before, GetPlayerItemInfos()};
+}
+
+}  // namespace
+
+void RoundPayout::Run() {
+  RecoderSummaryBefore();
+  SummaryBox();
+  DoCommonSummary();
+  RewardToPlayer();
+  UpdateStatistics();
+}
+
+void RoundPayout::RecoderSummaryBefore() { records_[BingoPCD::SummaryBefore].Before = GetSummaryItemsValues(); }
+
+void RoundPayout::SummaryBox() {
+  const GiftBoxType boxType = VQPCD::GetBoxType(BingoEngine::PerCardBet());
+  if (engine_.GetNRR(boxType) == 0) return;
+  SummaryInfo& step = records_[BingoPCD::SummaryBox];
+  step.Rewards = GetOpenBoxRewards(boxType);
+  step.Before = GetSummaryItemsValues();
+  // The box's own pieces are placed here, apart from those daubed on the cards.
+  if (const int pieces = step.GetRewardValue(ItemType::Puzzle); pieces != 0) {
+    step.BoxGetPuzzle = DoCollectPuzzle(pieces);
+  } else {
+    AddToTally(step.Rewards);
+  }
+  step.After = GetSummaryItemsValues();
+}
+
+void RoundPayout::DoCommonSummary() {
+  for (const auto& [type, key] : SummaryItemTypeQuence) {
+    const int count = engine_.GetNRR(type);
+    if (count == 0) continue;
+    SummaryInfo step;
+    step.Before = GetSummaryItemsValues();
+    if (!CommonSummaryDoThing(step, type, count)) continue;
+    step.After = GetSummaryItemsValues();
+    records_[key] = std::move(step);
+  }
+}
+
+bool RoundPayout::CommonSummaryDoThing(SummaryInfo& step, ItemType type, int count) {
+  if (type == ItemType::Puzzle) {
+    step.SummaryPuzzleInfo = DoCollectPuzzle(count);
+    return !step.SummaryPuzzleInfo.empty();
+  }
+  step.Rewards = RewardsFor(type, count);
+  // Powers are already in the tally as what they are paid in.
+  if (type != ItemType::Power) AddToTally(step.Rewards);
+  return true;
+}
+
+std::vector<ToolsItem> RoundPayout::RewardsFor(ItemType type, int count) const {
+  using enum ItemType;
+  switch (type) {
+    case XpTool:
+      return {{Xp, count * Level().XpToolValue}};
+    case MarkNumber:
+      return {{Xp, count * VQPCD::MarkNumberXpCount(BingoEngine::PerCardBet())}};
+    case CoinTool:
+      return {{Coin, count * kCoinsPerCoinTool}};
+    case DiamondTool:
+      return {{Diamond, count}};
+    case Bingo:
+      return {{Diamond, count * BingoEngine::PerCardBet()}};
+    case DoubleXp:
+      return {{Xp, engine_.GetNRR(Xp)}};
+    case DoubleAllWin: {
+      std::vector<ToolsItem> rewards;
+      for (const ItemType doubled : CanDoubleTypes) {
+        if (const int won = engine_.GetNRR(doubled); won > 0) rewards.push_back({doubled, won});
+      }
+      return rewards;
+    }
+    default:
+      return {{type, count}};
+  }
+}
+
+void RoundPayout::RewardToPlayer() {
+  SummaryInfo& step = records_[BingoPCD::SummaryRewardToPlayer];
+  step.Rewards = GetSummaryItemsValues();
+  CreditStep(step);
+  step.SummaryXpProBefore = VQPCD::NowLevelUpProgress();
+  step.PlayerLevelUpInfo = AdvanceLevel(engine_.GetNRR(ItemType::Xp));
+  step.SummaryXpProAfter = VQPCD::NowLevelUpProgress();
+}
+
+void RoundPayout::UpdateStatistics() {
+  PlayerGD& player = PlayerGD::w();
+  player.TotalBingoCount += engine_.GetNRR(ItemType::Bingo);
+  player.TotalCardPlay += BingoEngine::PanelCount();
+
+  const auto& report = EngineHooks::I().updateByTaskType;
+  report(QuestType::PlayAnyRound, 1);
+  report(QuestType::DaubTiles, engine_.GetNRR(ItemType::MarkNumber));
+  for (const BingoPanel* panel : engine_.PanelDatas()) {
+    if (!panel->BingoInfos.empty())
+      report(kBingoQuests[std::min(panel->BingoInfos.size(), kBingoQuests.size()) - 1], 1);
+  }
+}
+
+void RoundPayout::AddToTally(const std::vector<ToolsItem>& rewards) {
+  for (const ToolsItem& reward : rewards) engine_.AddNRR(reward.Type, reward.Count);
+}
+
+std::vector<ToolsItem> RoundPayout::GetSummaryItemsValues() const {
+  std::vector<ToolsItem> values;
+  for (const ItemType type : SummaryItemTypes) values.push_back({type, engine_.GetNRR(type)});
+  return values;
+}

@@ -1,0 +1,12 @@
+#include "bingo/rooms/classic_bingo.h"
+
+#include "bingo/engine/cards/classic_bingo_panel.h"
+
+namespace rooms {
+
+RoomHooks ClassicBingo() {
+  return {.hasBingo = [](ClassicBingoPanel& card) { card.ClassicBingo_HasBingo(); },
+          .noBingo = [](ClassicBingoPanel& card) { card.ClassicBingo_NoBingo(); }};
+}
+
+}  // namespace rooms

@@ -1,0 +1,10 @@
+// Plain bingo: a line, a diagonal or the four corners wins the card.
+#pragma once
+
+#include "bingo/engine/round/room_hooks.h"
+
+namespace rooms {
+
+RoomHooks ClassicBingo();
+
+}  // namespace rooms

@@ -1,0 +1,116 @@
+#include "support/round/round_test.h"
+
+#include <algorithm>
+
+#include "bingo/engine/config/levels.h"
+#include "bingo/engine/payout/puzzle_manager.h"
+#include "bingo/engine/round/call_number_manager.h"
+#include "bingo/engine/round/engine_factory.h"
+#include "bingo/engine/round/engine_hooks.h"
+#include "bingo/rooms/room_table.h"
+#include "core/helpers/random_helper.h"
+#include "data/codec/byte_writer.h"
+#include "data/store/account_data_manager.h"
+#include "data/tables/table_data_manager.h"
+
+namespace {
+
+using Sheets = std::map<std::string, std::string>;
+
+const std::map<std::string, Sheets> kTables{
+    {"GameLevelConfig", {{"GameLevelConfig", R"([{"Level": 7, "Puzzle1Count": 6, "XpToolValue": 5}])"}}},
+    {"PlayerLevelConfigs", {{"PlayerLevelConfig", R"([{"LevelMin": 1, "LevelMax": 9, "NeedXp": 9999, "NeedRounder": 1},
+                                {"LevelMin": 10, "LevelMax": 99, "NeedXp": 100, "NeedRounder": 2}])"}}},
+    {"BingoConfigs",
+     {{"BoxConfig", R"([{"Level": 1, "Rewards": [{"Type": "Coin", "Count": 2.9, "Probability": 1}]},
+                        {"Level": 2, "Rewards": [{"Type": "XpTool", "Count": 2.5, "Probability": 1}]},
+                        {"Level": 3, "Rewards": [{"Type": "Power", "Count": 3, "Probability": 1}]},
+                        {"Level": 4, "Rewards": [{"Type": "Puzzle", "Count": 3, "Probability": 1},
+                                                 {"Type": "Diamond", "Count": 7, "Probability": 0}]}])"},
+      {"IdleFarmLand", R"([{"LandId": 2, "Crops": ["10|40", "20|90"]}])"}}},
+};
+
+std::string TableFile(const std::string& name) {
+  const Sheets& sheets = kTables.at(name);
+  ByteWriter file;
+  file.Write(static_cast<std::uint8_t>(sheets.size()));
+  for (const auto& [sheetName, rows] : sheets) {
+    file.Write(sheetName);
+    file.WriteBytes(rows);
+  }
+  return file.ToBytes();
+}
+
+class FixedTargets : public IBingoRewardCtrl {
+ public:
+  explicit FixedTargets(int target) : target_(target) {}
+
+  std::vector<int> GetPanelBingos(const BingoEngine& engine) override {
+    return std::vector<int>(engine.PanelDatas().size(), target_);
+  }
+
+ private:
+  int target_;
+};
+
+}  // namespace
+
+RoundTest::RoundTest() {
+  RandomHelper::Seed(1);
+  AccountDataManager::Init("guest");
+  TableDataMannager::I().InitConfig(TableFile);
+  EngineHooks::I().findRoom = rooms::FindRoom;
+  EngineHooks::I().updateByTaskType = [this](QuestType type, int count) { questReports.emplace_back(type, count); };
+  ChooseRoom("ClassicBingo");
+}
+
+void RoundTest::ChooseRoom(std::string_view specialName) {
+  const auto allRooms = rooms::AllRooms();
+  const auto room = std::ranges::find(allRooms, specialName, &rooms::RoomEntry::specialName);
+  ASSERT_NE(room, allRooms.end()) << "no room " << specialName;
+  GameLevelConfig level = *VQPCD::GetBigLevelConfig(kLevel);
+  level.SpecialName = room->specialName;
+  level.LevelType = room->levelType;
+  ClassicBingoEngine::SetLevelConfig(level);
+  ClassicBingoEngine::SetPuzzleDeatil(BingoPuzzleManager::I().GetPuzzleDetail(kLevel));
+}
+
+ClassicBingoEngine& RoundTest::StartRound(int cards, std::optional<int> target) {
+  BingoEngine::SetPanelCount(cards);
+  engine = CreateRoundEngine();
+  if (target) engine->RewardCtrl = std::make_unique<FixedTargets>(*target);
+  engine->Init(cards);
+  engine->UpdateGameState(BingoGameState::PlayIng);
+  engine->DoGameStart();
+  return *engine;
+}
+
+DaubResult RoundTest::Daub(int column, int row, DaubKind kind, int card) const {
+  return engine->DoSelectNode(Card(card), *Card(card).GetNode(column, row), kind);
+}
+
+void RoundTest::DaubFreeCentres() const {
+  for (BingoNode* centre : engine->GetAllPanelCenterNodes()) {
+    engine->DoSelectNode(centre->Panel(), *centre, DaubKind::Nst_StartFree);
+  }
+}
+
+void RoundTest::CallAndDaub() const {
+  CallNumberManager::I().DoCallNumber();
+  const int number = CallNumberManager::I().AleryCallNumbers().back();
+  engine->OnCallNumber(number);
+  for (BingoPanel* card : engine->PanelDatas()) {
+    if (BingoNode* node = card->NumberToNode(number)) engine->DoSelectNode(*card, *node, DaubKind::Nst_Auto);
+  }
+}
+
+void RoundTest::PlayOut() const {
+  DaubFreeCentres();
+  while (!CallNumberManager::I().CallNumberIsFinish()) CallAndDaub();
+}
+
+void RoundTest::Finish() const {
+  engine->UpdateGameState(BingoGameState::GameOver);
+  engine->DoGameOver(GameOverKind::GO_TimeOver);
+  engine->Summary();
+}

@@ -49,7 +49,8 @@ TEST_F(PayoutTest, APlayedRoundIsCreditedOnceAndSaved) {
   EXPECT_EQ(Total().Rewards, (Items{{Xp, 36}, {Coin, 300}, {Diamond, 3}, {Power, 0}}));
   EXPECT_EQ(engine->SummaryInfos().size(), 5u);
   using enum QuestType;
-  EXPECT_THAT(questReports, ElementsAre(std::pair(PlayAnyRound, 1), std::pair(DaubTiles, 12), std::pair(SingleBingo, 1)));
+  EXPECT_THAT(questReports,
+              ElementsAre(std::pair(PlayAnyRound, 1), std::pair(DaubTiles, 12), std::pair(SingleBingo, 1)));
 
   StepFrames(2);
   PlayerGD::Set(nullptr);

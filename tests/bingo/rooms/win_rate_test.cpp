@@ -30,7 +30,8 @@ class WinRateTest : public RoundTest, public testing::WithParamInterface<WinRate
     for (int round = 0; round < kRounds; ++round) {
       StartRound(kCardsPerRound, target);
       PlayOut();
-      won += static_cast<double>(std::ranges::count(engine->PanelDatas(), PanelSate::BingoRight, &BingoPanel::PanelSate));
+      won +=
+          static_cast<double>(std::ranges::count(engine->PanelDatas(), PanelSate::BingoRight, &BingoPanel::PanelSate));
     }
     return won / (kRounds * kCardsPerRound);
   }

@@ -14,6 +14,7 @@
 #include "platform/ui/graphics/raw_image.h"
 #include "platform/ui/graphics/text.h"
 #include "platform/ui/input/event_trigger.h"
+#include "platform/ui/layout/cover_screen.h"
 #include "platform/ui/layout/layout_group.h"
 #include "platform/ui/layout/text_fitter.h"
 
@@ -22,6 +23,7 @@ void AddPlatformComponents(ComponentTable& table) {
   table.Add<Canvas>("Canvas");
   table.Add<CanvasGroup>("CanvasGroup");
   table.Add<ClipRect>("ClipRect");
+  table.Add<CoverScreen>("CoverScreen");
   table.Add<HitArea>("HitArea");
   table.Add<Image>("Image");
   table.Add<Polyline>("Polyline");

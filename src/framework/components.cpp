@@ -1,11 +1,13 @@
 #include "framework/components.h"
 
 #include "framework/animation/flip_book.h"
+#include "framework/geometry/space_area.h"
 #include "framework/screens/screen_adaptation.h"
 #include "framework/tutorial/tutorial.h"
 #include "framework/widgets/drag_listener.h"
 #include "framework/widgets/highlight_mask.h"
 #include "framework/widgets/hold_listener.h"
+#include "framework/widgets/localised_text.h"
 #include "framework/widgets/recycling_list.h"
 #include "framework/widgets/reel.h"
 #include "framework/widgets/round_images.h"
@@ -25,4 +27,6 @@ void AddFrameworkComponents(ComponentTable& table) {
   table.Add<SpriteAnimtionEvents>("SpriteAnimtionEvents");
   table.Add<TouristGuideUICtrl>("TouristGuideUICtrl");
   table.Add<UIViewScaler>("UIViewScaler");
+  table.Add<MulitText>("MulitText");
+  table.Add<SpaceArae>("SpaceArae");
 }

@@ -2,6 +2,7 @@
 
 #include "platform/animation/animation.h"
 #include "platform/layout/component_table.h"
+#include "platform/scene/physics.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/pager.h"
 #include "platform/ui/controls/slider.h"
@@ -31,6 +32,7 @@ void AddPlatformComponents(ComponentTable& table) {
   table.Add<Text>("Text");
 
   table.Add<Animation>("Animation");
+  table.Add<BoxCollider>("BoxCollider");
 
   table.Add<Button>("Button");
   table.Add<EventTrigger>("EventTrigger");

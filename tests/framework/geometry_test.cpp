@@ -21,8 +21,10 @@ TEST_F(Geometry, CutsAHoleOutOfARectangle) {
   using namespace RectExtensions;
   const Rect whole{{0, 0}, {10, 10}};
   const Rect hole{{4, 4}, {6, 6}};
-  EXPECT_THAT(SplitByRect(whole, hole), ElementsAre(Spans(0, 0, 3.999, 10), Spans(4, 6.001, 6, 10), Spans(6.001, 0, 10, 10), Spans(4, 0, 6, 3.999)));
-  EXPECT_THAT(MaxSplitByRect(whole, hole), ElementsAre(Spans(0, 0, 4, 10), Spans(0, 6, 10, 10), Spans(6, 0, 10, 10), Spans(0, 0, 10, 4)));
+  EXPECT_THAT(SplitByRect(whole, hole), ElementsAre(Spans(0, 0, 3.999, 10), Spans(4, 6.001, 6, 10),
+                                                    Spans(6.001, 0, 10, 10), Spans(4, 0, 6, 3.999)));
+  EXPECT_THAT(MaxSplitByRect(whole, hole),
+              ElementsAre(Spans(0, 0, 4, 10), Spans(0, 6, 10, 10), Spans(6, 0, 10, 10), Spans(0, 0, 10, 4)));
   EXPECT_THAT(SplitByRect(whole, {{10, 0}, {12, 2}}), ElementsAre());
   EXPECT_THAT(SplitByRect(hole, whole), ElementsAre());
 }

@@ -13,7 +13,8 @@ class ValueTween : public SceneTest {
   static constexpr int kFinished = -1;
 
   void CountToTen(float seconds) {
-    SampleTweenVaule::IntTween(host, 0, 10, seconds, [this](int n) { seen.push_back(n); }, [this] { seen.push_back(kFinished); });
+    SampleTweenVaule::IntTween(
+        host, 0, 10, seconds, [this](int n) { seen.push_back(n); }, [this] { seen.push_back(kFinished); });
   }
 
   Handle<Component> host = Node::Create("Host")->Add<Component>();
@@ -43,7 +44,8 @@ TEST_F(ValueTween, NeverFinishesOnAnInactiveHost) {
 TEST_F(ValueTween, AColourMovesOnlyTheChannelsOfItsMode) {
   std::vector<Color> colours;
   for (const auto mode : {ColorTweenMode::All, ColorTweenMode::RGB, ColorTweenMode::Alpha}) {
-    SampleTweenVaule::ColorTween(host, kWhite, kClear, 0, [&](Color colour) { colours.push_back(colour); }, {}, mode);
+    SampleTweenVaule::ColorTween(
+        host, kWhite, kClear, 0, [&](Color colour) { colours.push_back(colour); }, {}, mode);
   }
   EXPECT_THAT(colours, ElementsAre(kClear, kBlack, kWhite.WithAlpha(0)));
 }

@@ -13,7 +13,8 @@ inline Ray RayThrough(const Camera& camera, Vec2 screenPosition) {
 
 /// The T on or above the nearest box under the position that has one. `layer` is a mask.
 template <class T>
-Handle<T> ScrrenPosCast(const Camera& camera, Vec2 scrrenPos, float maxDistance = Physics::kAnyDistance, int layer = Physics::kDefaultLayers) {
+Handle<T> ScrrenPosCast(const Camera& camera, Vec2 scrrenPos, float maxDistance = Physics::kAnyDistance,
+                        int layer = Physics::kDefaultLayers) {
   for (const RayHit& hit : Physics::CastRay(RayThrough(camera, scrrenPos), maxDistance, layer)) {
     if (const Handle<T> found = hit.collider->OwnerNode().GetInParents<T>()) return found;
   }

@@ -14,7 +14,8 @@ constexpr float kShortestSmoothing = 1e-4f;
 template <class Vector>
 Vector Bezier(Vector start, Vector center, Vector end, float time) {
   Vector point;
-  for (int i = 0; i < Vector::length(); ++i) point[i] = static_cast<float>(MathHelper::BezierCurve(start[i], center[i], end[i], time));
+  for (int i = 0; i < Vector::length(); ++i)
+    point[i] = static_cast<float>(MathHelper::BezierCurve(start[i], center[i], end[i], time));
   return point;
 }
 

@@ -26,7 +26,9 @@ Vec3 ToLocalPos(Vec3 worldPos, const Handle<Node>& obj) {
   return obj ? V3(obj->ToLocal(Vec2(worldPos)), worldPos.z - Physics::WorldZ(*obj)) : worldPos;
 }
 
-Vec3 MirrorPoint(Vec3 src, const Plane& panel) { return src - 2 * (glm::dot(panel.normal, src) - panel.offset) * panel.normal; }
+Vec3 MirrorPoint(Vec3 src, const Plane& panel) {
+  return src - 2 * (glm::dot(panel.normal, src) - panel.offset) * panel.normal;
+}
 
 Vec2 MirrorPoint(Vec2 src, Vec3 line) { return Vec2(MirrorPoint(V3(src), Plane{{line.x, line.y, 0}, line.z})); }
 

@@ -67,25 +67,29 @@ RoutineId Run(const Handle<Component>& host, Tween& tween, float time, Callback<
 
 }  // namespace
 
-RoutineId FloatTween(const Handle<Component>& contaner, float start, float target, float time, Callback<float> tweenThing, Callback<> finishCallback) {
+RoutineId FloatTween(const Handle<Component>& contaner, float start, float target, float time,
+                     Callback<float> tweenThing, Callback<> finishCallback) {
   ::FloatTween tween;
   tween.startValue = start;
   tween.targetValue = target;
   return Run(contaner, tween, time, std::move(tweenThing), std::move(finishCallback));
 }
 
-RoutineId Float0To1Tween(const Handle<Component>& contaner, float time, Callback<float> tweenThing, Callback<> finishCallback) {
+RoutineId Float0To1Tween(const Handle<Component>& contaner, float time, Callback<float> tweenThing,
+                         Callback<> finishCallback) {
   return FloatTween(contaner, 0, 1, time, std::move(tweenThing), std::move(finishCallback));
 }
 
-RoutineId IntTween(const Handle<Component>& contaner, int start, int target, float time, Callback<int> tweenThing, Callback<> finishCallback) {
+RoutineId IntTween(const Handle<Component>& contaner, int start, int target, float time, Callback<int> tweenThing,
+                   Callback<> finishCallback) {
   ::IntTween tween;
   tween.startValue = start;
   tween.targetValue = target;
   return Run(contaner, tween, time, std::move(tweenThing), std::move(finishCallback));
 }
 
-RoutineId ColorTween(const Handle<Component>& contaner, const Color& startColor, const Color& targetColor, float time, Callback<Color> tweenThing, Callback<> finishCallback, ColorTweenMode colorModel) {
+RoutineId ColorTween(const Handle<Component>& contaner, const Color& startColor, const Color& targetColor, float time,
+                     Callback<Color> tweenThing, Callback<> finishCallback, ColorTweenMode colorModel) {
   ::ColorTween tween;
   tween.startColor = startColor;
   tween.targetColor = targetColor;

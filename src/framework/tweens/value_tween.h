@@ -73,9 +73,14 @@ class TweenRunner {
 
 namespace SampleTweenVaule {
 
-RoutineId FloatTween(const Handle<Component>& contaner, float start, float target, float time, Callback<float> tweenThing, Callback<> finishCallback = {});
-RoutineId Float0To1Tween(const Handle<Component>& contaner, float time, Callback<float> tweenThing, Callback<> finishCallback = {});
-RoutineId IntTween(const Handle<Component>& contaner, int start, int target, float time, Callback<int> tweenThing, Callback<> finishCallback = {});
-RoutineId ColorTween(const Handle<Component>& contaner, const Color& startColor, const Color& targetColor, float time, Callback<Color> tweenThing, Callback<> finishCallback = {}, ColorTweenMode colorModel = ColorTweenMode::All);
+RoutineId FloatTween(const Handle<Component>& contaner, float start, float target, float time,
+                     Callback<float> tweenThing, Callback<> finishCallback = {});
+RoutineId Float0To1Tween(const Handle<Component>& contaner, float time, Callback<float> tweenThing,
+                         Callback<> finishCallback = {});
+RoutineId IntTween(const Handle<Component>& contaner, int start, int target, float time, Callback<int> tweenThing,
+                   Callback<> finishCallback = {});
+RoutineId ColorTween(const Handle<Component>& contaner, const Color& startColor, const Color& targetColor, float time,
+                     Callback<Color> tweenThing, Callback<> finishCallback = {},
+                     ColorTweenMode colorModel = ColorTweenMode::All);
 
 }  // namespace SampleTweenVaule

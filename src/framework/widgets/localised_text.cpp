@@ -7,7 +7,9 @@
 namespace {
 
 struct TextTable {
-  std::string Normalised(std::string_view key) const { return isStrictMode ? std::string(key) : StringHelper::ToLower(key); }
+  std::string Normalised(std::string_view key) const {
+    return isStrictMode ? std::string(key) : StringHelper::ToLower(key);
+  }
 
   bool isStrictMode = false;
   std::map<std::string, std::string> keyToValueMap;
@@ -24,7 +26,8 @@ void MulitText::Init(const std::vector<std::pair<std::string, std::string>>& kvM
 std::string MulitText::GetValue(std::string_view key, bool notFindBackKey) {
   if (key.empty()) return "";
   const TextTable& table = RunState<TextTable>();
-  return CollectionsHelper::GetValue(table.keyToValueMap, table.Normalised(key), std::string(notFindBackKey ? key : ""));
+  return CollectionsHelper::GetValue(table.keyToValueMap, table.Normalised(key),
+                                     std::string(notFindBackKey ? key : ""));
 }
 
 bool& MulitText::IsStrictMode() { return RunState<TextTable>().isStrictMode; }

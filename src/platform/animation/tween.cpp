@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/animation/timeline.h"
-#include "platform/animation/tween_runner.h"
+#include "platform/animation/tween_player.h"
 
-Tween::Tween(std::shared_ptr<Timeline> timeline) : timeline_(std::move(timeline)) { TweenRunner::I().Add(timeline_); }
+Tween::Tween(std::shared_ptr<Timeline> timeline) : timeline_(std::move(timeline)) { TweenPlayer::I().Add(timeline_); }
 
 Tween& Tween::Ease(::Ease ease) {
   if (timeline_) timeline_->ease = ease;

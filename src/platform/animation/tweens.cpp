@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/animation/timeline.h"
-#include "platform/animation/tween_runner.h"
+#include "platform/animation/tween_player.h"
 
 namespace Tweens {
 namespace {
@@ -176,13 +176,13 @@ Tween Fill(Handle<Image> image, float amount, float seconds) {
 }
 
 void KillAllOf(const Handle<const Tracked>& target) {
-  for (const auto& timeline : TweenRunner::I().Snapshot()) {
+  for (const auto& timeline : TweenPlayer::I().Snapshot()) {
     if (timeline->Owner() == target.Get()) timeline->Kill();
   }
 }
 
 void CompleteAll() {
-  for (const auto& timeline : TweenRunner::I().Snapshot()) timeline->Complete();
+  for (const auto& timeline : TweenPlayer::I().Snapshot()) timeline->Complete();
 }
 
 }  // namespace Tweens

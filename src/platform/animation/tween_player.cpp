@@ -1,4 +1,4 @@
-#include "platform/animation/tween_runner.h"
+#include "platform/animation/tween_player.h"
 
 #include <algorithm>
 #include <iterator>
@@ -7,19 +7,19 @@
 #include "platform/animation/timeline.h"
 #include "platform/scene/frame_time.h"
 
-TweenRunner& TweenRunner::I() { return RunState<TweenRunner>(); }
+TweenPlayer& TweenPlayer::I() { return RunState<TweenPlayer>(); }
 
-TweenRunner::~TweenRunner() {
+TweenPlayer::~TweenPlayer() {
   for (const auto& timeline : Snapshot()) timeline->Kill();
 }
 
-std::vector<std::shared_ptr<Timeline>> TweenRunner::Snapshot() const {
+std::vector<std::shared_ptr<Timeline>> TweenPlayer::Snapshot() const {
   std::vector<std::shared_ptr<Timeline>> snapshot;
   std::ranges::copy_if(timelines_, std::back_inserter(snapshot), [](const auto& entry) { return !entry->isStep; });
   return snapshot;
 }
 
-void TweenRunner::Advance() {
+void TweenPlayer::Advance() {
   for (const auto& timeline : Snapshot()) {
     timeline->Advance(timeline->unscaled ? FrameTime::UnscaledDelta() : FrameTime::Delta());
     if (!timeline->IsRunning()) timeline->Kill();

@@ -6,10 +6,10 @@
 
 class Timeline;
 
-class TweenRunner {
+class TweenPlayer {
  public:
-  static TweenRunner& I();
-  ~TweenRunner();
+  static TweenPlayer& I();
+  ~TweenPlayer();
 
   void Add(std::shared_ptr<Timeline> timeline) { timelines_.push_back(std::move(timeline)); }
   /// Oldest first, so that of two tweens on one property the later has the last word.

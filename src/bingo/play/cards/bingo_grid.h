@@ -1,0 +1,68 @@
+// The cell views of one card.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "bingo/engine/cards/bingo_node.h"
+#include "platform/animation/tween.h"
+#include "ui/grid/super_grid.h"
+
+struct BingoGridNode;
+
+/// Knows the parts of a cell's layout. A room whose cells have more parts derives from it.
+struct GirdItem_IC {
+  explicit GirdItem_IC(Handle<Node> cellObject);
+  virtual ~GirdItem_IC() = default;
+
+  void InitGridNode(BingoGridNode& cell) const;
+
+  Handle<Node> self;
+  Handle<Node> selectd;
+  Handle<Node> text;
+  Handle<Node> autoSelect;
+  Handle<Node> background;
+  Handle<Node> bingoEffect;
+};
+
+/// A cell view. It lives as long as its card view. Each part is empty when the layout lacks it.
+struct BingoGridNode : GridNode {
+  Handle<BingoNode> NodeData;
+  Handle<Node> NodeObj;
+  Handle<Node> numberText;
+  /// The daub mark.
+  Handle<Node> selected;
+  /// The icon of the item that lies on the cell, put there by the round screen.
+  Handle<Node> typeIcon;
+  Handle<Node> missedIcon;
+  Handle<Node> noNumber;
+  Handle<Node> background;
+  /// The mark of a free or power daub.
+  Handle<Node> autoSelected;
+  /// The look of a cell in a finished pattern.
+  Handle<Node> bingoEffect;
+
+  std::unique_ptr<GirdItem_IC> itemCtrl;
+  /// The latest shake after a wrong tap, and the latest flash of the hint.
+  Tween errorAni;
+  Tween hintAni;
+};
+
+using BingoGridNodes = std::vector<BingoGridNode*>;
+
+class BingoGrid : public SuperGird<BingoGridNode> {
+ public:
+  BingoGrid(const Handle<Node>& rect, int horiCount, int vertCount);
+
+  /// Row by row.
+  const BingoGridNodes& AllNodes() const { return allNodes_; }
+
+  void SwapNodePos(GridNode& a, GridNode& b) override;
+  /// Rearranges the grid's own cells, given as nodes[column][row]. The cells themselves stay as they are.
+  void ReBuildGrid(const std::vector<BingoGridNodes>& nodes);
+
+ private:
+  void CreateNodesList();
+
+  BingoGridNodes allNodes_;
+};

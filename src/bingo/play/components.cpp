@@ -1,0 +1,5 @@
+#include "bingo/play/components.h"
+
+#include "platform/layout/component_table.h"
+
+void AddPlayComponents([[maybe_unused]] ComponentTable& table) {}

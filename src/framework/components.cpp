@@ -4,6 +4,7 @@
 #include "framework/geometry/space_area.h"
 #include "framework/screens/screen_adaptation.h"
 #include "framework/tutorial/tutorial.h"
+#include "framework/widgets/collision_listeners.h"
 #include "framework/widgets/drag_listener.h"
 #include "framework/widgets/highlight_mask.h"
 #include "framework/widgets/hold_listener.h"
@@ -16,10 +17,14 @@
 
 void AddFrameworkComponents(ComponentTable& table) {
   table.Add<CameraViewAdjust>("CameraViewAdjust");
+  table.Add<ColiderListener>("ColiderListener");
+  table.Add<ColiderListener2D>("ColiderListener2D");
+  table.Add<ColiderReceiver>("ColiderReceiver");
   table.Add<CricleImage>("CricleImage");
   table.Add<DragEventListener>("DragEventListener");
   table.Add<DynamicScrollRect>("DynamicScrollRect");
   table.Add<GustureCapture>("GustureCapture");
+  table.Add<HightLinghtMask>("HightLinghtMask");
   table.Add<HoldEventListener>("HoldEventListener");
   table.Add<LoopScrollReel>("LoopScrollReel");
   table.Add<RoundedCornerImage>("RoundedCornerImage");

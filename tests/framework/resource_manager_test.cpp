@@ -1,0 +1,100 @@
+#include "framework/assets/resource_manager.h"
+
+#include <gmock/gmock.h>
+#include <zip.h>
+
+#include "framework/test_assets.h"
+#include "platform/device/files.h"
+#include "support/framework_test.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+const std::string kDialogBundle = "tests_stack_dialog.bundle";
+const std::string kMapBundle = "tests_stack_map.bundle";
+const std::string kShopBundle = "tests_stack_shop.bundle";
+const std::string kFramesBundle = "tests_stack_atlas_frames.bundle";
+
+class BundlesTest : public FrameworkTest {
+ protected:
+  BundlesTest() { UseTestAssets(/*bundleMode=*/true); }
+
+  static void WriteManifest(const std::string& text) {
+    zip_t* const zip = zip_open((CFDefine::ResDir() + "GameRes").c_str(), ZIP_TRUNCATE, nullptr);
+    zip_file_add(zip, BakedFormat::kManifestEntry.data(), zip_source_buffer(zip, text.data(), text.size(), 0), 0);
+    ASSERT_EQ(zip_close(zip), 0);
+  }
+
+  ResourceManager& loader = ResourceManager::I();
+};
+
+TEST_F(BundlesTest, ABundleGoesWhenIdleAndNoCopyIsLeft) {
+  const Handle<Node> first = loader.LoadAsset<Node>(kDialog);
+  const Handle<Node> second = loader.LoadAsset<Node>(kDialog);
+  loader.Init("GameRes", 8);
+  first->Destroy();
+  StepSeconds(11);
+  EXPECT_TRUE(loader.IsBundleLoaded(kFramesBundle));
+
+  second->Destroy();
+  loader.LoadAsset<Node>(kDialog)->Destroy();
+  StepSeconds(5);
+  EXPECT_TRUE(loader.IsBundleLoaded(kDialogBundle)) << "used too recently";
+  StepSeconds(5);
+  EXPECT_FALSE(loader.IsBundleLoaded(kDialogBundle));
+  EXPECT_FALSE(loader.IsBundleLoaded(kFramesBundle));
+}
+
+TEST_F(BundlesTest, ASpriteWithoutAReferrerKeepsItsBundle) {
+  loader.Init("GameRes", 1);
+  EXPECT_TRUE(loader.LoadMulitSprite("Tests/Stack/Atlas/", "Frames", "2"));
+  StepSeconds(11);
+  EXPECT_TRUE(loader.IsBundleLoaded(kFramesBundle));
+}
+
+TEST_F(BundlesTest, UnloadingSparesWhatADependencyInUseNeeds) {
+  WriteManifest(kMapBundle + " " + kShopBundle + " " + kFramesBundle + "\n" + kShopBundle + " " + kFramesBundle + "\n" +
+                kFramesBundle);
+  loader.LoadAsset<Node>(kMap)->Destroy();
+  const Handle<Node> shop = loader.LoadAsset<Node>(kShop);
+  loader.UnloadAssetBundle(kMapBundle, true);
+  EXPECT_FALSE(loader.IsBundleLoaded(kMapBundle));
+  EXPECT_TRUE(loader.IsBundleLoaded(kFramesBundle));
+
+  shop->Destroy();
+  loader.UnloadAssetBundle(kShopBundle, true);
+  EXPECT_FALSE(loader.IsBundleLoaded(kFramesBundle));
+}
+
+TEST_F(BundlesTest, EveryRequestIsAnsweredInOrder) {
+  ASSERT_FALSE(Files::WriteDurably(CFDefine::ResDir() + kMapBundle, "not a zip"));
+  std::vector<std::string> answers;
+  const auto ask = [&](const std::string& label, const GameAsset& asset) {
+    loader.LoadAsset<Node>(asset,
+                           [&answers, label](Handle<Node> copy) { answers.push_back(label + (copy ? "" : "?")); });
+  };
+  ask("damaged", kMap);
+  ask("first", kShop);
+  ask("absent", {kShop.abName, "Absent"});
+  ask("second", kShop);
+  ask("unnamed", {});
+  ask("unknown", {"No/Such/", "Thing"});
+  StepFrames();
+  ask("loaded", kShop);
+  EXPECT_THAT(answers, ElementsAre("unnamed?", "unknown?", "damaged?", "first", "absent?", "second", "loaded"));
+  EXPECT_THAT(TakeFailures(), testing::IsSupersetOf({"GetRealAssetPath Error:>>no_such.bundle",
+                                                     "OnLoadAsset--->>>tests_stack_map.bundle"}));
+}
+
+TEST_F(BundlesTest, AHostileManifestLoadsNothing) {
+  std::filesystem::copy(CFDefine::ResDir() + kShopBundle, CFDefine::PersistentDir());
+  const std::string cycle = kShopBundle + " " + kMapBundle + "\n" + kMapBundle + " " + kShopBundle;
+  for (const std::string& manifest : {"../" + kShopBundle, CFDefine::PersistentDir() + kShopBundle, cycle}) {
+    WriteManifest(manifest);
+    EXPECT_FALSE(loader.LoadAsset<Node>(kShop)) << manifest;
+    EXPECT_FALSE(TakeFailures().empty());
+  }
+}
+
+}  // namespace

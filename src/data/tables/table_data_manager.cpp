@@ -21,7 +21,8 @@ const std::any* TableDataMannager::GetTableData(std::string_view excelName, std:
   const std::string_view bytes = ReadSheetData(excelName, cacheKey);
   if (bytes.empty()) return nullptr;
   std::optional<std::any> parsed = parse(bytes);
-  return parsed ? &(readTableDatas_[cacheKey] = std::move(*parsed)) : nullptr;
+  if (!parsed) return nullptr;
+  return &readTableDatas_.emplace(cacheKey, std::move(*parsed)).first->second;
 }
 
 std::string_view TableDataMannager::ReadSheetData(std::string_view excelName, const std::string& cacheKey) {

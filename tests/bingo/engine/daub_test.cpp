@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "bingo/engine/cards/classic_bingo_panel.h"
+#include "bingo/engine/round/bingo_game_contents.h"
 #include "bingo/engine/round/call_number_manager.h"
 #include "bingo/engine/round/engine_factory.h"
 #include "bingo/engine/round/engine_hooks.h"
@@ -143,6 +144,18 @@ TEST_F(DaubTest, EachKindOfLevelRunsItsOwnShareOfTheRoomsHooks) {
     EXPECT_EQ(std::exchange(RunState<HookTrace>().text, {}), trace);
     EXPECT_EQ(Card().VertCount(), rows);
   }
+}
+
+TEST_F(DaubTest, ARoomCanFollowItsScreen) {
+  EngineHooks::I().findRoom = [](std::string_view) -> RoomHooks {
+    return {.awake = [](BingoGameContents&) { Trace("awake"); },
+            .startGame = [](BingoGameContents& level) { Trace(level.engine ? "playing" : "?"); }};
+  };
+  BingoGameContents level(ClassicBingoEngine::LevelConfig());
+  level.Start();
+  level.StartGame(StartRound(1));
+  level.GameOver(GameOverKind::GO_Player);
+  EXPECT_EQ(RunState<HookTrace>().text, "awake playing ");
 }
 
 TEST_F(DaubTest, TheRulesDemoAlwaysWinsAndHasNoPowers) {

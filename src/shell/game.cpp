@@ -1,15 +1,28 @@
 #include "shell/game.h"
 
 #include "bingo/play/components.h"
+#include <stdexcept>
+
 #include "framework/components.h"
+#include "platform/assets/assets.h"
+#include "platform/assets/layout_template.h"
 #include "platform/components.h"
 #include "platform/layout/component_table.h"
+#include "shell/components.h"
+#include "shell/wiring.h"
 
 void PrepareGame() {
   ComponentTable& table = ComponentTable::Current();
   AddPlatformComponents(table);
   AddFrameworkComponents(table);
   AddPlayComponents(table);
+  AddShellComponents(table);
+  WireLayers();
 }
 
-void StartGame() { PrepareGame(); }
+void StartGame() {
+  PrepareGame();
+  const auto launch = Assets::Load<LayoutTemplate>("CommonAssets/Scene/launch");
+  if (!launch) throw std::runtime_error("The game's assets are missing or damaged");
+  launch->LoadAsScene();
+}

@@ -7,6 +7,12 @@ Driver& PlayTest::Start(DriverOptions options) {
   return driver_.emplace(options);
 }
 
+Driver& PlayTest::StartAtMap(DriverOptions options) {
+  options.settings.insert(options.settings.begin(), "jumpGreenTourguide=true");
+  Start(std::move(options)).PassLoading();
+  return Game();
+}
+
 void PlayTest::Stop() {
   if (!driver_) return;
   driver_->Quit();

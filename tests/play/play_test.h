@@ -15,6 +15,8 @@ class PlayTest : public testing::Test {
 
   /// Starts the game, after quitting a running one. All runs of a test share one data folder, so this also restarts.
   Driver& Start(DriverOptions options = {});
+  /// Starts the game with the tutorial skipped, unless `options` say otherwise, and plays on until loading is over.
+  Driver& StartAtMap(DriverOptions options = {});
   void Stop();
 
   Driver& Game() { return driver_.value(); }

@@ -269,3 +269,13 @@ std::vector<std::string> Driver::Problems() const {
   }
   return problems;
 }
+
+void Driver::PassLoading() {
+  constexpr double kDialogOpenSeconds = 0.5;
+  Wait("LoadingUI");
+  if (Has("WelcomeUI")) {
+    Step(kDialogOpenSeconds);
+    Tap("WelcomeUI/Content/Accept");
+  }
+  WaitGone("LoadingUI");
+}

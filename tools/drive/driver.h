@@ -73,6 +73,9 @@ class Driver : public Tracked {
   void SetFocus(bool focused);
   void Drop(const std::filesystem::path& file);
 
+  /// Waits for the loading screen, accepts the terms if they are shown, and waits until loading is over.
+  void PassLoading();
+
   // Looking
 
   /// The node at `path`, or an empty handle.

@@ -120,10 +120,13 @@ void Allow(Call& call) { call.driver.Allow(call.RestText()); }
 
 void Shot(Call& call) { call.driver.Shot(call.RestText()); }
 
+void PassLoading(Call& call) { call.driver.PassLoading(); }
+
 const std::map<std::string, void (*)(Call&)> kCommands = {
     {"step", Step},
     {"wait", Wait<&Driver::Wait>},
     {"wait-gone", Wait<&Driver::WaitGone>},
+    {"pass-loading", PassLoading},
     {"tap", Tap},
     {"drag", Drag},
     {"wheel", Wheel},

@@ -7,6 +7,7 @@
 #include "platform/assets/loaded_stores.h"
 #include "platform/layout/layout.h"
 #include "platform/scene/log.h"
+#include "platform/scene/scene.h"
 
 namespace {
 
@@ -63,3 +64,5 @@ LayoutTemplate::LayoutTemplate(std::unique_ptr<Node> root) : root_(std::move(roo
 LayoutTemplate::~LayoutTemplate() = default;
 
 Handle<Node> LayoutTemplate::Instantiate(Handle<Node> parent) const { return root_->Clone(std::move(parent)); }
+
+void LayoutTemplate::LoadAsScene() const { Scene::Load(*root_); }

@@ -18,6 +18,8 @@ class LayoutTemplate {
 
   /// A new copy that bears the name of the layout's root, and is awake if it is active.
   Handle<Node> Instantiate(Handle<Node> parent = {}) const;
+  /// Makes the layout the scene: copies of its root's children take the place of the top nodes.
+  void LoadAsScene() const;
 
  private:
   std::unique_ptr<Node> root_;

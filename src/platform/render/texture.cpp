@@ -37,10 +37,14 @@ class BitmapStorage : public TextureStorage {
  public:
   explicit BitmapStorage(Bitmap bitmap) : bitmap_(std::move(bitmap)) {}
 
- private:
-  void Create() override { Upload(*SurfaceOver(std::exchange(bitmap_, Bitmap({1, 1}))), /*opaque=*/false); }
+  const Bitmap* Pixels() const override { return bitmap_ ? &*bitmap_ : nullptr; }
 
-  Bitmap bitmap_;
+ private:
+  void Create() override {
+    Upload(*SurfaceOver(std::exchange(bitmap_, std::nullopt).value_or(Bitmap({1, 1}))), /*opaque=*/false);
+  }
+
+  std::optional<Bitmap> bitmap_;
 };
 
 /// Decodes on a thread of its own, so that the pictures of a new screen are decoded side by side.
@@ -87,3 +91,5 @@ Texture::Texture(std::unique_ptr<TextureStorage> storage, PixelSize size, bool o
     : storage_(std::move(storage)), size_(size), opaque_(opaque), name_(std::move(name)) {}
 
 Texture::~Texture() = default;
+
+const Bitmap* Texture::Pixels() const { return storage_->Pixels(); }

@@ -25,6 +25,8 @@ class Texture {
   PixelSize Size() const { return size_; }
   /// Whether every pixel hides what is behind it, as in any JPEG. Opaque pictures are much cheaper to draw.
   bool IsOpaque() const { return opaque_; }
+  /// The bitmap that it was made from, until it is first drawn; otherwise null.
+  const Bitmap* Pixels() const;
 
   /// The GPU's side of the texture, for the renderer.
   TextureStorage& Storage() const { return *storage_; }

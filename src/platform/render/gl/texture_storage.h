@@ -3,6 +3,8 @@
 
 #include "platform/render/gl/context.h"
 
+class Bitmap;
+
 class TextureStorage {
  public:
   virtual ~TextureStorage() = default;
@@ -13,6 +15,8 @@ class TextureStorage {
   /// which are made the first time that they are needed.
   void Bind(bool small = false);
   GLuint Name() { return object_.Name(); }
+
+  virtual const Bitmap* Pixels() const { return nullptr; }
 
   /// The pixels have been drawn over, so the reduced copies are stale.
   void OnPixelsChanged() { hasReducedCopies_ = false; }

@@ -1,0 +1,14 @@
+#include "shell/components.h"
+
+#include "platform/layout/component_table.h"
+#include "shell/screens/consent_dialog.h"
+#include "shell/screens/loading_screen.h"
+#include "shell/startup/game_app.h"
+#include "shell/startup/start_main.h"
+
+void AddShellComponents(ComponentTable& table) {
+  table.Add<GameApp>("GameApp");
+  table.Add<LoadUICtrl>("LoadUICtrl");
+  table.Add<StartMain>("StartMain");
+  table.Add<WelcomeUICtrl>("WelcomeUICtrl");
+}

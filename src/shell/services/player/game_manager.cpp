@@ -1,0 +1,74 @@
+#include "shell/services/player/game_manager.h"
+
+#include "bingo/engine/config/bingo_paths.h"
+#include "core/helpers/fun_helper.h"
+#include "core/helpers/string_helper.h"
+#include "core/time/time_helper.h"
+#include "data/player/pdm.h"
+#include "data/store/pending_events.h"
+#include "defs/screens.h"
+#include "framework/messages/message_bus.h"
+#include "framework/scheduling/scheduler.h"
+#include "framework/screens/ui_manager.h"
+#include "shell/services/service_hooks.h"
+
+namespace {
+
+struct SystemGift {
+  int gems;
+  std::string_view text;
+};
+
+constexpr std::string_view kNewPlayerGiftData = "1";
+constexpr SystemGift kNewPlayerGift{30, "You have got {0} new players' gift!"};
+constexpr SystemGift kLaterGift{20, "You have got {0} system reward!"};
+constexpr int kLobbySwapFrames = 5;
+
+void ReopenLevelMap() {
+  UIManager::I().Close(UITypeDefine::I().LevelMapUI, /*isDestroy=*/false);
+  SchudleManger::I().NextFrame(kLobbySwapFrames, [] {
+    ServiceHooks::I().uncoverScreen();
+    UIManager::I().OpenUI(UITypeDefine::I().LevelMapUI);
+  });
+}
+
+}  // namespace
+
+void VQGameManager::OnStart() {
+  MessageManger::AddEvent(this, ProjectMessage::OnChangeAcount, &VQGameManager::OnOnChangeAcount);
+  gameStartTime_ = DateTime::Now();
+}
+
+void VQGameManager::OnUpdate() {
+  const DateTime now = DateTime::Now();
+  if (TimeHelper::IsSameDay(gameStartTime_, now)) return;
+  gameStartTime_ = now;
+  MessageManger::SendMessage(ProjectMessage::OnGameDayChange);
+}
+
+void VQGameManager::OnOnChangeAcount() { ServiceHooks::I().coverScreen(ReopenLevelMap); }
+
+void VQGameManager::CheckSendSystemGift(Callback<> callback) {
+  const auto event = CanSaveEventManager::I().GetEvent(VQPCD::SendSystemGift_SE, /*isRemove=*/true);
+  if (!event) return callback();
+
+  const SystemGift& gift = event->data == kNewPlayerGiftData ? kNewPlayerGift : kLaterGift;
+  PDM::ChangeDiamon(gift.gems, PDM::kNoDelay, /*isBroadcaset=*/false);
+  ServiceHooks::I().showReward({.title = "Congratulations",
+                                .text = StringHelper::Format(gift.text, gift.gems),
+                                .reward = {ItemType::Diamond, gift.gems},
+                                .onClose = std::move(callback)});
+}
+
+void VQGameManager::GetRankRounderInfo(RankType rankType, Callback<RankRoundInfo> callback) {
+  if (const auto known = rankInfos.find(rankType); known != rankInfos.end()) {
+    return FunHelper::SafeInvoke(callback, known->second);
+  }
+  waitingForRound_[rankType].push_back(std::move(callback));
+}
+
+bool VQGameManager::UpdateRankTime(float, int) {
+  for (auto& [type, round] : rankInfos) --round.B;
+  std::erase_if(rankInfos, [](const auto& entry) { return entry.second.B < 0; });
+  return true;
+}

@@ -1,0 +1,36 @@
+#include "shell/services/project_functions.h"
+
+#include "data/player/pdm.h"
+#include "defs/project_define.h"
+#include "shell/services/device/sdk_manager.h"
+#include "shell/services/promotion/app_install_manager.h"
+#include "shell/services/service_hooks.h"
+
+namespace {
+
+constexpr int kCoinsPerInstall = 1000;
+
+}  // namespace
+
+void PCF::SendFeedback() {
+  SDKManager::I().SendEmail(ProjectDefine::SupportEmail(), ProjectDefine::SupportTitle(), "");
+}
+
+std::string PCF::GetSusPlusTime(TimeSpan total, DateTime start, DateTime now, std::string_view format) {
+  const TimeSpan left = total - (now - start);
+  const bool isOver = left < TimeSpan();
+  return (isOver ? "-" : "") + (DateTime() + (isOver ? -left : left)).ToString(format);
+}
+
+void PCF::CheckInstall() {
+  const int coins =
+      kCoinsPerInstall * AppInstallManager::I().GetNewInstallCount(/*needRest=*/true, /*needUpdate=*/true);
+  if (coins == 0) return;
+  const CountChange change = PDM::ChangeCoin(coins, PDM::kNoDelay, /*isBroadcaset=*/false);
+  // The marks reach the disk in this frame, so the coins must not trail behind them.
+  PDM::Save();
+  ServiceHooks::I().showReward({.title = "Rewards",
+                                .text = "Get you install apps coins!",
+                                .reward = {ItemType::Coin, coins},
+                                .onClose = [change] { ServiceHooks::I().countCoins(change); }});
+}

@@ -1,0 +1,28 @@
+// The services' calls to the screens that are built on them. The game's wiring fills them in.
+#pragma once
+
+#include <string>
+
+#include "core/callback.h"
+#include "core/run_state.h"
+#include "defs/project_message.h"
+#include "defs/tools_item.h"
+
+struct RewardNotice {
+  std::string title;
+  std::string text;
+  ToolsItem reward;
+  Callback<> onClose;
+};
+
+struct ServiceHooks {
+  static ServiceHooks& I() { return RunState<ServiceHooks>(); }
+
+  /// Opens the reward popup for something that has been granted already.
+  Callback<const RewardNotice&> showReward;
+  /// Runs the top bar's coin count from the old amount to the new, if there is a top bar.
+  Callback<CountChange> countCoins;
+  /// Draws the clouds over the screen, and calls back once they cover it.
+  Callback<Callback<>> coverScreen;
+  Callback<> uncoverScreen;
+};

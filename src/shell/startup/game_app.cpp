@@ -1,0 +1,108 @@
+#include "shell/startup/game_app.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "core/helpers/string_helper.h"
+#include "core/run_state.h"
+#include "data/files/file_helper.h"
+#include "framework/config/folder_layout.h"
+#include "platform/assets/assets.h"
+#include "platform/assets/layout_template.h"
+#include "platform/device/application.h"
+#include "platform/device/files.h"
+#include "platform/device/stored_settings.h"
+#include "platform/scene/log.h"
+#include "platform/scene/routine.h"
+#include "platform/scene/scene.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kMainSceneBundle = "CommonAssets_Scene_main";
+constexpr std::string_view kMainScene = "main";
+constexpr std::string_view kShippedMainScene = "CommonAssets/Scene/main";
+
+/// The flags are there to outlast a crash, so they cannot wait for the end of the frame.
+void StoreFlag(std::string_view key, bool isSet) {
+  StoredSettings::SetInt(key, isSet ? 1 : 0);
+  StoredSettings::Flush();
+}
+
+bool IsFlagSet(std::string_view key) { return StoredSettings::GetInt(key) == 1; }
+
+std::optional<std::string> ReadBundleList(const fs::path& folder) {
+  return Files::Read(folder / CFDefine::BundleListFile);
+}
+
+std::int64_t BuildCodeOf(std::string_view list) { return StringHelper::ToLong(CFDefine::ReadBundleBuildCode(list), 0); }
+
+/// Whether the downloaded bundles belong to another version of the game, or are older than the shipped ones.
+bool AreDownloadsOutdated() {
+  const std::optional<std::string> local = ReadBundleList(CFDefine::ResDir());
+  if (!local) return false;
+  return CFDefine::ReadBundleAppVersion(*local) != Application::Version() ||
+         BuildCodeOf(*local) < BuildCodeOf(ReadBundleList(CFDefine::ShippedDir()).value_or(""));
+}
+
+void WipeDownloads() {
+  StoreFlag(GameApp::CanMoveResKey, false);
+  FileHelper::CleanDirectory(CFDefine::ResDir());
+  FileHelper::CleanDirectory(CFDefine::DownloadDir());
+}
+
+void MoveStagedFiles() {
+  std::vector<std::string> files;
+  if (fs::exists(CFDefine::DownloadDir())) FileHelper::GetAllFiles(files, CFDefine::DownloadDir());
+  for (const fs::path file : files) fs::rename(file, CFDefine::ResDir() / file.filename());
+  StoreFlag(GameApp::CanMoveResKey, false);
+}
+
+void PrepareDownloads() {
+  const bool hasLastLaunchFailed = IsFlagSet(GameApp::IntoGameFailKey);
+  StoreFlag(GameApp::IntoGameFailKey, true);
+  fs::create_directories(CFDefine::ResDir());
+  if (hasLastLaunchFailed || AreDownloadsOutdated()) WipeDownloads();
+  if (IsFlagSet(GameApp::CanMoveResKey)) MoveStagedFiles();
+}
+
+struct MainSceneBundle {
+  AssetBundleRef bundle;
+};
+
+void LoadMainScene() {
+  AssetBundleRef& bundle = RunState<MainSceneBundle>().bundle;
+  bundle = GameApp::LoadAssetBundle(std::string(kMainSceneBundle).append(CFDefine::BundleExtension));
+  AssetRef<LayoutTemplate> scene = bundle ? bundle->Find<LayoutTemplate>(kMainScene) : nullptr;
+  if (!scene) {
+    // Rather than leave the player before an empty window, drop the update that broke it.
+    Log::Protect("the downloaded bundles", WipeDownloads);
+    scene = Assets::Load<LayoutTemplate>(kShippedMainScene);
+  }
+  if (scene) scene->LoadAsScene();
+}
+
+}  // namespace
+
+std::string GameApp::ResDownloadDir() { return CFDefine::DownloadDir() + "GameRes"; }
+
+void GameApp::SetIntoGame() { StoreFlag(IntoGameFailKey, false); }
+
+void GameApp::SetCanMove() { StoreFlag(CanMoveResKey, true); }
+
+AssetBundleRef GameApp::LoadAssetBundle(std::string_view bundleName) {
+  const std::string name = StringHelper::ToLower(bundleName);
+  const bool isDownloaded = FileHelper::GetFileType(CFDefine::ResDir() + name) == FileHelper::FileType::File;
+  return AssetBundle::FromFile((isDownloaded ? CFDefine::ResDir() : CFDefine::ShippedDir()) + name);
+}
+
+void GameApp::OnStart() { StartRoutine(CheckAsset()); }
+
+Routine GameApp::CheckAsset() {
+  // The launch scene is drawn first, so the window is not blank while the files are moved.
+  co_await Wait::NextFrame();
+  Log::Protect("the downloaded bundles", PrepareDownloads);
+  LoadMainScene();
+}

@@ -1,0 +1,108 @@
+#include "shell/startup/start_main.h"
+
+#include "core/helpers/fun_helper.h"
+#include "data/player/pdm.h"
+#include "data/player/player_game_data.h"
+#include "data/tables/table_data_manager.h"
+#include "defs/project_define.h"
+#include "defs/screens.h"
+#include "framework/assets/resource_manager.h"
+#include "framework/config/folder_layout.h"
+#include "framework/config/logger.h"
+#include "framework/messages/message_bus.h"
+#include "framework/nodes/util.h"
+#include "framework/scheduling/scheduler.h"
+#include "framework/screens/ui_manager.h"
+#include "framework/services/frame_meter.h"
+#include "framework/services/input_watcher.h"
+#include "framework/tutorial/tutorial.h"
+#include "platform/device/application.h"
+#include "platform/device/device_info.h"
+#include "platform/device/game_settings.h"
+#include "platform/device/stored_settings.h"
+#include "platform/scene/properties.h"
+#include "shell/screens/loading_screen.h"
+#include "shell/services/device/sdk_manager.h"
+#include "shell/startup/game_app.h"
+
+namespace {
+
+constexpr int kStablePortOffset = 10000;
+constexpr float kLoadingSeconds = 5;
+constexpr float kLevelMapDelaySeconds = 0.5f;
+constexpr char kManifestBundle[] = "GameRes";
+constexpr float kIdleBundleSeconds = 300;
+
+void DefaultExceptionHandler(const std::exception& e) { CLoger::LogException(e); }
+
+void ApplySwitches() {
+  AppConfigs& configs = AppConfigs::I();
+  configs.ServerPlace = GameSettings::Choice<ServerPlace>("serverPlace");
+  configs.Channel = GameSettings::Choice<GameChannel>("channel");
+  configs.logLevel = GameSettings::Choice<LogLevel>("logLevel");
+  configs.IsOpenLevel = GameSettings::Bool("isOpenLevel");
+  configs.DebugMode = GameSettings::Bool("debugMode");
+  configs.BundleMode = GameSettings::Bool("isBundleModel");
+  configs.UpdateMode = GameSettings::Bool("isUpdateModel");
+  configs.OpenHeartBet = GameSettings::Bool("isOpenHeartBet");
+  configs.IsCloseAds = GameSettings::Bool("isCloseAd");
+  configs.ResServerIp = ProjectDefine::AssetsServerIps().at(static_cast<std::size_t>(configs.ServerPlace));
+  configs.ResServerPort = GameSettings::Int("assetServerPort");
+  if (configs.ServerPlace == ServerPlace::LocalStab) configs.ResServerPort += kStablePortOffset;
+  TouristGuideManager::SetJumpGreenTourguide(GameSettings::Bool("jumpGreenTourguide"));
+}
+
+std::string LoadTable(const std::string& name) {
+  const auto table = ResourceManager::I().LoadAsset<TextAsset>(ProjectDefine::ExcelTableConfig.abName, name);
+  return table ? table->bytes : std::string();
+}
+
+/// Loading has nothing to wait for but the first advertisement.
+bool CanHurryLoading() { return PlayerGD::r().IsBuyRemoveAd; }
+
+void OpenLevelMap() { UIManager::I().OpenUISync(UITypeDefine::I().LevelMapUI); }
+
+}  // namespace
+
+void StartMain::Describe(Properties& properties) { properties("splash", splash_); }
+
+void StartMain::OnStart() {
+  FunHelper::ExceptionHander() += DefaultExceptionHandler;
+  ApplySwitches();
+  if (GameSettings::Bool("isClearnData")) {
+    StoredSettings::RemoveAll();
+    AccountDataManager::Clearn();
+  }
+  if (DeviceInfo::IsMobile()) {
+    Application::SetTargetFrameRate(AppConfigs::I().GameFrameRate);
+    Application::SetKeepAwake(true);
+  }
+  CLoger::I().Init(ProjectDefine::LogPath() + "log.txt", DeviceInfo::IsMobile(), AppConfigs::I().logLevel);
+  AccountDataManager::Init(ProjectDefine::GuestId);
+  SDKManager::I().Init();
+  FunHelper::Try([] { Util::DeleteTimeOutFile(ProjectDefine::HeadPicLocalCacheDir(), ProjectDefine::MonthTimeSpan); });
+  SchudleManger::I().Schudle(Bind(this, &StartMain::StartGame), GameSettings::Float("SplashTime"));
+}
+
+void StartMain::StartGame() {
+  GameApp::SetIntoGame();
+  LoadUICtrl::ShowLoading(kLoadingSeconds, CanHurryLoading, {}, Guard(this, [this] {
+                            SchudleManger::I().Schudle(OpenLevelMap, kLevelMapDelaySeconds);
+                            BeforeLoading();
+                          }));
+}
+
+void StartMain::BeforeLoading() {
+  if (splash_) splash_->Destroy();
+  FrameManager::I().Init();
+  PlayerInputManager::I().Init();
+  TableDataMannager::I().InitConfig(LoadTable);
+  TouristGuideManager::Init(std::string(ProjectDefine::TouristGuidePrefabsPath), ProjectDefine::CantJumpIndexs);
+  ResourceManager::I().Init(kManifestBundle, kIdleBundleSeconds);
+}
+
+void StartMain::OnFocusChange(bool focused) {
+  if (!focused) PDM::Save();
+}
+
+void StartMain::OnQuit() { PDM::Save(); }

@@ -1,8 +1,8 @@
 #include "shell/game.h"
 
-#include "bingo/play/components.h"
 #include <stdexcept>
 
+#include "bingo/play/components.h"
 #include "framework/components.h"
 #include "platform/assets/assets.h"
 #include "platform/assets/layout_template.h"

@@ -11,7 +11,7 @@
 #include "platform/scene/node.h"
 
 class BingoPanelBaseCtrl;
-struct DaubRequest;
+struct SelectNodeMsg;
 
 class BingoGameMainBase : public Component {
  public:
@@ -72,7 +72,7 @@ class BingoGameMainBase : public Component {
   virtual void ShowReading() { taskQuence_.ExeTask(); }
   virtual void GameStart();
 
-  virtual void OnSelectNode(const DaubRequest& request);
+  virtual void OnSelectNode(const SelectNodeMsg& request);
   virtual void OnSelectNodeTaskFinish(const DaubResult& result);
   virtual void OnPanelBingoFail();
   virtual void OnAutoSelectChange();
@@ -89,7 +89,10 @@ class BingoGameMainBase : public Component {
   virtual bool CallNumberFinishWait(float /*elapsed*/, int /*count*/) { return true; }
   virtual void DoGameOverTask(GameOverKind kind);
 
-  void StartCallNumberFinishWait();
+  /// Like OnCallNumberFinish(), after that much play.
+  void StartCallNumberFinishWaitAfter(float seconds);
+  /// Sets MaxPage for the round's cards.
+  void CountPages();
   /// The views whose cards take daubs.
   std::vector<Handle<BingoPanelBaseCtrl>> ViewsInPlay() const;
 
@@ -99,6 +102,7 @@ class BingoGameMainBase : public Component {
   TaskQuence taskQuence_;
 
  private:
+  void StartCallNumberFinishWait();
   LoopFunction Countdown() { return {this, &BingoGameMainBase::CallNumberFinishWait}; }
 
   /// Ticks only while the round is being played.

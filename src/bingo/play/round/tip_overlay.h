@@ -7,7 +7,7 @@
 #include "defs/item_type.h"
 #include "framework/screens/view_binding.h"
 
-class BingoGridNode;
+struct BingoGridNode;
 class RoundOffer;
 
 class BingoGameMainTipUICtrl_Base : public ViewBinding<> {
@@ -51,7 +51,7 @@ class VesperQuillTipUICtrl : public BingoGameMainTipUICtrl_Base {
   void OnAwake() override;
 
  private:
-  Handle<Node> ShowReadingTip(std::string_view name);
+  void ShowReadingTip(std::string_view name, float seconds, Callback<> callback);
 
   std::shared_ptr<RoundOffer> addBallOffer_;
   std::shared_ptr<RoundOffer> rocketOffer_;

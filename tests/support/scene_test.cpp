@@ -11,7 +11,9 @@
 #include "platform/scene/log.h"
 #include "platform/scene/scene.h"
 
-SceneTest::SceneTest() {
+SceneTest::SceneTest() { StartRun(); }
+
+void SceneTest::StartRun() {
   Log::OnEntry().Add([this](const LogEntry& entry) {
     if (entry.kind != LogKind::Info) failures_.push_back(entry.text);
   });
@@ -22,6 +24,12 @@ SceneTest::~SceneTest() {
   Scene::Shutdown();
   EndRun();
   for (const std::string& failure : failures_) ADD_FAILURE() << "logged: " << failure;
+}
+
+void SceneTest::RestartRun() {
+  Scene::Shutdown();
+  EndRun();
+  StartRun();
 }
 
 void SceneTest::StepFrames(int count) {

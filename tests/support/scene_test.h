@@ -17,6 +17,9 @@ class SceneTest : public testing::Test {
   SceneTest();
   ~SceneTest() override;
 
+  /// Ends the run without warning, as a crash would, and starts a fresh one.
+  void RestartRun();
+
   static void StepFrames(int count = 1);
   static void StepSeconds(float seconds);
 
@@ -27,5 +30,7 @@ class SceneTest : public testing::Test {
   std::vector<std::string> TakeFailures();
 
  private:
+  void StartRun();
+
   std::vector<std::string> failures_;
 };

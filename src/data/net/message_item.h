@@ -25,7 +25,7 @@ struct MessageItem<> {
     if constexpr (sizeof...(Payloads) == 0) {
       return MessageItem{.SC = state};
     } else {
-      return {Create(state), {std::move(payloads)...}};
+      return MessageItem<Payloads...>(state, std::move(payloads)...);
     }
   }
 
@@ -43,6 +43,10 @@ struct MessageItem<> {
 /// The payloads are the members A, B, and so on. Make one an optional to tell when the reply lacks it.
 template <class... Payloads>
 struct MessageItem : MessageItem<>, CTuple<Payloads...> {
+  MessageItem() = default;
+  MessageItem(int state, Payloads... payloads)
+      : MessageItem<>{.SC = state}, CTuple<Payloads...>(std::move(payloads)...) {}
+
   using MessageItem<>::Create;
 
   void VisitFields(auto&& visit) {

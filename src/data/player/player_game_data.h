@@ -70,9 +70,9 @@ class PlayerGD final : public PlayerDataBase<PlayerGD> {
   /// The total of all power stocks.
   std::int64_t GetPowerCount() const;
 
-  SyncData GetSyncData() const;
+  SyncData GetSyncData();
   /// Requests no save.
-  void SetFromSyncData(const SyncData& sync);
+  void SetFromSyncData(SyncData sync);
 
  private:
   friend PlayerDataBase;

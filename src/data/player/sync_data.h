@@ -77,6 +77,6 @@ struct OtherSyncData {
   /// The members that are never copied by name.
   static constexpr std::array<std::string_view, 1> Excludes{"PowerData"};
 
-  static OtherSyncData GetFrom(const PlayerGD& source);
-  void SetObj(PlayerGD& target) const;
+  static OtherSyncData GetFrom(PlayerGD& source);
+  void SetObj(PlayerGD& target);
 };

@@ -1,0 +1,19 @@
+// The list of asset bundles: a first line of build code and app version, then "path|md5" for each file.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct AssetListEntry {
+  std::string path;
+  std::string md5;
+
+  /// Whether `file` is there and has this digest.
+  bool Matches(const std::filesystem::path& file) const;
+};
+
+/// The lines after the first. The list may come from anybody on the network, so a line that is malformed, or whose path
+/// could lead out of its folder, is logged and skipped.
+std::vector<AssetListEntry> ParseAssetList(std::string_view text);

@@ -1,0 +1,182 @@
+#include "data/download/assets_sync_manager.h"
+
+#include <algorithm>
+#include <future>
+
+#include <fmt/format.h>
+
+#include "core/helpers/fun_helper.h"
+#include "data/download/asset_list.h"
+#include "data/download/download_manager.h"
+#include "data/files/file_helper.h"
+#include "framework/config/app_configs.h"
+#include "framework/config/folder_layout.h"
+#include "framework/config/logger.h"
+#include "framework/messages/message_bus.h"
+#include "platform/device/files.h"
+#include "platform/net/http.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+Routine Fetch(std::string url, HttpResponse& response) {
+  // Shared with the request, which outlives a routine that is stopped.
+  const auto answer = std::make_shared<std::optional<HttpResponse>>();
+  Http::Send({.url = std::move(url)}, [answer](const HttpResponse& arrived) { *answer = arrived; });
+  while (!*answer) co_await Wait::NextFrame();
+  response = std::move(**answer);
+}
+
+template <class T>
+Routine Await(const std::future<T>& work) {
+  while (work.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await Wait::NextFrame();
+}
+
+/// Waits for ever for a task that the downloader gives up on.
+Routine AwaitFinish(std::shared_ptr<DownloadTask> task) {
+  while (!task->IsFinish()) co_await Wait::NextFrame();
+}
+
+bool HaveSameBuildCode(std::string_view list, std::string_view other) {
+  return CFDefine::ReadBundleBuildCode(list) == CFDefine::ReadBundleBuildCode(other);
+}
+
+void WarnCopyFailed(const HttpResponse& response) {
+  CLoger::LogWarning("DoCopyStreamAssetToResDir: " + response.error);
+}
+
+std::vector<std::string> FindOutOfDate(const std::vector<AssetListEntry>& list, const fs::path& bundleDir) {
+  std::vector<std::string> paths;
+  for (const AssetListEntry& entry : list) {
+    if (!entry.Matches(bundleDir / entry.path)) paths.push_back(entry.path);
+  }
+  return paths;
+}
+
+/// Deletes the staged files that differ from the list, and answers their names. Staging is flat.
+std::vector<std::string> DeleteMismatches(const std::vector<AssetListEntry>& list, const fs::path& stagingDir) {
+  std::vector<std::string> deleted;
+  for (const AssetListEntry& entry : list) {
+    const fs::path staged = stagingDir / fs::path(entry.path).filename();
+    if (!entry.Matches(staged) && fs::remove(staged)) deleted.push_back(entry.path);
+  }
+  return deleted;
+}
+
+}  // namespace
+
+void AssetsSyncManager::Init(std::string host, std::string downloadPath, std::string bundleListFile) {
+  rometeHost_ = std::move(host);
+  downloadPath_ = std::move(downloadPath);
+  bundleListFile_ = std::move(bundleListFile);
+  if (!std::exchange(isInit_, true)) {
+    MessageManger::AddEvent(this, AssetsSyncEvent::CheckFinish, &AssetsSyncManager::OnAssetsSyncEvent);
+  }
+}
+
+void AssetsSyncManager::CheckNeedSync(Callback<bool> onResult) {
+  if (!IsSwitchedOn()) return;
+  onCheckFinish_ = std::move(onResult);
+  StopRoutine(check_);
+  check_ = StartRoutine(Check());
+}
+
+void AssetsSyncManager::StartSync() {
+  if (!IsSwitchedOn()) return;
+  std::vector<std::string> urls;
+  for (const std::string& path : needSyncFiles_) urls.push_back(rometeHost_ + path);
+  StartRoutine(VerifyAndFinish({DownloadManager::I().Download(urls, downloadPath_)}));
+}
+
+void AssetsSyncManager::SyncFinish() { MessageManger::SendMessage(AssetsSyncEvent::SyncFinish); }
+
+void AssetsSyncManager::GetShippedBuildCode(Callback<std::string> action) {
+  Http::Send({.url = CFDefine::ShippedDir() + bundleListFile_}, [action](const HttpResponse& list) {
+    action(list.Succeeded() ? CFDefine::ReadBundleBuildCode(list.body) : std::string());
+  });
+}
+
+bool AssetsSyncManager::IsSwitchedOn() const { return isInit_ && AppConfigs::I().UpdateMode; }
+
+std::string AssetsSyncManager::StagedList() const { return fs::path(downloadPath_) / bundleListFile_; }
+
+void AssetsSyncManager::OnAssetsSyncEvent(bool needSync) { FunHelper::SafeInvoke(onCheckFinish_, needSync); }
+
+Routine AssetsSyncManager::Check() {
+  const std::string shippedPath = CFDefine::ShippedDir() + bundleListFile_;
+  CLoger::Log("DoCopyStreamAssetToResDir: start load bundleListFile --> " + shippedPath);
+  HttpResponse shipped;
+  co_await Fetch(shippedPath, shipped);
+  if (!shipped.Succeeded()) co_return WarnCopyFailed(shipped);
+  co_await DoCopyStreamAssetToResDir(shipped.body);
+
+  Tasks continued;
+  co_await DoCheckHasNoFinishTask(continued);
+  if (continued.empty()) {
+    co_await DoCheckNeedSync();
+  } else {
+    co_await VerifyAndFinish(continued);
+  }
+}
+
+Routine AssetsSyncManager::DoCopyStreamAssetToResDir(std::string shippedList) {
+  const fs::path bundleDir = CFDefine::ResDir();
+  // A list of another build came with an update, whose bundles must not be mixed with the shipped ones.
+  const std::optional<std::string> localList = Files::Read(bundleDir / bundleListFile_);
+  if (localList && !HaveSameBuildCode(*localList, shippedList)) co_return;
+
+  FileHelper::WriteAllBytes(bundleDir / bundleListFile_, shippedList);
+  const fs::path copyDir = CFDefine::CacheDir() + "AssetsCopy";
+  for (const AssetListEntry& entry : ParseAssetList(shippedList)) {
+    const fs::path local = bundleDir / entry.path;
+    if (fs::exists(local)) continue;
+    HttpResponse bundle;
+    co_await Fetch(CFDefine::ShippedDir() + entry.path, bundle);
+    if (!bundle.Succeeded()) {
+      WarnCopyFailed(bundle);
+      continue;
+    }
+    FileHelper::WriteAllBytes(copyDir / entry.path, bundle.body);
+    fs::create_directories(local.parent_path());
+    fs::rename(copyDir / entry.path, local);
+  }
+  fs::remove_all(copyDir);
+}
+
+Routine AssetsSyncManager::DoCheckHasNoFinishTask(Tasks& continued) {
+  if (DownloadManager::I().GetNoFinishTask().empty()) co_return;
+  HttpResponse serverList;
+  co_await Fetch(rometeHost_ + bundleListFile_, serverList);
+  const std::optional<std::string> stagedList = Files::Read(StagedList());
+  if (serverList.Succeeded() && stagedList && HaveSameBuildCode(serverList.body, *stagedList)) {
+    continued = DownloadManager::I().ContiuneTask();
+  } else {
+    DownloadManager::I().ClearnTask();
+  }
+}
+
+Routine AssetsSyncManager::DoCheckNeedSync() {
+  const std::string url = rometeHost_ + bundleListFile_;
+  CLoger::Log("DoCheckNeedSync:" + url);
+  co_await AwaitFinish(DownloadManager::I().Download(url, downloadPath_));
+
+  needSyncFiles_.clear();
+  CLoger::Log("start find need sync assets");
+  auto scan = std::async(std::launch::async, FindOutOfDate, ParseAssetList(FileHelper::ReadAllBytes(StagedList())),
+                         CFDefine::ResDir());
+  co_await Await(scan);
+  needSyncFiles_ = scan.get();
+  CLoger::Log(fmt::format("DoCheckNeedSync result: {0} file need syc!", needSyncFiles_.size()));
+  MessageManger::SendMessage(AssetsSyncEvent::CheckFinish, !needSyncFiles_.empty());
+}
+
+Routine AssetsSyncManager::VerifyAndFinish(Tasks tasks) {
+  for (const auto& task : tasks) co_await AwaitFinish(task);
+  auto scan = std::async(std::launch::async, DeleteMismatches, ParseAssetList(FileHelper::ReadAllBytes(StagedList())),
+                         downloadPath_);
+  co_await Await(scan);
+  const std::vector<std::string> damaged = scan.get();
+  for (const std::string& path : damaged) CLoger::LogException("The download does not match the asset list: " + path);
+  if (damaged.empty()) SyncFinish();
+}

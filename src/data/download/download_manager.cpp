@@ -1,0 +1,17 @@
+#include "data/download/download_manager.h"
+
+#include "framework/config/folder_layout.h"
+#include "framework/config/logger.h"
+
+namespace {
+constexpr int kMaxRunningTasks = 5;
+}
+
+DownloadManager::DownloadManager() : HttpDownloader(CFDefine::CacheDir() + "Download/", kMaxRunningTasks) {
+  defaultFialHander = OnDownloadError;
+}
+
+bool DownloadManager::OnDownloadError(DownloadTask& task) {
+  CLoger::Log("DownloadError -->" + task.ErrorInfo());
+  return task.RetryTimes < kMaxRetries;
+}

@@ -1,0 +1,40 @@
+// One attempt at a download task, on a thread of its own: fetches each file into its partial file, from where an
+// earlier attempt left off, and moves them all to the save folder once the last is whole.
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+#include "data/download/download_task.h"
+
+class DownloadWorker {
+ public:
+  static std::filesystem::path PartialFile(const std::filesystem::path& cachePath, const DownloadTaskItem& item);
+
+  /// Starts at once. Destroying the worker breaks the transfer off, leaves the task's state alone, and joins the
+  /// thread.
+  DownloadWorker(std::shared_ptr<DownloadTask> task, std::filesystem::path cachePath);
+
+  const std::shared_ptr<DownloadTask>& Task() const { return task_; }
+  bool HasEnded() const { return hasEnded_; }
+  /// Whether bytes arrived since this was last asked.
+  bool TakeReceived() { return received_.exchange(false); }
+  /// Whether a file was completed since this was last asked.
+  bool TakeItemFinished() { return itemFinished_.exchange(false); }
+
+ private:
+  void Run(const std::stop_token& stop);
+  void FetchItem(std::size_t index, DownloadTaskItem item, const std::stop_token& stop);
+  void MoveToSaveDir(const DownloadRecord& record) const;
+  bool ShouldEnd(const std::stop_token& stop) const;
+
+  const std::shared_ptr<DownloadTask> task_;
+  const std::filesystem::path cachePath_;
+  std::atomic<bool> hasEnded_ = false;
+  std::atomic<bool> received_ = false;
+  std::atomic<bool> itemFinished_ = false;
+  /// Last, so that it starts after and is joined before everything that it uses.
+  std::jthread thread_;
+};

@@ -1,0 +1,191 @@
+#include "data/download/http_downloader.h"
+
+#include <algorithm>
+
+#include "core/helpers/fun_helper.h"
+#include "core/helpers/string_helper.h"
+#include "core/objects/unique_id.h"
+#include "data/codec/json.h"
+#include "data/download/download_worker.h"
+#include "data/files/file_helper.h"
+#include "platform/scene/log.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kTaskListFile = "downlaodTask.Json";
+
+using TaskList = std::map<std::int64_t, DownloadRecord>;
+
+DownloadTaskItem ItemFor(const std::string& url, const std::string& fileName = {}) {
+  return {.url = url, .fileName = fileName.empty() ? StringHelper::GetUrlFileName(url) : fileName};
+}
+
+}  // namespace
+
+HttpDownloader::HttpDownloader(fs::path cachePath, int maxWorkTaskCount)
+    : cachePath_(std::move(cachePath)), maxWorkTaskCount_(maxWorkTaskCount) {
+  Log::Protect(kTaskListFile, [this] { LoadTasks(); });
+}
+
+HttpDownloader::~HttpDownloader() = default;
+
+void HttpDownloader::LoadTasks() {
+  fs::create_directories(cachePath_);
+  if (!fs::exists(cachePath_ / kTaskListFile)) return;
+  needSaveTask_ = true;
+  TaskList saved;
+  JsonHelper::PopulateObject(FileHelper::ReadAllBytes(cachePath_ / kTaskListFile), saved);
+  for (const auto& [id, record] : saved) {
+    if (record.state == DownloadState::Cancel || record.state == DownloadState::Finish) continue;
+    tasks_[record.Id] = std::make_shared<DownloadTask>(record);
+  }
+}
+
+void HttpDownloader::SaveTask(bool canDealy) {
+  needSaveTask_ = canDealy;
+  if (canDealy) return;
+  TaskList list;
+  for (const auto& [id, task] : tasks_) list[id] = task->Record();
+  Log::Protect(kTaskListFile, [&] { FileHelper::WriteAllBytes(cachePath_ / kTaskListFile, JsonHelper::ToJson(list)); });
+}
+
+HttpDownloader::TaskRef HttpDownloader::Download(const std::string& url, const std::string& saveDir,
+                                                 const std::string& fileName) {
+  return AddTask({ItemFor(url, fileName)}, saveDir);
+}
+
+HttpDownloader::TaskRef HttpDownloader::Download(const std::vector<std::string>& urls, const std::string& saveDir) {
+  std::vector<DownloadTaskItem> items;
+  for (const std::string& url : urls) items.push_back(ItemFor(url));
+  return AddTask(std::move(items), saveDir);
+}
+
+HttpDownloader::TaskRef HttpDownloader::AddTask(std::vector<DownloadTaskItem> items, const std::string& saveDir) {
+  auto task = std::make_shared<DownloadTask>(
+      DownloadRecord{.contents = std::move(items), .Id = IdGenerater::GetUniqueId(), .SaveDir = saveDir});
+  tasks_[task->Id()] = task;
+  Enqueue(task);
+  return task;
+}
+
+void HttpDownloader::Enqueue(const TaskRef& task) {
+  const bool isRunning = IsRunning(task);
+  if (isRunning && task->State() == DownloadState::Working) return;
+  task->ChangeState(DownloadState::Waiting);
+  // Two workers must never share a partial file: a task whose worker is still winding down is queued when that ends.
+  if (!isRunning && std::ranges::count(waitTasks_, task) == 0) waitTasks_.push_back(task);
+}
+
+bool HttpDownloader::IsRunning(const TaskRef& task) const {
+  return std::ranges::any_of(workers_, [&](const auto& worker) { return worker->Task() == task; });
+}
+
+void HttpDownloader::Update() {
+  DeliverTask();
+  TaskStateCheck();
+  // By index, as a callback may drop every task.
+  for (std::size_t index = 0; index < workers_.size(); ++index) {
+    const TaskRef task = workers_[index]->Task();
+    if (workers_[index]->TakeReceived()) task->LastReceiveTime = DateTime::Now();
+    if (workers_[index]->TakeItemFinished()) needSaveTask_ = true;
+    FunHelper::SafeInvoke(task->onUpdate, *task);
+  }
+  if (needSaveTask_) SaveTask(false);
+}
+
+void HttpDownloader::DeliverTask() {
+  while (!waitTasks_.empty() && std::ssize(workers_) < maxWorkTaskCount_) {
+    const TaskRef task = std::move(waitTasks_.front());
+    waitTasks_.pop_front();
+    needSaveTask_ = true;
+    if (task->State() != DownloadState::Waiting) {
+      Settle(task);
+      continue;
+    }
+    task->ChangeState(DownloadState::Working);
+    task->LastReceiveTime = DateTime::Now();
+    workers_.push_back(std::make_unique<DownloadWorker>(task, cachePath_));
+  }
+}
+
+void HttpDownloader::TaskStateCheck() {
+  // One at a time, as settling a task runs callbacks that may change the list.
+  const auto findEnded = [this] { return std::ranges::find_if(workers_, &DownloadWorker::HasEnded); };
+  for (auto ended = findEnded(); ended != workers_.end(); ended = findEnded()) {
+    const TaskRef task = (*ended)->Task();
+    workers_.erase(ended);
+    needSaveTask_ = true;
+    Settle(task);
+  }
+}
+
+void HttpDownloader::Settle(const TaskRef& task) {
+  switch (task->State()) {
+    case DownloadState::Finish:
+      return DoTaskFinish(task);
+    case DownloadState::Error:
+      return DoTaskError(task);
+    case DownloadState::Cancel:
+      return DoTaskCancel(task);
+    case DownloadState::Waiting:
+      return Enqueue(task);
+    default:
+      return;
+  }
+}
+
+void HttpDownloader::DoTaskFinish(const TaskRef& task) {
+  tasks_.erase(task->Id());
+  FunHelper::SafeInvoke(task->onFinish, *task);
+}
+
+void HttpDownloader::DoTaskError(const TaskRef& task) {
+  if (!FunHelper::SafeInvoke(task->onFail ? task->onFail : defaultFialHander, *task)) return DoTaskCancel(task);
+  ++task->RetryTimes;
+  Enqueue(task);
+}
+
+void HttpDownloader::DoTaskCancel(const TaskRef& task) {
+  tasks_.erase(task->Id());
+  // A partial file that cannot be deleted only takes up room.
+  std::error_code ignored;
+  for (const DownloadTaskItem& item : task->Record().contents) {
+    if (!item.url.empty()) fs::remove(DownloadWorker::PartialFile(cachePath_, item), ignored);
+  }
+}
+
+std::vector<std::int64_t> HttpDownloader::GetNoFinishTask() const {
+  std::vector<std::int64_t> ids;
+  for (const auto& [id, task] : tasks_) {
+    if (!task->IsFinish()) ids.push_back(id);
+  }
+  return ids;
+}
+
+std::vector<HttpDownloader::TaskRef> HttpDownloader::ContiuneTask() { return ContiuneTask(GetNoFinishTask()); }
+
+std::vector<HttpDownloader::TaskRef> HttpDownloader::ContiuneTask(const std::vector<std::int64_t>& ids) {
+  std::vector<TaskRef> continued;
+  for (const std::int64_t id : ids) {
+    const auto found = tasks_.find(id);
+    if (found == tasks_.end()) continue;
+    Enqueue(found->second);
+    continued.push_back(found->second);
+  }
+  return continued;
+}
+
+void HttpDownloader::CleranTask() {
+  for (const auto& [id, task] : tasks_) task->Cancel();
+  workers_.clear();
+  waitTasks_.clear();
+  tasks_.clear();
+  ClearnCache();
+}
+
+void HttpDownloader::ClearnCache() {
+  fs::remove_all(cachePath_);
+  fs::create_directories(cachePath_);
+}

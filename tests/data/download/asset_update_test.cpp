@@ -1,0 +1,148 @@
+#include <gmock/gmock.h>
+
+#include "data/codec/encrypt_helper.h"
+#include "data/download/asset_list.h"
+#include "data/download/assets_sync_manager.h"
+#include "data/download/download_manager.h"
+#include "data/files/file_helper.h"
+#include "data/network_test.h"
+#include "framework/config/folder_layout.h"
+#include "framework/messages/message_bus.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using FileHelper::ReadAllBytes;
+using FileHelper::WriteAllBytes;
+using testing::ElementsAre;
+using testing::SizeIs;
+
+constexpr const char* kList = "bundle_list.txt";
+
+std::string Line(const std::string& path, const std::string& content) {
+  return path + '|' + EncryptHelper::MD5Bytes(content) + "\r\n";
+}
+
+class AssetUpdateTest : public NetworkTest {
+ protected:
+  AssetUpdateTest() {
+    // The list of an earlier update, which keeps the shipped bundles from being copied.
+    WriteAllBytes(local_ / kList, "earlier|1.0.1\n");
+    WriteAllBytes(local_ / "same", "same");
+    WriteAllBytes(local_ / "changed", "old");
+    server_.Serve("/changed", {.body = "new"});
+    server_.Serve("/added", {.body = "added"});
+    ServeList("7");
+    Start();
+  }
+
+  void Start() {
+    AppConfigs::I().logLevel = LogLevel::Exception;
+    AssetsSyncManager::I().Init(server_.Url("/"), staged_, kList);
+    MessageManger::AddEvent(this, AssetsSyncEvent::SyncFinish, [this] { synced_ = true; });
+  }
+
+  void ServeList(const std::string& build, const std::string& moreLines = {}) {
+    server_.Serve("/bundle_list.txt", {.body = build + "|1.0.1\n" + Line("same", "same") + Line("changed", "new") +
+                                               moreLines + Line("added", "added")});
+  }
+
+  /// Whether the check found anything to fetch; nothing when it finished an earlier sync instead.
+  std::optional<bool> Check() {
+    std::optional<bool> result;
+    AssetsSyncManager::I().CheckNeedSync([&](bool needSync) { result = needSync; });
+    RunUntil([&] { return result || synced_; });
+    return result;
+  }
+
+  /// Quits while the second file of a sync is on its way.
+  void InterruptASync() {
+    server_.Serve("/added", {.hangs = true});
+    Check();
+    AssetsSyncManager::I().StartSync();
+    RunUntil([&] { return !RangesAskedOf("/added").empty(); });
+    StepFrames();
+    Restart();
+    Start();
+    server_.Serve("/added", {.body = "added"});
+  }
+
+  std::vector<std::string> StagedFiles() const {
+    std::vector<std::string> files;
+    FileHelper::GetAllFiles(files, CFDefine::DownloadDir());
+    for (std::string& file : files) file = fs::path(file).lexically_relative(staged_);
+    return files;
+  }
+
+  const fs::path local_ = CFDefine::ResDir();
+  const fs::path staged_ = CFDefine::DownloadDir() + "GameRes";
+  bool synced_ = false;
+};
+
+TEST_F(AssetUpdateTest, StagesWhatIsOutOfDateAndIgnoresHostileLines) {
+  ServeList("7", "\nno bar\n" + Line("../up", "x") + Line("/etc/x", "x") + Line("a/../../b", "x") + Line("..?x", "x") +
+                     Line("dir/", "x") + Line("", "x"));
+  EXPECT_EQ(Check(), true);
+  AssetsSyncManager::I().StartSync();
+  RunUntil([&] { return synced_; });
+  EXPECT_THAT(StagedFiles(), ElementsAre("added", kList, "changed"));
+  EXPECT_THAT(server_.Requests(), SizeIs(3));
+  EXPECT_EQ(ReadAllBytes(staged_ / "changed"), "new");
+  EXPECT_EQ(ReadAllBytes(local_ / "changed"), "old");
+}
+
+TEST_F(AssetUpdateTest, AFileWithAnotherDigestIsDeletedAndNothingIsAnnounced) {
+  server_.Serve("/added", {.body = "tampered"});
+  Check();
+  AssetsSyncManager::I().StartSync();
+  RunUntil([&] { return !TakeFailures().empty(); });
+  StepFrames(3);
+  EXPECT_FALSE(synced_);
+  EXPECT_THAT(StagedFiles(), ElementsAre(kList, "changed"));
+}
+
+TEST_F(AssetUpdateTest, AnInterruptedSyncGoesOnWhileTheServerHasTheSameBuild) {
+  InterruptASync();
+  EXPECT_EQ(Check(), std::nullopt);
+  EXPECT_THAT(RangesAskedOf("/changed"), SizeIs(1));
+  EXPECT_THAT(StagedFiles(), ElementsAre("added", kList, "changed"));
+}
+
+TEST_F(AssetUpdateTest, AnInterruptedSyncOfAnotherBuildIsDropped) {
+  InterruptASync();
+  ServeList("8");
+  EXPECT_EQ(Check(), true);
+  EXPECT_TRUE(DownloadManager::I().GetNoFinishTask().empty());
+  EXPECT_THAT(StagedFiles(), ElementsAre(kList));
+}
+
+TEST_F(AssetUpdateTest, AFirstCheckCopiesTheShippedBundlesWhichThenMatchTheirList) {
+  fs::remove_all(local_);
+  const std::string shipped = ReadAllBytes(CFDefine::ShippedDir() + kList);
+  server_.Serve("/bundle_list.txt", {.body = shipped});
+  ASSERT_FALSE(ParseAssetList(shipped).empty());
+  EXPECT_EQ(Check(), false);
+  EXPECT_EQ(ReadAllBytes(local_ / kList), shipped);
+  EXPECT_FALSE(fs::exists(CFDefine::CacheDir() + "AssetsCopy"));
+}
+
+TEST_F(AssetUpdateTest, WithUpdatesOffNothingStarts) {
+  AppConfigs::I().UpdateMode = false;
+  AssetsSyncManager::I().StartSync();
+  EXPECT_TRUE(DownloadManager::I().GetNoFinishTask().empty());
+}
+
+TEST_F(AssetUpdateTest, NoDamageToAListYieldsAPathOutsideTheFolder) {
+  const std::string list = "7|1.0.1\n" + Line("x./a", "a") + Line("b/.x/c", "c");
+  for (std::size_t index = 0; index < list.size(); ++index) {
+    for (const char byte : {'.', '/', '|', '\n', '\0', '\xff'}) {
+      std::string damaged = list;
+      damaged[index] = byte;
+      for (const AssetListEntry& entry : ParseAssetList(damaged + list.substr(0, index))) {
+        EXPECT_TRUE((local_ / entry.path).lexically_normal().string().starts_with(local_.string())) << entry.path;
+      }
+    }
+  }
+}
+
+}  // namespace

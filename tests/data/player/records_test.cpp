@@ -1,0 +1,102 @@
+#include <gmock/gmock.h>
+
+#include "data/player/level_data.h"
+#include "data/player/player_data.h"
+#include "data/player/player_game_data.h"
+#include "data/player/player_options.h"
+#include "data/player/sync_data.h"
+#include "framework/tutorial/tutorial.h"
+#include "support/account_test.h"
+
+namespace {
+
+using RecordsTest = AccountTest;
+using AccountDataManager::GetString;
+using testing::ElementsAre;
+
+TEST_F(RecordsTest, ANewPlayerIsStoredUnderTheNamesThatSavesKnow) {
+  const std::string now = DateTime(2024, 5, 15, 10, 0, 0, DateTimeKind::Local).ToIsoString();
+  WallClock::Pin(*DateTime::Parse(now));
+  PlayerGD::r();
+  PlayerData::w();
+  StepFrames(2);
+  EXPECT_EQ(GetString("datakey_1"),
+            R"({"UniqueId":"","GameId":"guest","FromUniqueId":null,"InviteCode":null,"FromPeople":null,"Name":"",)"
+            R"("HeadPic":"01","Age":0,"Gender":1,"Email":null,"Regplat":null,"RegTime":")" +
+                now + R"(","RegGame":null,"RegChannel":null,"UserType":1})");
+  EXPECT_EQ(
+      GetString("datakey_3"),
+      R"({"CoinCount":10000,"DiamonCount":100,"GemPointCount":0,"PlayerLevel":1,"NowXpCount":0,)"
+      R"("LevelUpPalyTimes":0,"VipLevel":0,"NowVipPoint":0,"GameRateSate":0,"LGSBT":")" +
+          now + R"(","HouriBounsCount":12,"IsBuyRemoveAd":false,"Version":1,"InstallTime":")" + now +
+          R"(","TotalBingoCount":0,"TotalCardPlay":0,"ServerPuzzleVersion":0,"IsInit":true,"IsNoramlReward":false,)"
+          R"("LGVBT":"0001-01-01T00:00:00","UnlockLevels":[1,2],"TaskInfo":"","UnLockCardCounts":[1,2,4],)"
+          R"("PowerData":[{"Type":13,"Count":2},{"Type":14,"Count":2},{"Type":12,"Count":2},{"Type":19,"Count":2},)"
+          R"({"Type":15,"Count":2},{"Type":22,"Count":2},{"Type":16,"Count":2},{"Type":26,"Count":2}]})");
+}
+
+TEST_F(RecordsTest, ASaveHoldsTheRecordAsItIsAtTheTick) {
+  PlayerGD::w().UnLockCardCounts.push_back(6);
+  PlayerGD::w().PowerData.front().Count = 0;
+  PlayerGD::r().TotalCardPlay = 9;
+  PlayerGOD::r().AddOpration("never saved");
+  StepFrames(kSaveFrames);
+
+  Restart();
+  EXPECT_EQ(PlayerGD::r().Version, 3);
+  EXPECT_EQ(PlayerGD::r().TotalCardPlay, 9);
+  EXPECT_EQ(PlayerGD::r().GetPowerCount(), 14);
+  EXPECT_THAT(PlayerGD::r().UnLockCardCounts, ElementsAre(1, 2, 4, 1, 2, 4, 6));
+  EXPECT_TRUE(PlayerGOD::r().Oprations.empty());
+}
+
+TEST_F(RecordsTest, LeavingKeepsTheChangesOfThatVeryFrame) {
+  PDM::ChangeCoin(5);
+  PDM::SetLevelData<int>("visits", 1, 3);
+  TouristGuideManager::SetTouristGuideState(4, TouristGuideCode::FinishTorist);
+  PendingSaves::Request("quests", [] { PlayerGOD::w().LastBetCount = 2; });
+  PDM::Save();
+
+  Restart();
+  EXPECT_EQ(PlayerGD::r().CoinCount, 10005);
+  EXPECT_EQ(PDM::GetLevelData<int>("visits", 1), 3);
+  EXPECT_EQ(TouristGuideManager::GetTouristGuideState(4), TouristGuideCode::FinishTorist);
+  EXPECT_EQ(PlayerGOD::r().LastBetCount, 2);
+}
+
+TEST_F(RecordsTest, NothingOfOneAccountReachesTheNext) {
+  PDM::ChangeCoin(5);
+  PDM::SetLevelData<int>("visits", 1, 3);
+  PDM::ChangeAccount("other");
+  StepFrames(kSaveFrames);
+  EXPECT_EQ(PlayerGD::r().CoinCount, 10000);
+  EXPECT_EQ(PDM::GetLevelData<int>("visits", 1), 0);
+
+  PDM::ChangeAccount("Guest");
+  EXPECT_EQ(PlayerGD::r().CoinCount, 10005);
+  EXPECT_EQ(PDM::GetLevelData<int>("visits", 1), 3);
+}
+
+TEST_F(RecordsTest, ARecordThatDoesNotDecodeIsNeverOverwritten) {
+  AccountDataManager::SetString("datakey_3", R"({"CoinCount":)");
+  EXPECT_THROW(PlayerGD::w(), JsonError);
+  PDM::Save();
+  EXPECT_EQ(GetString("datakey_3"), R"({"CoinCount":)");
+}
+
+TEST_F(RecordsTest, ProgressTravelsWholeInItsSyncForm) {
+  PDM::ChangeDiamon(7);
+  PDM::ChangePower(ToolsItem::Get(ItemType::DoubleXp, 3));
+  PlayerGD::w().UnlockLevels.insert(5);
+  SyncData sync = PlayerGD::r().GetSyncData();
+
+  PlayerGD received;
+  received.SetFromSyncData(sync);
+  EXPECT_EQ(JsonHelper::ToJson(received), JsonHelper::ToJson(PlayerGD::r()));
+
+  sync = {.CoinCount = 1, .OtherDatas = "{"};
+  EXPECT_THROW(received.SetFromSyncData(sync), JsonError);
+  EXPECT_EQ(received.CoinCount, 10000);
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+#include <gmock/gmock.h>
+
+#include "data/codec/encrypt_helper.h"
+#include "data/files/file_helper.h"
+#include "data/store/account_data_manager.h"
+#include "data/store/save_file.h"
+#include "platform/device/files.h"
+#include "platform/scene/log.h"
+#include "support/account_test.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace Store = AccountDataManager;
+using FileHelper::ReadAllBytes;
+using FileHelper::WriteAllBytes;
+using testing::Contains;
+using testing::HasSubstr;
+
+class AccountStoreTest : public AccountTest {
+ protected:
+  AccountStoreTest() { Log::SetEcho(false); }
+
+  /// Writes both keys in one save, and waits for the backup.
+  static void SaveBoth(int value) {
+    Store::SetInt("gems", value);
+    Store::SetString("coins", std::to_string(value), true);
+    StepSeconds(1.2f);
+  }
+
+  static void ExpectBoth(int value) {
+    EXPECT_EQ(Store::GetInt("gems"), value);
+    EXPECT_EQ(Store::GetString("coins"), std::to_string(value));
+  }
+
+  const fs::path main_ = DataFolder() / "GameData/AccountData/Guest/gameData.gb";
+  const fs::path backup_ = main_.string() + ".cp";
+};
+
+TEST_F(AccountStoreTest, TheFileHasTheExactFormat) {
+  Store::SetLong("a", 1, true);
+  EXPECT_EQ(ByteHelper::ToHex(ReadAllBytes(main_)),
+            "23000000"
+            "0100000000000000"
+            "01000000"
+            "0161"
+            "01"
+            "0100000000000000"
+            "0000000000000000");
+  Store::DeleteAll(true);
+  EXPECT_EQ(ByteHelper::ToHex(ReadAllBytes(main_)), "10000000020000000000000000000000");
+}
+
+TEST_F(AccountStoreTest, DeferredChangesShareOneWriteWhichAnImmediateOneReplaces) {
+  const auto version = [this] { return SaveFile::Decode(ReadAllBytes(main_)).version; };
+  Store::SetFloat("share", 0.5f);
+  StepFrames(15);
+  Store::SetBytes("bytes", std::string("\0\1", 2));
+  EXPECT_FALSE(fs::exists(main_));
+  StepFrames();
+  EXPECT_EQ(version(), 1);
+
+  Store::SetInt("dropped", 1);
+  Store::DeleteKey("dropped", true);
+  StepFrames(20);
+  EXPECT_EQ(version(), 2);
+  Store::SetInt("later", 3);
+  StepFrames(16);
+
+  Restart();
+  EXPECT_EQ(Store::GetFloat("share"), 0.5f);
+  EXPECT_EQ(Store::GetBytes("bytes"), std::string("\0\1", 2));
+  EXPECT_FALSE(Store::HasKey("dropped"));
+  EXPECT_EQ(Store::GetInt("later"), 3);
+}
+
+TEST_F(AccountStoreTest, WhicheverStepOfASaveFailsARestartFindsAWholeState) {
+  using enum FileOperation;
+  for (const fs::path& victim : {main_, backup_}) {
+    for (const FileOperation failing : {CreateFolder, Open, Write, Sync, Close, Rename, SyncFolder}) {
+      SCOPED_TRACE(victim.filename().string() + ", step " + std::to_string(static_cast<int>(failing)));
+      SaveBoth(1);
+      {
+        const FileFaults faults(
+            [&](FileOperation step, const fs::path& file) { return step == failing && file == victim; });
+        SaveBoth(2);
+      }
+      EXPECT_THAT(TakeFailures(), Contains(HasSubstr("gameData.gb")));
+      EXPECT_NO_THROW(SaveFile::Decode(ReadAllBytes(backup_)));
+      Restart();
+      ExpectBoth(victim == backup_ || failing == SyncFolder ? 2 : 1);
+    }
+  }
+}
+
+TEST_F(AccountStoreTest, ACutOrMissingMainFileIsRestoredFromTheBackup) {
+  SaveBoth(5);
+  const std::string whole = ReadAllBytes(main_);
+  for (std::size_t length = 0; length <= whole.size(); ++length) {
+    fs::resize_file(main_, length);
+    if (length == whole.size()) fs::remove(main_);
+    Restart();
+    ExpectBoth(5);
+    ASSERT_EQ(ReadAllBytes(main_), whole);
+  }
+}
+
+TEST_F(AccountStoreTest, ACutBackupIsReplacedWhateverItsVersion) {
+  SaveBoth(1);
+  SaveBoth(2);
+  for (const fs::path& file : {main_, backup_}) fs::resize_file(file, 20);
+  Restart();
+  EXPECT_FALSE(Store::HasKey("gems"));
+  SaveBoth(3);
+  EXPECT_EQ(ReadAllBytes(backup_), ReadAllBytes(main_));
+}
+
+TEST_F(AccountStoreTest, AFileWithAFlippedByteOpensWholeOrIsLeftUntouched) {
+  Store::SetBytes("events", "xyz");
+  SaveBoth(5);
+  const std::string whole = ReadAllBytes(main_);
+  int refused = 0;
+  for (std::size_t index = 0; index < whole.size(); ++index) {
+    for (const char bits : {'\x01', '\x7f', '\xff'}) {
+      std::string damaged = whole;
+      damaged[index] ^= bits;
+      WriteAllBytes(main_, damaged);
+      Restart();
+      if (Store::IsOpen()) {
+        EXPECT_EQ(SaveFile::Decode(ReadAllBytes(main_)).entries.size(), 3u);
+        continue;
+      }
+      ++refused;
+      SaveBoth(6);
+      EXPECT_EQ(Store::GetInt("gems", -1), -1);
+      EXPECT_THAT(TakeFailures(), testing::AllOf(Contains(HasSubstr("Cannot open")), Contains(HasSubstr("not init"))));
+      ASSERT_EQ(ReadAllBytes(main_), damaged);
+      ASSERT_EQ(ReadAllBytes(backup_), whole);
+    }
+  }
+  EXPECT_GT(refused, 0);
+}
+
+TEST_F(AccountStoreTest, AnIdCannotLeadOutOfTheAccountsFolder) {
+  for (const char* id : {".", "..", "../x", "a/b", "/x"}) {
+    PDM::ChangeAccount(id);
+    EXPECT_FALSE(Store::IsOpen()) << id;
+    EXPECT_EQ(TakeFailures().size(), 1u);
+  }
+  PDM::ChangeAccount("");
+  Store::SetInt("a", 1, true);
+  EXPECT_TRUE(fs::exists(Store::AccountDataDir() + "gameData.gb"));
+}
+
+TEST_F(AccountStoreTest, ClearingLeavesNoFileEvenWithSavesPending) {
+  SaveBoth(1);
+  Store::SetInt("gems", 2);
+  PDM::ClearnData();
+  StepSeconds(2);
+  EXPECT_FALSE(Store::IsOpen());
+  EXPECT_FALSE(fs::exists(Store::AccountDataDir()));
+}
+
+TEST_F(AccountStoreTest, AKeyExpiresByItsTime) {
+  WallClock::Pin(DateTime(2024, 5, 15));
+  Store::SetInt("offer", 1);
+  Store::SetKeyTime("offer", DateTime::Now());
+  WallClock::Advance(TimeSpan::FromSeconds(60));
+  EXPECT_FALSE(Store::CheckIsOutTime("offer", 60, true));
+  EXPECT_TRUE(Store::CheckIsOutTime("offer", 59, true));
+  EXPECT_FALSE(Store::HasKey("offer"));
+}
+
+}  // namespace

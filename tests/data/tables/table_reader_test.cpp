@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+
+#include "data/codec/byte_writer.h"
+#include "data/tables/rows.h"
+#include "data/tables/table_data_manager.h"
+
+namespace {
+
+using namespace std::string_literals;
+using ExcelReaderExtention::GetMultiple;
+using ExcelReaderExtention::GetSample;
+
+std::string TableFile(const std::vector<std::pair<std::string, std::string>>& sheets) {
+  ByteWriter writer;
+  writer.Write(static_cast<std::uint8_t>(sheets.size()));
+  for (const auto& [name, bytes] : sheets) {
+    writer.Write(name);
+    writer.WriteBytes(bytes);
+  }
+  return writer.ToBytes();
+}
+
+const std::string kValues = "\4flag\1\2"s + "\4kind\10" + "\5count\4\7\0\0\0"s + "\4bets\6\5[1,2]";
+const std::string kFile = TableFile({{"BoxConfig", R"([{"Level":1},{"Level":2,"Rewards":[{"Type":"Coin"}]}])"},
+                                     {"IdleFarmLand", "null"},
+                                     {"Values", kValues},
+                                     {"Repeated", "\1a\1\1\1a\1\1"},
+                                     {"Cut", "\1a\4\7"}});
+
+struct Tables : TableDataMannager {
+  explicit Tables(std::string file) {
+    InitConfig([this, file](const std::string& name) {
+      ++loads;
+      return name == "T" ? file : "";
+    });
+  }
+
+  int loads = 0;
+};
+
+TEST(TableReader, OneLoadServesEverySheetAndWhatIsMissingIsTriedAgain) {
+  Tables tables(kFile);
+  const auto* boxes = tables.GetTableRowDatas<BoxConfig>("T");
+  EXPECT_EQ(boxes->at(1).Rewards.at(0).Type, "Coin");
+  EXPECT_EQ(tables.GetTableRowDatas<BoxConfig>("T"), boxes);
+  EXPECT_EQ(tables.GetTableRowDatas<BoxConfig>("T", [](const BoxConfig& box) { return box.Level == 2; })->size(), 1u);
+  EXPECT_FALSE(tables.GetTableRowDatas<BoxConfig>("T", nullptr));
+  EXPECT_FALSE(tables.GetTableRowDatas<IdleFarmLand>("T"));
+  EXPECT_EQ(tables.loads, 1);
+
+  EXPECT_FALSE(tables.GetTableRowDatas<GameRuleConfig>("T"));
+  EXPECT_FALSE(tables.GetTableRowDatas<BoxConfig>());
+  EXPECT_EQ(tables.loads, 3);
+}
+
+TEST(TableReader, ReadsTypedValuesByKey) {
+  Tables tables(kFile);
+  const KeyValueSheet* values = tables.GetVertTableData("T", "Values");
+  EXPECT_FALSE(GetSample(values, "flag", true));
+  EXPECT_EQ(GetSample(values, "kind", 9), 0);
+  EXPECT_EQ(GetSample(values, "count", 9), 7);
+  EXPECT_EQ(GetSample(values, "absent", 9), 9);
+  EXPECT_ANY_THROW(GetSample(values, "count", 9.f));
+  EXPECT_THAT(GetMultiple<std::vector<int>>(values, "bets"), testing::ElementsAre(1, 2));
+  EXPECT_EQ(GetMultiple(values, "count", 9), 9);
+
+  int errors = 0;
+  tables.OnException = [&](const std::exception&) { ++errors; };
+  EXPECT_FALSE(tables.GetVertTableData("T", "Repeated"));
+  EXPECT_EQ(GetSample(tables.GetVertTableData("T", "Cut"), "a", 9), 0);
+  EXPECT_EQ(errors, 1);
+}
+
+TEST(TableReader, DamageGivesNothingOrAFormatError) {
+  for (std::size_t index = 0; index < kFile.size(); ++index) {
+    std::string flipped = kFile;
+    flipped[index] ^= '\x7f';
+    std::string filled = kFile;
+    filled[index] = '\xff';
+    for (const std::string& damaged : {kFile.substr(0, index), flipped, filled}) {
+      Tables tables(damaged);
+      try {
+        tables.GetVertTableData("T", "Values");
+        tables.GetTableRowDatas<BoxConfig>("T");
+      } catch (const ByteFormatError&) {
+      } catch (const JsonError&) {
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 // Plays six-card rounds of every room from the deal to the payout, with the game's own tables and a throwaway account.
+// The rate is per second of processor time: it counts encoding the saves, but not waiting for the disk.
 #include <limits>
+#include <stdexcept>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -37,7 +39,9 @@ void BeginRun(const rooms::RoomEntry& room) {
   // A round gets a single frame here, which has to deliver all of its messages.
   MessageManger::I().PerFrameExetute = std::numeric_limits<int>::max();
 
-  GameLevelConfig level = *VQPCD::GetBigLevelConfig(kLevel);
+  const GameLevelConfig* firstLevel = VQPCD::GetBigLevelConfig(kLevel);
+  if (!firstLevel) throw std::runtime_error("The design tables are missing");
+  GameLevelConfig level = *firstLevel;
   level.SpecialName = room.specialName;
   level.LevelType = room.levelType;
   ClassicBingoEngine::SetLevelConfig(level);
@@ -84,7 +88,7 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   for (const rooms::RoomEntry& room : rooms::AllRooms()) {
     const std::string name = "SixCardRound/" + std::string(room.specialName);
-    benchmark::RegisterBenchmark(name.c_str(), SixCardRound, room)->Unit(benchmark::kMicrosecond)->UseRealTime();
+    benchmark::RegisterBenchmark(name.c_str(), SixCardRound, room)->Unit(benchmark::kMicrosecond);
   }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -10,11 +10,13 @@
 #include "platform/layout/component_table.h"
 #include "shell/components.h"
 #include "shell/wiring.h"
+#include "ui/components.h"
 
 void PrepareGame() {
   ComponentTable& table = ComponentTable::Current();
   AddPlatformComponents(table);
   AddFrameworkComponents(table);
+  AddUiComponents(table);
   AddPlayComponents(table);
   AddShellComponents(table);
   WireLayers();

@@ -1,0 +1,33 @@
+// Where the bingo game's pictures and layouts are found. A missing one gives an empty result and a line in the log.
+#pragma once
+
+#include <string>
+
+#include "defs/tools_item.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/node.h"
+
+namespace VQPCD {
+
+SpriteRef LoadLevelName(int levelName);
+SpriteRef LoadLevelMapIcon(int level);
+SpriteRef LoadCropsIcon(int cropId, int level);
+SpriteRef LoadGiftIcon(int boxType);
+/// The icon of an ItemType or a GiftBoxType; nothing for other kinds.
+SpriteRef LoadItemTypeSprite(const ItemKind& itemType);
+SpriteRef LoadVipIcon(int level);
+SpriteRef LoadVipLevel(int level);
+
+// These three leave the blanks and punctuation out of the name.
+SpriteRef LoadBackground(const std::string& levelName);
+SpriteRef LoadPuzzleBg(const std::string& levelName);
+SpriteRef LoadLevelMapSprite(const std::string& levelName);
+
+// Each makes a new copy of a layout.
+Handle<Node> LoadPanel(const std::string& name, const Handle<Node>& contaner);
+/// Centred in `parent`.
+Handle<Node> LoadPuzzle(int count, const Handle<Node>& parent);
+Handle<Node> LoadItemTypeAniPrefab(ItemType itemType);
+Handle<Node> LoadBuildMap(const std::string& name);
+
+}  // namespace VQPCD

@@ -1,0 +1,50 @@
+#include "ui/assets/level_screens.h"
+
+#include <map>
+
+#include "bingo/engine/config/bingo_paths.h"
+#include "bingo/engine/round/classic_bingo_engine.h"
+#include "core/run_state.h"
+#include "defs/screens.h"
+#include "framework/screens/ui_manager.h"
+
+namespace VQPCD {
+namespace {
+
+struct ThemedScreens {
+  /// The folder that each screen had before a room's copy first took its place.
+  std::map<std::string, std::string> specialUISrcName;
+};
+
+void ChooseFolder(GameAsset& ui, const GameLevelConfig& config) {
+  auto& registered = RunState<ThemedScreens>().specialUISrcName;
+  if (config.SpecialUI.find(ui.assetName) != std::string::npos) {
+    registered.try_emplace(ui.assetName, ui.abName);
+    ui.abName = SpecialUIPath + config.SpecialName + '/' + ui.assetName;
+  } else if (const auto found = registered.find(ui.assetName); found != registered.end()) {
+    ui.abName = found->second;
+  }
+}
+
+}  // namespace
+
+void OpenGameMain() {
+  GameAsset& screen = UITypeDefine::I().GameMain;
+  screen.assetName = ClassicBingoEngine::LevelConfig().GMPP;
+  screen.abName = screen.abName.substr(0, screen.abName.rfind('/') + 1) + screen.assetName;
+  UIManager::I().OpenUISync(screen);
+}
+
+void CloseGameMain() { UIManager::I().Close(UITypeDefine::I().GameMain, /*isDestroy=*/true); }
+
+void OpenUI(GameAsset& ui, const GameLevelConfig& config, Callback<Handle<Node>> callback) {
+  ChooseFolder(ui, config);
+  UIManager::I().OpenUI(ui, std::move(callback));
+}
+
+void CloseUI(GameAsset& ui, const GameLevelConfig& config) {
+  ChooseFolder(ui, config);
+  UIManager::I().Close(ui, /*isDestroy=*/true);
+}
+
+}  // namespace VQPCD

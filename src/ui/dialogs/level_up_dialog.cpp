@@ -1,0 +1,66 @@
+#include "ui/dialogs/level_up_dialog.h"
+
+#include "framework/nodes/appearance.h"
+#include "framework/nodes/attached_data.h"
+#include "framework/nodes/screen_flags.h"
+#include "framework/screens/ui_manager.h"
+#include "platform/animation/tweens.h"
+#include "platform/ui/graphics/text.h"
+#include "ui/assets/bingo_assets.h"
+#include "ui/sound/bingo_sounds.h"
+#include "ui/text/number_format.h"
+
+namespace {
+
+/// Keeps a stray tap from dismissing the dialog before it has been seen.
+constexpr float kLockedSeconds = 1;
+constexpr float kFadeSeconds = 1;
+
+}  // namespace
+
+void PlayerLevelUpUICtrl_Base::FindObjs() {
+  playerLevel_ = Require<Text>("Content/PlayerLevel");
+  rewardPart_ = Require("Content/RewardPart");
+}
+
+void PlayerLevelUpUICtrl_Base::InitUIEvent() {
+  okButton_ = OnClick("Content/OkButton", &PlayerLevelUpUICtrl_Base::OnOkButtonClick);
+}
+
+void PlayerLevelUpUICtrl::ShowPlayerLevelUpUI(int level, std::vector<ToolsItem> rewards, Callback<> callback,
+                                              std::any otherData) {
+  const auto prepare = [level, rewards = std::move(rewards), callback = std::move(callback),
+                        otherData = std::move(otherData)](PlayerLevelUpUICtrl& dialog) {
+    dialog.level = level;
+    dialog.rewardItems = rewards;
+    TransformExtensions::AddCloseCallback(dialog.Owner(), [callback](const Handle<Node>&) { callback(); });
+    AttachDataExtention::AddData(dialog.Owner(), dialog.Owner(), "data", otherData);
+  };
+  UIManager::I().OpenUI<PlayerLevelUpUICtrl>(UITypeDefine::I().PlayerLevelUpUI, prepare);
+}
+
+void PlayerLevelUpUICtrl::OnStart() {
+  VQPCD::PlaySound(SoundType::level_up);
+  playerLevel_->SetText(std::to_string(level));
+  okButton_->SetInteractable(false);
+  Tweens::Sequence(this).Wait(kLockedSeconds).Call([this] { okButton_->SetInteractable(true); });
+  ShowRewards();
+}
+
+void PlayerLevelUpUICtrl::ShowRewards() {
+  const int shown = std::min(static_cast<int>(rewardItems.size()), rewardPart_->ChildCount());
+  for (int i = 0; i < shown; ++i) {
+    const Handle<Node> slot = rewardPart_->Child(i);
+    const RewardItem_IC item(slot);
+    TransformExtensions::SetImageSprite(item.icon, VQPCD::LoadItemTypeSprite(rewardItems[i].Type));
+    TransformExtensions::SetTextString(item.count, NumberExtention::ToKMBStr(rewardItems[i].Count));
+    slot->SetActive(true);
+  }
+}
+
+void PlayerLevelUpUICtrl::OnOkButtonClick() { CloseDialog(kFadeSeconds); }
+
+void PlayerLevelUpUICtrl::PlayClose() {
+  Tweens::Fade(Content(), 0, kFadeSeconds);
+  Tweens::Fade(Require("Backdrop"), 0, kFadeSeconds);
+}

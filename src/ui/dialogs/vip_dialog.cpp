@@ -1,0 +1,43 @@
+#include "ui/dialogs/vip_dialog.h"
+
+#include "data/player/pdm.h"
+#include "data/player/player_game_data.h"
+#include "framework/nodes/appearance.h"
+#include "platform/ui/controls/slider.h"
+#include "ui/assets/bingo_assets.h"
+
+namespace {
+
+constexpr int kTopGrade = 8;
+
+/// The two images of a badge are named after it.
+void ShowGrade(const Handle<Node>& badge, int grade) {
+  TransformExtensions::SetImageSprite(badge->Require(badge->Name() + "Icon"), VQPCD::LoadVipIcon(grade));
+  TransformExtensions::SetImageSprite(badge->Require(badge->Name() + "Text"), VQPCD::LoadVipLevel(grade));
+}
+
+}  // namespace
+
+void GameVipUICtrl_Base::FindObjs() {
+  topLevel_ = Require("Content/TopLevel");
+  noTopObj_ = Require("Content/NoTopObj");
+  levelProgress_ = noTopObj_->Require<Slider>("LevelProgress");
+}
+
+void GameVipUICtrl_Base::InitUIEvent() {
+  OnClick("Content/Close", &GameVipUICtrl_Base::OnCloseClick);
+  levelProgress_->onValueChanged.Add(Bind(this, &GameVipUICtrl_Base::OnLevelProgressValueChanged));
+}
+
+void GameVipUICtrl::InitUI() {
+  const int grade = PlayerGD::r().VipLevel;
+  const bool isTop = grade >= kTopGrade;
+  topLevel_->SetActive(isTop);
+  noTopObj_->SetActive(!isTop);
+  if (isTop) return ShowGrade(topLevel_, kTopGrade);
+
+  ShowGrade(noTopObj_->Require("NowLevel"), grade);
+  ShowGrade(noTopObj_->Require("NextLevel"), grade + 1);
+  levelProgress_->SetValue(PDM::GetVipProgress());
+  TransformExtensions::SetTextString(levelProgress_->Require("ProgressText"), PDM::GetVipProgressString());
+}

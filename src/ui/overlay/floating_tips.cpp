@@ -1,0 +1,80 @@
+// The overlay's rising texts and its pointing hand.
+#include "framework/animation/clip_helpers.h"
+#include "framework/nodes/children.h"
+#include "framework/nodes/util.h"
+#include "platform/animation/tweens.h"
+#include "ui/overlay/tip_manager.h"
+#include "ui/text/icon_value.h"
+
+namespace {
+
+constexpr float kTextSeconds = 1;
+constexpr float kIconTextSeconds = 1.5f;
+constexpr float kFadeSeconds = 0.3f;
+constexpr float kFadeOutAtSeconds = 1.2f;
+/// The hand is mirrored further right or down than this share of the screen from its centre.
+constexpr float kMirrorBeyond = 0.25f;
+
+void RiseAndVanish(const Handle<Node>& tip, float height, float seconds) {
+  if (const auto group = tip->Get<CanvasGroup>()) {
+    group->SetAlpha(0);
+    Tweens::Fade(group, 1, kFadeSeconds);
+    Tweens::Fade(group, 0, kFadeSeconds).Delay(kFadeOutAtSeconds);
+  }
+  Tweens::MoveY(tip, tip->LocalPosition().y + height, seconds).Ease(Ease::OutCirc).Then([tip] { tip->Destroy(); });
+}
+
+}  // namespace
+
+void TipUIManagerCtrl::ShowFlyText(Vec2 position, const std::string& text, const Handle<Node>& container) {
+  ShowFlyText(position, text, kDefaultRise, container);
+}
+
+void TipUIManagerCtrl::ShowFlyText(Vec2 position, const std::string& text, float moveheight,
+                                   const Handle<Node>& container, const Handle<Node>& textTemplate) {
+  const Handle<Node> tip =
+      Util::CreateObj(textTemplate ? textTemplate : flyTipText_, container ? container : tempObj_, position);
+  TransformExtensions::DepthForeach<Text>(
+      tip, [&](Text& label) { label.SetText(text); }, /*includeInactive=*/false);
+  RiseAndVanish(tip, moveheight, kTextSeconds);
+}
+
+void TipUIManagerCtrl::ShowFlyIconText(Vec2 position, const SpriteRef& sprite, const std::string& text,
+                                       const Handle<Node>& textTemplate) {
+  ShowFlyIconText(position, sprite, text, kDefaultRise, textTemplate);
+}
+
+void TipUIManagerCtrl::ShowFlyIconText(Vec2 position, const SpriteRef& sprite, const std::string& text,
+                                       float moveheight, const Handle<Node>& textTemplate,
+                                       const Handle<Node>& container) {
+  const Handle<Node> tip =
+      Util::CreateObj(textTemplate ? textTemplate : flyIconText_, container ? container : tempObj_, position);
+  IconValueCtrl::SetActiveIcon(tip, sprite != nullptr);
+  IconValueCtrl::SetIconValue(tip, sprite, text);
+  RiseAndVanish(tip, moveheight, kIconTextSeconds);
+}
+
+void TipUIManagerCtrl::ShowTipHand(Vec2 position) {
+  handTip_->SetActive(true);
+  handTip_->SetWorldPosition(position);
+  SetHandLocalPos(handTip_, position);
+  AnimationExtension::OrderPlay(handTip_->GetInTree<Animation>());
+}
+
+void TipUIManagerCtrl::HiddenHandTip() { handTip_->SetActive(false); }
+
+Handle<Node> TipUIManagerCtrl::GetHandTip(const Handle<Node>& container, Vec2 position) {
+  if (!container) return {};
+  const Handle<Node> copy = Util::CreateObj(handTip_, container, position);
+  SetHandLocalPos(copy, position);
+  return copy;
+}
+
+void TipUIManagerCtrl::SetHandLocalPos(const Handle<Node>& handTip, Vec2 position) const {
+  const Vec2 point = Owner()->ToLocal(position);
+  const Vec2 limit = Owner()->Size() * kMirrorBeyond;
+  const Vec2 mirror(point.x < limit.x ? 1 : -1, point.y < -limit.y ? -1 : 1);
+  const HandTip_IC parts(handTip);
+  parts.hand->SetScale(mirror);
+  parts.hand->SetLocalPosition(parts.srcPos->LocalPosition() * mirror);
+}

@@ -19,6 +19,15 @@ void GirdItem_IC::InitGridNode(BingoGridNode& cell) const {
   cell.bingoEffect = bingoEffect;
 }
 
+void BingoGridNode::ShowMark(const Handle<Node>& mark) const {
+  if (numberText) numberText->SetActive(false);
+  if (mark) mark->SetActive(true);
+}
+
+void BingoGridNode::HideAllParts() const {
+  for (const Handle<Node>& part : NodeObj->Children()) part->SetActive(false);
+}
+
 BingoGrid::BingoGrid(const Handle<Node>& rect, int horiCount, int vertCount) : SuperGird(rect, horiCount, vertCount) {
   CreateNodesList();
 }

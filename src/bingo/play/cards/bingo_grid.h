@@ -27,6 +27,10 @@ struct GirdItem_IC {
 
 /// A cell view. It lives as long as its card view. Each part is empty when the layout lacks it.
 struct BingoGridNode : GridNode {
+  /// Shows `mark`, one of the parts below, in place of the number.
+  void ShowMark(const Handle<Node>& mark) const;
+  void HideAllParts() const;
+
   Handle<BingoNode> NodeData;
   Handle<Node> NodeObj;
   Handle<Node> numberText;

@@ -39,7 +39,6 @@ class ClassicBingoPanelCtrl : public BingoPanelBaseCtrl {
   virtual void ShowDaubMark(BingoGridNode& cell);
   /// A free or power daub, which an effect announces.
   virtual void ShowStartFreeSeelctAction(const DaubResult& result);
-  virtual void RuleStartFreeSelect(const DaubResult& result);
   virtual void PlayNodeSelectSound(const DaubResult& result);
   /// A room's reaction to a daub, once the mark shows. An override ends by calling this, which continues the chain.
   virtual void DoNodeSelectSpecilAction(const DaubResult& result);
@@ -69,11 +68,12 @@ class ClassicBingoPanelCtrl : public BingoPanelBaseCtrl {
 
  private:
   void ShowFreeDaub(const DaubResult& result);
-  void GrantExtraBall();
+  void ApplyCollectedItem(ItemType type);
   void ShowDaubXp(const BingoGridNode& cell);
   void LightCells(const BingoNodes& nodes);
   void ShowBanner(const Handle<Node>& banner, bool isAutoHidden, Callback<> hiddenCallback);
   void FlashNumbers(const std::vector<int>& numbers);
+  void FlyRocket(const BingoGridNodes& targets);
   void FinishNodeSelectAnimation();
 
   bool isNodeSelectAnimationing_ = false;

@@ -1,0 +1,51 @@
+#include "bingo/play/cards/small_assets.h"
+
+#include <algorithm>
+
+#include "core/run_state.h"
+#include "defs/screens.h"
+#include "framework/nodes/appearance.h"
+#include "framework/nodes/children.h"
+#include "framework/nodes/util.h"
+#include "framework/screens/ui_manager.h"
+#include "platform/ui/graphics/image.h"
+#include "ui/assets/bingo_assets.h"
+
+namespace {
+
+constexpr int kStrongestBingo = 4;
+
+Handle<BingoSmallAssetsCtrl>& Instance() { return RunState<Handle<BingoSmallAssetsCtrl>>(); }
+
+}  // namespace
+
+void BingoSmallAssetsCtrl_Base::FindObjs() {
+  bingoEffect_ = Require("BingoEffect");
+  typeIcon_ = Require("TypeIcon");
+  bingoLose_ = Require("BingoLose");
+}
+
+BingoSmallAssetsCtrl& BingoSmallAssetsCtrl::I() {
+  if (!Instance()) UIManager::I().OpenUISync(VQPUI::I().BingoSmallAssets);
+  return *Instance();
+}
+
+void BingoSmallAssetsCtrl::OnAwake() {
+  Instance() = this;
+  BingoSmallAssetsCtrl_Base::OnAwake();
+}
+
+Handle<Node> BingoSmallAssetsCtrl::BingoEffect(const Handle<Node>& contaner, int bingoCount) const {
+  const Handle<Node> effect = Util::CreateObj(bingoEffect_, contaner);
+  const int strength = std::min(bingoCount, kStrongestBingo);
+  TransformExtensions::OprationChilds(effect->Require("BingoTypes"),
+                                      [strength](int i, Handle<Node> type) { type->SetActive(i + 1 == strength); });
+  return effect;
+}
+
+Handle<Node> BingoSmallAssetsCtrl::CreateFlyIcon(const ItemKind& itemType, Vec2 pos,
+                                                 const Handle<Node>& contaner) const {
+  const Handle<Node> icon = Util::CreateObj(typeIcon_, contaner, pos);
+  TransformExtensions::SetImageSprite(icon->GetInTree<Image>()->Owner(), VQPCD::LoadItemTypeSprite(itemType));
+  return icon;
+}

@@ -1,0 +1,57 @@
+#include "bingo/play/rules/rules_popup.h"
+
+#include <string>
+
+#include "bingo/engine/config/levels.h"
+#include "bingo/engine/round/classic_bingo_engine.h"
+#include "framework/nodes/util.h"
+#include "framework/scheduling/scheduler.h"
+#include "ui/sound/bingo_sounds.h"
+#include "ui/sound/sound_type.h"
+
+namespace {
+
+constexpr int kGuideStep = 6;
+constexpr float kGuideDelaySeconds = 0.5f;
+
+}  // namespace
+
+BingoRulerCtrl_Base::RulerContentItem_IC::RulerContentItem_IC(Handle<Node> page)
+    : self(std::move(page)),
+      contaner(self->Require("Contaner")),
+      pageInfoText(self->Require<Text>("PageInfo/PageInfoText")),
+      close(self->Require<Button>("Close")) {}
+
+void BingoRulerCtrl_Base::FindObjs() {
+  runerContentList_ = Require<Pager>("Content/RunerContentList");
+  rulerContentItem_ = Require("Content/RulerContentItem");
+  classRuler_ = Require("Content/ClassRuler");
+  specilRuler_ = Require("Content/SpecilRuler");
+  giftRuler_ = Require("Content/GiftRuler");
+}
+
+void RulerUICtrl::OnStart() {
+  VQPCD::PlaySound(SoundType::info_show);
+  InitUI();
+  if (TouristGuideManager::GetTouristGuideState(kGuideStep) != TouristGuideCode::UnFinishTorist) return;
+  const auto startGuide = [this] {
+    if (!IsClosing()) TouristGuideManager::ToristGuide(kGuideStep, this);
+  };
+  SchudleManger::I().Schudle(startGuide, kGuideDelaySeconds, this);
+}
+
+void RulerUICtrl::InitUI() {
+  constexpr int kPages = 2;
+  AddRulerInfos(giftRuler_, 1, kPages);
+  AddRulerInfos(VQPCD::IsClassic(ClassicBingoEngine::LevelConfig()) ? classRuler_ : specilRuler_, 2, kPages);
+}
+
+void RulerUICtrl::AddRulerInfos(const Handle<Node>& rules, int page, int pageCount) {
+  const RulerContentItem_IC item(Util::CreateObj(rulerContentItem_, runerContentList_->Content()));
+  item.self->SetName("Page" + std::to_string(page));
+  rules->SetParent(item.contaner);
+  rules->SetActive(true);
+  item.pageInfoText->SetText(std::to_string(page) + " / " + std::to_string(pageCount));
+  OnClick(item.close, [this] { CloseDialog(); });
+  runerContentList_->AddPage(item.self);
+}

@@ -1,14 +1,20 @@
 #include "shell/components.h"
 
 #include "platform/layout/component_table.h"
+#include "shell/desktop/photo_prompt.h"
 #include "shell/screens/consent_dialog.h"
+#include "shell/screens/debug_screen.h"
+#include "shell/screens/more_games_screen.h"
 #include "shell/screens/loading_screen.h"
 #include "shell/startup/game_app.h"
 #include "shell/startup/start_main.h"
 
 void AddShellComponents(ComponentTable& table) {
+  table.Add<DebugUICtrl>("DebugUICtrl");
   table.Add<GameApp>("GameApp");
   table.Add<LoadUICtrl>("LoadUICtrl");
+  table.Add<MoreGameUICtrl>("MoreGameUICtrl");
+  table.Add<PhotoPrompt>("PhotoPrompt");
   table.Add<StartMain>("StartMain");
   table.Add<WelcomeUICtrl>("WelcomeUICtrl");
 }

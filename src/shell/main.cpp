@@ -21,6 +21,7 @@
 
 namespace {
 
+constexpr auto kWindowIcon = "CommonAssets/Sprite/Icon/Window.png";
 constexpr int kUsageError = 2;
 constexpr auto kUsage = R"(Usage: bingo [OPTION]...
 Plays Tallowmere Bingo.
@@ -82,10 +83,10 @@ void Play(const CommandLine& line) {
   for (const std::string& setting : line.settings) {
     if (!GameSettings::Override(setting)) throw UsageError("Cannot use --set " + setting);
   }
-  if (line.layout.empty()) return RunMainLoop(StartGame);
+  if (line.layout.empty()) return RunMainLoop(StartGame, kWindowIcon);
 
   Log::OnEntry().Add(PrintInformation);
-  RunMainLoop([&] { PreviewLayout(line.layout); });
+  RunMainLoop([&] { PreviewLayout(line.layout); }, kWindowIcon);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include "platform/audio/sound_device.h"
 #include "platform/device/application.h"
+#include "platform/device/files.h"
+#include "platform/device/folders.h"
 #include "platform/device/quit_signals.h"
 #include "platform/device/window_events.h"
 #include "platform/frame.h"
@@ -64,10 +66,11 @@ void RunFrames(Window& window) {
 
 }  // namespace
 
-void RunMainLoop(const std::function<void()>& start) {
+void RunMainLoop(const std::function<void()>& start, std::string_view iconFile) {
   QuitSignals::Catch();
   Window window({.title = Application::ProductName()});
   const ShutdownGuard shutdown;
+  if (const auto icon = Bitmap::Decode(Files::Read(Folders::Shipped() / iconFile).value_or(""))) window.SetIcon(*icon);
 
   Application::SetKeepAwake(false);
   Application::OnOpenUrl().Add(OpenWithSystem);

@@ -1,6 +1,8 @@
 #include "shell/startup/start_main.h"
 
 #include "core/helpers/fun_helper.h"
+#include "data/download/assets_sync_manager.h"
+#include "data/login/login_manager.h"
 #include "data/player/pdm.h"
 #include "data/player/player_game_data.h"
 #include "data/tables/table_data_manager.h"
@@ -24,6 +26,7 @@
 #include "shell/screens/loading_screen.h"
 #include "shell/services/device/sdk_manager.h"
 #include "shell/startup/game_app.h"
+#include "ui/overlay/tip_manager.h"
 
 namespace {
 
@@ -60,6 +63,12 @@ std::string LoadTable(const std::string& name) {
 /// Loading has nothing to wait for but the first advertisement.
 bool CanHurryLoading() { return PlayerGD::r().IsBuyRemoveAd; }
 
+void StartAssetUpdate() {
+  AssetsSyncManager& updater = AssetsSyncManager::I();
+  updater.Init(ProjectDefine::AssetsDownloadUrl(), GameApp::ResDownloadDir(), std::string(CFDefine::BundleListFile));
+  if (!AppConfigs::I().ResServerIp.empty()) updater.CheckNeedSync();
+}
+
 void OpenLevelMap() { UIManager::I().OpenUISync(UITypeDefine::I().LevelMapUI); }
 
 }  // namespace
@@ -78,13 +87,15 @@ void StartMain::OnStart() {
     Application::SetKeepAwake(true);
   }
   CLoger::I().Init(ProjectDefine::LogPath() + "log.txt", DeviceInfo::IsMobile(), AppConfigs::I().logLevel);
-  AccountDataManager::Init(ProjectDefine::GuestId);
+  FunHelper::Try([] { LoginManager::I().OutInit(); });
   SDKManager::I().Init();
   FunHelper::Try([] { Util::DeleteTimeOutFile(ProjectDefine::HeadPicLocalCacheDir(), ProjectDefine::MonthTimeSpan); });
   SchudleManger::I().Schudle(Bind(this, &StartMain::StartGame), GameSettings::Float("SplashTime"));
 }
 
 void StartMain::StartGame() {
+  MessageManger::AddEvent(this, AssetsSyncEvent::CheckFinish, &StartMain::OnUpdateChecked);
+  MessageManger::AddEvent(this, AssetsSyncEvent::SyncFinish, &StartMain::OnUpdateStaged);
   GameApp::SetIntoGame();
   LoadUICtrl::ShowLoading(kLoadingSeconds, CanHurryLoading, {}, Guard(this, [this] {
                             SchudleManger::I().Schudle(OpenLevelMap, kLevelMapDelaySeconds);
@@ -99,6 +110,19 @@ void StartMain::BeforeLoading() {
   TableDataMannager::I().InitConfig(LoadTable);
   TouristGuideManager::Init(std::string(ProjectDefine::TouristGuidePrefabsPath), ProjectDefine::CantJumpIndexs);
   ResourceManager::I().Init(kManifestBundle, kIdleBundleSeconds);
+  StartAssetUpdate();
+}
+
+void StartMain::OnUpdateChecked(bool needSync) {
+  if (needSync) AssetsSyncManager::I().StartSync();
+}
+
+void StartMain::OnUpdateStaged() {
+  CLoger::Log("Assets sync finish!");
+  GameApp::SetCanMove();
+  if (AppConfigs::I().DebugMode) {
+    TipUIManagerCtrl::I().ShowErrorTimeByType(MessageButtons::Ok, "Update", "Download new content finish!");
+  }
 }
 
 void StartMain::OnFocusChange(bool focused) {

@@ -18,6 +18,8 @@ class StartMain : public Component {
   void StartGame();
   /// Runs once the player has consented.
   void BeforeLoading();
+  void OnUpdateChecked(bool needSync);
+  void OnUpdateStaged();
 
   Handle<Node> splash_;
 };

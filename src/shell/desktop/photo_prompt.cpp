@@ -1,0 +1,91 @@
+#include "shell/desktop/photo_prompt.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "framework/screens/ui_manager.h"
+#include "platform/assets/assets.h"
+#include "platform/assets/layout_template.h"
+#include "platform/device/application.h"
+#include "platform/device/files.h"
+#include "platform/render/bitmap.h"
+#include "platform/scene/log.h"
+#include "ui/dialogs/dialog.h"
+
+namespace {
+
+constexpr std::string_view kLayout = "TamblinTools/PhotoPrompt";
+constexpr int kPhotoSide = 256;
+constexpr int kPhotoQuality = 95;
+/// Anything may be dropped, a film included, and a file is read whole.
+constexpr std::uintmax_t kLargestFileBytes = 64 << 20;
+
+std::optional<Bitmap> ReadPicture(const std::filesystem::path& file) {
+  std::error_code error;
+  if (std::filesystem::file_size(file, error) > kLargestFileBytes || error) return std::nullopt;
+  return Bitmap::Decode(Files::Read(file).value_or(""));
+}
+
+/// The mean of the pixels from `first` up to `end`, as they would look on white paper.
+Pixel MeanOf(const Bitmap& picture, glm::ivec2 first, glm::ivec2 end) {
+  constexpr float kFull = UINT8_MAX;
+  Vec3 sum(0);
+  for (int y = first.y; y < end.y; ++y) {
+    for (int x = first.x; x < end.x; ++x) {
+      const Pixel pixel = picture.At(x, y);
+      sum += glm::mix(Vec3(1), Vec3(pixel.r, pixel.g, pixel.b) / kFull, pixel.a / kFull);
+    }
+  }
+  const Vec3 mean = sum / static_cast<float>((end.x - first.x) * (end.y - first.y));
+  return Pixel::From({mean.r, mean.g, mean.b, 1});
+}
+
+Bitmap SquarePhotoOf(const Bitmap& picture) {
+  const int side = std::min(picture.Width(), picture.Height());
+  const int photoSide = std::min(side, kPhotoSide);
+  const glm::ivec2 corner = (glm::ivec2(picture.Width(), picture.Height()) - side) / 2;
+  const auto source = [&](int x, int y) { return corner + glm::ivec2(x, y) * side / photoSide; };
+
+  Bitmap photo({photoSide, photoSide});
+  for (int y = 0; y < photoSide; ++y) {
+    for (int x = 0; x < photoSide; ++x) photo.At(x, y) = MeanOf(picture, source(x, y), source(x + 1, y + 1));
+  }
+  return photo;
+}
+
+}  // namespace
+
+void PhotoPrompt::Show(std::filesystem::path target, Callback<bool> onDone) {
+  if (Scene::FindComponent<PhotoPrompt>()) return;
+  const auto layout = Assets::Load<LayoutTemplate>(kLayout);
+  if (!layout) return onDone(false);
+  const Handle<PhotoPrompt> prompt = layout->Instantiate(UIManager::UIRoot())->Require<PhotoPrompt>();
+  prompt->target_ = std::move(target);
+  prompt->onDone_ = std::move(onDone);
+}
+
+void PhotoPrompt::InitUIEvent() {
+  OnClick("Content/Cancel", [this] { Finish(false); });
+  Application::OnFileDropped().Add(this, Bind(this, &PhotoPrompt::OnFileDropped));
+}
+
+void PhotoPrompt::OnStart() { DialogPanel::Open(Require("Content")); }
+
+void PhotoPrompt::OnFileDropped(const std::filesystem::path& file) {
+  if (!onDone_) return;
+  const std::optional<Bitmap> picture = ReadPicture(file);
+  if (!picture) {
+    Require("Content/Well/Hint")->SetActive(false);
+    Require("Content/Well/Refusal")->SetActive(true);
+    return;
+  }
+  const std::error_code error = Files::WriteDurably(target_, SquarePhotoOf(*picture).EncodeJpeg(kPhotoQuality));
+  if (error) Log::Error("Cannot write " + target_.string() + ": " + error.message());
+  Finish(!error);
+}
+
+void PhotoPrompt::Finish(bool isTaken) {
+  DialogPanel::Close(Require("Content"));
+  Owner()->DestroyAfter(Dialog::kCloseSeconds);
+  std::exchange(onDone_, {})(isTaken);
+}

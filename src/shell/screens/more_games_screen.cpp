@@ -1,0 +1,47 @@
+#include "shell/screens/more_games_screen.h"
+
+#include "framework/assets/resource_manager.h"
+#include "framework/nodes/util.h"
+#include "framework/scheduling/scheduler.h"
+#include "platform/device/application.h"
+#include "platform/device/game_settings.h"
+#include "platform/ui/controls/scroll_view.h"
+#include "platform/ui/graphics/image.h"
+
+namespace {
+
+constexpr char kIconFolder[] = "CommonAssets/Sprite/MoreGame/";
+constexpr std::string_view kIconList = "Content/IconList";
+constexpr std::string_view kIcons = "Content/IconList/Viewport/Content";
+constexpr float kListDelaySeconds = 0.4f;
+
+}  // namespace
+
+void MoreGameUICtrl::InitUIEvent() {
+  OnClick("Content/Close", [this] { CloseDialog(); });
+}
+
+void MoreGameUICtrl::OnStart() {
+  AddIcons();
+  Require(kIconList)->SetActive(false);
+  SchudleManger::I().Schudle(Bind(this, &MoreGameUICtrl::ShowIconList), kListDelaySeconds);
+}
+
+void MoreGameUICtrl::AddIcons() {
+  const Handle<Node> icons = Require(kIcons);
+  const Handle<Node> iconTemplate = icons->Child(0);
+  int number = 0;
+  for (const std::string& link : GameSettings::TextList("moreGamesLinks")) {
+    const std::string name = std::to_string(++number);
+    const Handle<Node> icon = Util::CreateObj(iconTemplate, icons);
+    icon->SetName(name);
+    icon->Require<Image>()->SetSprite(ResourceManager::I().LoadAsset<Sprite>(kIconFolder, name, this));
+    OnClick(icon->Require<Button>(), Callback<>([link] { Application::OpenUrl(link); }));
+  }
+  iconTemplate->SetActive(false);
+}
+
+void MoreGameUICtrl::ShowIconList() {
+  Require(kIconList)->SetActive(true);
+  Require(kIcons)->SetAnchoredPosition({0, 0});
+}

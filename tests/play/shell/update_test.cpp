@@ -1,0 +1,80 @@
+#include <map>
+
+#include "core/helpers/string_helper.h"
+#include "data/codec/encrypt_helper.h"
+#include "data/files/compress_helper.h"
+#include "data/files/file_helper.h"
+#include "platform/device/folders.h"
+#include "platform/device/stored_settings.h"
+#include "play/play_test.h"
+#include "shell/startup/game_app.h"
+#include "support/test_server.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kSceneBundle[] = "commonassets_scene_main.bundle";
+constexpr char kServerFolder[] = "/download/Assets/korvessa_corvellian/Google/1_0_1/";
+/// The check copies and hashes every bundle on real time, while the driver's frames cost next to none.
+constexpr double kUpdateSeconds = 36000;
+
+/// The main scene's bundle with one more node, "Updated".
+std::string UpdatedSceneBundle() {
+  const TemporaryFolder scratch;
+  const fs::path files = scratch.Path() / "files";
+  const std::string scene = FileHelper::ReadAllBytes(Folders::Shipped() / "CommonAssets/Scene/main.xml");
+  FileHelper::WriteAllBytes(files / "bundle.folders", "CommonAssets/Scene\n");
+  FileHelper::WriteAllBytes(files / "CommonAssets/Scene/main.xml",
+                            StringHelper::Replace(scene, R"(<node name="main">)", R"(<node name="main"><node name="Updated"/>)"));
+  CompressHelper::ZipCommpressFile(files, scratch.Path() / "scene.zip", /*passWord=*/"", /*level=*/0);
+  return FileHelper::ReadAllBytes(scratch.Path() / "scene.zip");
+}
+
+class UpdateTest : public PlayTest {
+ protected:
+  fs::path Local(const fs::path& name) const { return DataFolder() / "GameRes" / name; }
+
+  /// Plays one run, in which an update is downloaded.
+  void StageUpdate() {
+    const std::string bundle = UpdatedSceneBundle();
+    TestServer server;
+    server.Serve(kServerFolder + std::string(kSceneBundle), {.body = bundle});
+    server.Serve(kServerFolder + std::string("bundle_list.txt"),
+                 {.body = StringHelper::Format("999999999999|1.0.1\n{0}|{1}\n", kSceneBundle, EncryptHelper::MD5Bytes(bundle))});
+    Driver& game = StartAtMap({.settings = {"isBundleModel=true", "isUpdateModel=true", "localAssetServer=127.0.0.1",
+                                            "assetServerPort=" + std::to_string(server.Port())}});
+    game.WaitUntil("the update", [] { return StoredSettings::GetInt(GameApp::CanMoveResKey) == 1; }, kUpdateSeconds);
+    EXPECT_FALSE(game.Has("Updated"));
+    Stop();
+  }
+};
+
+TEST_F(UpdateTest, IsStagedInOneRunAndInUseInTheNextUntilALaunchFails) {
+  StageUpdate();
+  EXPECT_TRUE(StartAtMap({.settings = {"isBundleModel=true"}}).Has("Updated"));
+
+  Start().Wait("Splash");
+  EXPECT_TRUE(Game().Has("Updated"));
+  EXPECT_FALSE(StartAtMap({.settings = {"isBundleModel=true"}}).Has("Updated"));
+  EXPECT_TRUE(fs::is_empty(Local("")));
+}
+
+TEST_F(UpdateTest, DownloadsAreKeptOnlyWhileTheyFitTheInstalledGame) {
+  const std::string shipped = StringHelper::ReadLine(FileHelper::ReadAllBytes(Folders::Shipped() / "bundle_list.txt"), 0);
+  const std::map<std::string, bool> isKeptByHeading = {
+      {shipped, true}, {"999999999999|1.0.1", true}, {"999999999999|1.0.0", false}, {"-1|1.0.1", false}, {"torn", false}};
+  for (const auto& [heading, isKept] : isKeptByHeading) {
+    FileHelper::WriteAllBytes(Local("bundle_list.txt"), heading + '\n');
+    Start().Wait("LoadingUI");
+    EXPECT_EQ(fs::exists(Local("bundle_list.txt")), isKept) << heading;
+  }
+}
+
+TEST_F(UpdateTest, ADamagedSceneBundleIsDroppedAndTheGameStillStarts) {
+  FileHelper::WriteAllBytes(Local(kSceneBundle), "torn");
+  StartAtMap().Allow(kSceneBundle);
+  EXPECT_FALSE(fs::exists(Local(kSceneBundle)));
+}
+
+}  // namespace

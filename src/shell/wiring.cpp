@@ -2,15 +2,39 @@
 
 #include "bingo/engine/round/engine_hooks.h"
 #include "bingo/rooms/room_table.h"
+#include "data/login/login_hooks.h"
 #include "data/player/tutorial_data.h"
+#include "shell/desktop/desktop_device.h"
+#include "shell/services/device/sdk_manager.h"
+#include "shell/services/service_hooks.h"
+#include "ui/overlay/tip_manager.h"
 
 namespace {
 
+void WireLogin(LoginHooks& hooks) {
+  hooks.showLoading = [](float seconds) { TipUIManagerCtrl::I().ShowLoading(true, {}, seconds); };
+  hooks.deviceUniqueId = [] { return SDKManager::I().GetDeviceUniqueId(); };
+}
+
 void WireEngine(EngineHooks& hooks) { hooks.findRoom = rooms::FindRoom; }
+
+void WireServices(ServiceHooks& hooks) {
+  hooks.showReward = [](const RewardNotice& notice) {
+    TipUIManagerCtrl::I().ShowRewardTip(notice.text, {notice.reward}, notice.onClose, notice.title);
+  };
+  hooks.coverScreen = [](Callback<> onCovered) { TipUIManagerCtrl::I().SenceSwapAniShow(std::move(onCovered)); };
+  hooks.uncoverScreen = [] { TipUIManagerCtrl::I().SenceSwapAniHidden(); };
+}
+
+/// The desktop's stand-ins for the phone's plug-ins.
+void InstallPlugins() { Plugins::Install<DevicePlugin>(std::make_shared<DesktopDevice>()); }
 
 }  // namespace
 
 void WireLayers() {
   CFWCDatas::ServeTutorial();
+  WireLogin(LoginHooks::I());
   WireEngine(EngineHooks::I());
+  WireServices(ServiceHooks::I());
+  InstallPlugins();
 }

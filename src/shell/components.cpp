@@ -4,8 +4,8 @@
 #include "shell/desktop/photo_prompt.h"
 #include "shell/screens/consent_dialog.h"
 #include "shell/screens/debug_screen.h"
-#include "shell/screens/more_games_screen.h"
 #include "shell/screens/loading_screen.h"
+#include "shell/screens/more_games_screen.h"
 #include "shell/startup/game_app.h"
 #include "shell/startup/start_main.h"
 

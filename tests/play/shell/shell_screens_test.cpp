@@ -41,7 +41,8 @@ TEST_F(ShellScreensTest, ThePhotoPromptCanBeCancelledAndTakesOnlyPictures) {
   FileHelper::WriteAllBytes(file, Bitmap({900, 500}, {0, 0, 200, 255}).EncodePng());
   game.Drop(file);
   game.WaitUntil("the photo", [&] { return !code.empty(); });
-  const Bitmap photo = Bitmap::Decode(FileHelper::ReadAllBytes(ProjectDefine::HeadPicLocalCacheDir() + code.substr(1) + ".jpg")).value();
+  const Bitmap photo =
+      Bitmap::Decode(FileHelper::ReadAllBytes(ProjectDefine::HeadPicLocalCacheDir() + code.substr(1) + ".jpg")).value();
   EXPECT_EQ(photo.Size(), PixelSize({256, 256}));
   EXPECT_NEAR(photo.At(255, 255).b, 200, 4);
 }

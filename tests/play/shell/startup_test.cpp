@@ -98,7 +98,8 @@ TEST_F(StartupTest, TheClearSwitchForgetsConsentAndProgress) {
 
 TEST_F(StartupTest, TheServerPlaceChoosesHostAndPort) {
   for (const auto& [place, host, port] : {std::tuple("Remote", "far", 80), {"LocalStab", "near", 10080}}) {
-    Start({.settings = {"remoteAssetServer=far", "localAssetServer=near", std::string("serverPlace=") + place}}).Step(0.5);
+    Start({.settings = {"remoteAssetServer=far", "localAssetServer=near", std::string("serverPlace=") + place}})
+        .Step(0.5);
     EXPECT_EQ(AppConfigs::I().ResServerIp, host);
     EXPECT_EQ(AppConfigs::I().ResServerPort, port);
   }

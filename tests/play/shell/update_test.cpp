@@ -25,8 +25,9 @@ std::string UpdatedSceneBundle() {
   const fs::path files = scratch.Path() / "files";
   const std::string scene = FileHelper::ReadAllBytes(Folders::Shipped() / "CommonAssets/Scene/main.xml");
   FileHelper::WriteAllBytes(files / "bundle.folders", "CommonAssets/Scene\n");
-  FileHelper::WriteAllBytes(files / "CommonAssets/Scene/main.xml",
-                            StringHelper::Replace(scene, R"(<node name="main">)", R"(<node name="main"><node name="Updated"/>)"));
+  FileHelper::WriteAllBytes(
+      files / "CommonAssets/Scene/main.xml",
+      StringHelper::Replace(scene, R"(<node name="main">)", R"(<node name="main"><node name="Updated"/>)"));
   CompressHelper::ZipCommpressFile(files, scratch.Path() / "scene.zip", /*passWord=*/"", /*level=*/0);
   return FileHelper::ReadAllBytes(scratch.Path() / "scene.zip");
 }
@@ -40,11 +41,13 @@ class UpdateTest : public PlayTest {
     const std::string bundle = UpdatedSceneBundle();
     TestServer server;
     server.Serve(kServerFolder + std::string(kSceneBundle), {.body = bundle});
-    server.Serve(kServerFolder + std::string("bundle_list.txt"),
-                 {.body = StringHelper::Format("999999999999|1.0.1\n{0}|{1}\n", kSceneBundle, EncryptHelper::MD5Bytes(bundle))});
+    server.Serve(
+        kServerFolder + std::string("bundle_list.txt"),
+        {.body = StringHelper::Format("999999999999|1.0.1\n{0}|{1}\n", kSceneBundle, EncryptHelper::MD5Bytes(bundle))});
     Driver& game = StartAtMap({.settings = {"isBundleModel=true", "isUpdateModel=true", "localAssetServer=127.0.0.1",
                                             "assetServerPort=" + std::to_string(server.Port())}});
-    game.WaitUntil("the update", [] { return StoredSettings::GetInt(GameApp::CanMoveResKey) == 1; }, kUpdateSeconds);
+    game.WaitUntil(
+        "the update", [] { return StoredSettings::GetInt(GameApp::CanMoveResKey) == 1; }, kUpdateSeconds);
     EXPECT_FALSE(game.Has("Updated"));
     Stop();
   }
@@ -61,9 +64,13 @@ TEST_F(UpdateTest, IsStagedInOneRunAndInUseInTheNextUntilALaunchFails) {
 }
 
 TEST_F(UpdateTest, DownloadsAreKeptOnlyWhileTheyFitTheInstalledGame) {
-  const std::string shipped = StringHelper::ReadLine(FileHelper::ReadAllBytes(Folders::Shipped() / "bundle_list.txt"), 0);
-  const std::map<std::string, bool> isKeptByHeading = {
-      {shipped, true}, {"999999999999|1.0.1", true}, {"999999999999|1.0.0", false}, {"-1|1.0.1", false}, {"torn", false}};
+  const std::string shipped =
+      StringHelper::ReadLine(FileHelper::ReadAllBytes(Folders::Shipped() / "bundle_list.txt"), 0);
+  const std::map<std::string, bool> isKeptByHeading = {{shipped, true},
+                                                       {"999999999999|1.0.1", true},
+                                                       {"999999999999|1.0.0", false},
+                                                       {"-1|1.0.1", false},
+                                                       {"torn", false}};
   for (const auto& [heading, isKept] : isKeptByHeading) {
     FileHelper::WriteAllBytes(Local("bundle_list.txt"), heading + '\n');
     Start().Wait("LoadingUI");

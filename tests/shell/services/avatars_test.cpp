@@ -50,14 +50,16 @@ TEST_F(AvatarsTest, APhotoIsDownloadedOnceAndItsUseIsRecorded) {
 }
 
 TEST_F(AvatarsTest, ADownloadIsDeliveredEvenWhenItCannotBeCached) {
-  const FileFaults fullDisk([](FileOperation, const std::filesystem::path& file) { return file.extension() == ".jpg"; });
+  const FileFaults fullDisk(
+      [](FileOperation, const std::filesystem::path& file) { return file.extension() == ".jpg"; });
   EXPECT_TRUE(Load("1" + kMd5).value_or(nullptr));
   ExpectFailureLogged(kMd5);
 }
 
 TEST_F(AvatarsTest, AMalformedCodeReachesNeitherDiskNorServer) {
   FileHelper::WriteAllBytes(ProjectDefine::HeadPicLocalCacheDir() + "../outside.jpg", picture);
-  for (const std::string& code : std::vector<std::string>{"1../outside", "0../Kit/coin", "1abc", "2" + kMd5, "1" + std::string(32, 'A')}) {
+  for (const std::string& code :
+       std::vector<std::string>{"1../outside", "0../Kit/coin", "1abc", "2" + kMd5, "1" + std::string(32, 'A')}) {
     EXPECT_EQ(Load(code), std::nullopt) << code;
   }
   EXPECT_EQ(Load("0"), SpriteRef());
@@ -73,7 +75,8 @@ TEST_F(AvatarsTest, ATakenPhotoIsNamedByTheBytesInTheCache) {
     Settle();
   }
   ASSERT_EQ(codes.size(), 1u);
-  EXPECT_EQ(codes[0], "1" + EncryptHelper::FileMD5(ProjectDefine::HeadPicLocalCacheDir() + codes[0].substr(1) + ".jpg"));
+  EXPECT_EQ(codes[0],
+            "1" + EncryptHelper::FileMD5(ProjectDefine::HeadPicLocalCacheDir() + codes[0].substr(1) + ".jpg"));
 }
 
 }  // namespace

@@ -63,7 +63,8 @@ TEST_F(BridgeWithoutPhoneTest, CallsGiveTheirDefaults) {
 }
 
 TEST_F(BridgeTest, ANotificationIsNotScheduledTwiceForAboutTheSameMoment) {
-  const std::vector<NotifiItem> stored = {{"fired", DateTime::Now().AddHours(-2), 3600, 1}, {"due", DateTime::Now(), 65, 1}};
+  const std::vector<NotifiItem> stored = {{"fired", DateTime::Now().AddHours(-2), 3600, 1},
+                                          {"due", DateTime::Now(), 65, 1}};
   StoredList::Save(NotificationManger::notifiDatakey, stored);
   const auto ask = [](int seconds, int type) { return NotificationManger::I().Notification("", "", seconds, type); };
 
@@ -71,7 +72,8 @@ TEST_F(BridgeTest, ANotificationIsNotScheduledTwiceForAboutTheSameMoment) {
   EXPECT_TRUE(ask(76, 1));
   EXPECT_TRUE(ask(72, 2));
   EXPECT_FALSE(ask(0, 2));
-  EXPECT_THAT(*StoredList::Load<NotifiItem>(NotificationManger::notifiDatakey), ElementsAre(testing::Field(&NotifiItem::id, "due")));
+  EXPECT_THAT(*StoredList::Load<NotifiItem>(NotificationManger::notifiDatakey),
+              ElementsAre(testing::Field(&NotifiItem::id, "due")));
 
   NotificationManger::I().RemoveAllNotifiCation();
   EXPECT_TRUE(ask(72, 1));

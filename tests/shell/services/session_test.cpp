@@ -43,9 +43,9 @@ TEST_F(SessionTest, AnInstallationPaysOnceAndAgainOnlyAfterMoreThanAWeek) {
     std::set<std::string> installed;
     int coins;
   };
-  const std::vector<Step> steps = {{0, {"old"}, 0},   {0, {"old", "a", "b"}, 2000}, {0, {"old", "a", "b"}, 0},
-                                   {7.9, {}, 0},      {0, {"a"}, 0},                {0.1, {"a"}, 0},
-                                   {0, {"a", "old"}, 1000}};
+  const std::vector<Step> steps = {
+      {0, {"old"}, 0}, {0, {"old", "a", "b"}, 2000}, {0, {"old", "a", "b"}, 0}, {7.9, {}, 0}, {0, {"a"}, 0},
+      {0.1, {"a"}, 0}, {0, {"a", "old"}, 1000}};
   for (const Step& step : steps) {
     WallClock::Advance(TimeSpan::FromDays(step.daysLater));
     device->apps = step.installed;

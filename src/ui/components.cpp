@@ -6,6 +6,7 @@
 #include "ui/dialogs/rate_dialog.h"
 #include "ui/dialogs/settings_dialog.h"
 #include "ui/dialogs/vip_dialog.h"
+#include "ui/effects/ui_animation.h"
 #include "ui/overlay/tip_manager.h"
 #include "ui/sound/ui_sound.h"
 #include "ui/text/icon_value.h"
@@ -31,6 +32,7 @@ void AddUiComponents(ComponentTable& table) {
   table.Add<TopBarCtrl>("TopBarCtrl");
   table.Add<TransformSwaper>("TransformSwaper");
   table.Add<UIAlphaSwaper>("UIAlphaSwaper");
+  table.Add<UIAnimation>("UIAnimation");
   table.Add<UIClockCtrl>("UIClockCtrl");
   table.Add<UIObjScaleCtrl>("UIObjScaleCtrl");
   table.Add<UIPositionSwaper>("UIPositionSwaper");

@@ -19,6 +19,7 @@ class PlayTest : public testing::Test {
   Driver& StartAtMap(DriverOptions options = {});
   void Stop();
 
+  bool IsStarted() const { return driver_.has_value(); }
   Driver& Game() { return driver_.value(); }
   const std::filesystem::path& DataFolder() const { return data_.Path(); }
 

@@ -12,6 +12,7 @@
 #include "data/codec/byte_writer.h"
 #include "data/store/account_data_manager.h"
 #include "data/tables/table_data_manager.h"
+#include "support/round/fixed_targets.h"
 
 namespace {
 
@@ -41,18 +42,6 @@ std::string TableFile(const std::string& name) {
   return file.ToBytes();
 }
 
-class FixedTargets : public IBingoRewardCtrl {
- public:
-  explicit FixedTargets(int target) : target_(target) {}
-
-  std::vector<int> GetPanelBingos(const BingoEngine& engine) override {
-    return std::vector<int>(engine.PanelDatas().size(), target_);
-  }
-
- private:
-  int target_;
-};
-
 }  // namespace
 
 RoundTest::RoundTest() {
@@ -78,7 +67,7 @@ void RoundTest::ChooseRoom(std::string_view specialName) {
 ClassicBingoEngine& RoundTest::StartRound(int cards, std::optional<int> target) {
   BingoEngine::SetPanelCount(cards);
   engine = CreateRoundEngine();
-  if (target) engine->RewardCtrl = std::make_unique<FixedTargets>(*target);
+  if (target) engine->RewardCtrl = std::make_unique<FixedTargets>(std::vector{*target});
   engine->Init(cards);
   engine->UpdateGameState(BingoGameState::PlayIng);
   engine->DoGameStart();

@@ -84,13 +84,14 @@ void GridLayout::Describe(Properties& properties) {
   LayoutGroup::Describe(properties);
   properties("columns", columns_);
   properties("cell", cell_);
+  properties("resize", resize_);
 }
 
 void GridLayout::Arrange(std::span<Node* const> children) {
   Vec2 cell;
   for (Node* child : children) {
-    if (cell_) child->SetSize(*cell_);
-    cell = glm::max(cell, child->Size());
+    if (cell_ && resize_) child->SetSize(*cell_);
+    cell = glm::max(cell, cell_.value_or(child->Size()));
   }
 
   const Vec2 pitch = cell + Spacing();

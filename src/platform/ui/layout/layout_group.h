@@ -92,7 +92,8 @@ class GridLayout : public LayoutGroup {
   /// 0 stands for as many as fit the width.
   int Columns() const { return columns_; }
   void SetColumns(int columns) { Change(columns_, columns); }
-  /// Children are given this size. Without one they keep theirs, and a cell is as large as the largest.
+  /// Children are given this size unless the layout says resize="false". Without one they keep theirs, and a cell is as
+  /// large as the largest.
   std::optional<Vec2> CellSize() const { return cell_; }
   void SetCellSize(std::optional<Vec2> size) { Change(cell_, size); }
 
@@ -104,4 +105,5 @@ class GridLayout : public LayoutGroup {
  private:
   int columns_ = 0;
   std::optional<Vec2> cell_;
+  bool resize_ = true;
 };

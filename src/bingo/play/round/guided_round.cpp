@@ -1,0 +1,100 @@
+// The first round of an account is a lesson: a look at the settings, then four called numbers that the player daubs
+// through the guide's button, which complete the first card's middle column.
+#include <array>
+
+#include "bingo/engine/round/call_number_manager.h"
+#include "bingo/play/cards/card_view.h"
+#include "bingo/play/play_hooks.h"
+#include "bingo/play/round/round_screen.h"
+#include "bingo/play/toolbar/tool_layer.h"
+#include "framework/screens/ui_manager.h"
+#include "ui/dialogs/settings_dialog.h"
+
+namespace {
+
+// The tutorial's steps, in the order in which they come.
+constexpr int kWelcomeStep = 15;
+constexpr int kSettingsStep = 14;
+constexpr int kDaubStep = 4;
+/// The daub step ends once for each guide cell, under this number and those after it.
+constexpr int kFirstDaub = 100;
+constexpr int kLastStep = 7;
+
+/// Places in the card's list of cells: the middle column, less the free centre.
+constexpr std::array kGuideCells{2, 7, 17, 22};
+
+constexpr float kSettingsOpenSeconds = 0.5f;
+constexpr float kAfterCallSeconds = 1;
+constexpr float kAfterDaubSeconds = 2;
+
+}  // namespace
+
+bool VesperQuillContentCtrl::NeedTouriGuide() {
+  return TouristGuideManager::GetTouristGuideState(kWelcomeStep) == TouristGuideCode::UnFinishTorist;
+}
+
+void VesperQuillContentCtrl::StartGuidedRound() {
+  Engine->UpdateGameState(BingoGameState::PlayIng);
+  Engine->DoGameStart();
+  OpenGuideStep(kWelcomeStep);
+  taskQuence_.ExeTask();
+  gameContents_->StartGame(*Engine);
+}
+
+void VesperQuillContentCtrl::OpenGuideStep(int index) { TouristGuideManager::ToristGuide(index, this); }
+
+void VesperQuillContentCtrl::StartGuide(int index, TouristGuideUICtrl& ui) {
+  guideSteps_.emplace_back(ui);
+  Engine->SetIsAutoSelect(false);
+  VesperQuillToolUICtrl::I()->StartGuide();
+  if (index == kDaubStep) BeginDaubLesson();
+}
+
+void VesperQuillContentCtrl::EndGuide(int index, TouristGuideUICtrl& /*ui*/) {
+  if (index == kWelcomeStep) {
+    GameSetUICtrl::Show(UIShowPos::GameIng, {});
+    AfterPlaying(kSettingsOpenSeconds, [this] { OpenGuideStep(kSettingsStep); });
+  } else if (index == kSettingsStep) {
+    GameSetUICtrl::AniClose();
+    OpenGuideStep(kDaubStep);
+  } else if (index >= kFirstDaub && index < kFirstDaub + std::ssize(toristNodes_)) {
+    DaubGuideCell(index - kFirstDaub);
+  } else if (index == kLastStep) {
+    DoGameOver(GameOverKind::GO_NoPanel);
+  }
+}
+
+void VesperQuillContentCtrl::BeginDaubLesson() {
+  for (const auto& view : PanelCtrls) view->PlayerCanSelectNode = false;
+
+  std::vector<int> numbers;
+  toristNodes_.clear();
+  for (const int place : kGuideCells) {
+    const BingoNode& cell = *Engine->PanelDatas().front()->AllNodes().at(place);
+    numbers.push_back(cell.Number);
+    toristNodes_.push_back(BingoPCF::ToGridNode(cell));
+  }
+  CallNumberManager::I().ResetNumbers(numbers);
+  CallNumberManager::I().DoCallNumber();
+  AfterPlaying(kAfterCallSeconds, [this] { PlayHooks::I().showArrowAndButton(*toristNodes_.front()); });
+}
+
+void VesperQuillContentCtrl::DaubGuideCell(std::size_t index) {
+  PanelCtrls.front()->SelectNode(toristNodes_[index], DaubKind::Nst_Guide);
+  if (index + 1 == toristNodes_.size()) {
+    AfterPlaying(kAfterDaubSeconds, [this] {
+      CancelCallNumberFinishWait();
+      OpenGuideStep(kLastStep);
+    });
+    return;
+  }
+  AfterPlaying(kAfterDaubSeconds, [] { CallNumberManager::I().DoCallNumber(); });
+  AfterPlaying(kAfterDaubSeconds + kAfterCallSeconds,
+               [next = toristNodes_[index + 1]] { PlayHooks::I().contiuneTouristGuide(*next); });
+}
+
+void VesperQuillContentCtrl::CloseGuideSteps() {
+  for (const Handle<TouristGuideUICtrl>& step : guideSteps_) {
+    if (step) UIManager::I().Close(step->myToutistUIAsset, /*isDestroy=*/true);
+  }
+}

@@ -1,0 +1,82 @@
+#include "bingo/play/round/item_flights.h"
+
+#include "bingo/engine/config/round_options.h"
+#include "bingo/play/cards/card_view.h"
+#include "bingo/play/cards/small_assets.h"
+#include "platform/animation/tweens.h"
+#include "ui/sound/bingo_sounds.h"
+
+namespace ItemFlights {
+namespace {
+
+constexpr float kDealDelaySeconds = 0.1f;
+constexpr Vec2 kHoverOffset{0, 100};
+constexpr float kHoverSeconds = 0.5f;
+constexpr float kDropSeconds = 0.5f;
+constexpr float kFlightSeconds = 1;
+
+/// A new icon of the cell's item at `position` in the world, which the cell's view knows as its own from now on.
+Handle<Node> CreateItemIcon(const BingoNode& cell, Vec2 position, const Handle<Node>& container) {
+  const Handle<Node> icon = BingoSmallAssetsCtrl::I().CreateFlyIcon(cell.NodeType(), position, container);
+  BingoPCF::ToGridNode(cell)->typeIcon = icon;
+  return icon;
+}
+
+/// Lays the icon on the cell, just under its number.
+void Settle(const Handle<Node>& icon, const Handle<const BingoNode>& cell) {
+  const BingoGridNode* view = cell ? BingoPCF::ToGridNode(*cell) : nullptr;
+  if (!view) return;
+  icon->SetParent(view->NodeObj);
+  icon->SetLocalPosition({});
+  icon->SetScale(1);
+  if (view->numberText) icon->SetSiblingIndex(view->numberText->SiblingIndex());
+  icon->Require<Image>("Icon")->SetColor(BingoPCD::ToolsOnGirdColor);
+}
+
+void Drop(const BingoNode& cell, const Handle<Node>& container, Vec2 scale) {
+  const Handle<Node> icon = CreateItemIcon(cell, BingoPCF::ToGridNode(cell)->NodeObj->WorldPosition(), container);
+  icon->SetScale(scale);
+  const Handle<Image> picture = icon->Require<Image>("Icon");
+  picture->Owner()->SetLocalPosition(kHoverOffset);
+  Tweens::Sequence(icon)
+      .Wait(kHoverSeconds)
+      .Append(Tweens::Move(picture->Owner(), {}, kDropSeconds))
+      .Join(Tweens::Tint(picture, BingoPCD::ToolsOnGirdColor, kDropSeconds))
+      .Call([icon, target = Handle(&cell)] { Settle(icon, target); });
+}
+
+TweenSequence Fly(const Handle<Node>& icon, const BingoNode& cell, Vec2 scale) {
+  VQPCD::PlaySound("powerup_use");
+  return Tweens::Sequence(icon)
+      .Append(Tweens::Scale(icon, scale, kFlightSeconds))
+      .Join(Tweens::MoveWorld(icon, BingoPCF::ToGridNode(cell)->NodeObj->WorldPosition(), kFlightSeconds));
+}
+
+}  // namespace
+
+void ShowFreeItemCreateAni(const BingoNodes& cells, const Handle<Node>& container, Vec2 scale) {
+  for (const BingoNode* cell : cells) {
+    Tweens::Sequence(BingoPCF::GetPanelCtrl(cell->Panel())).Wait(kDealDelaySeconds).Call([=, target = Handle(cell)] {
+      if (target) Drop(*target, container, scale);
+    });
+  }
+}
+
+void FlyItem(const BingoNode& cell, Vec2 from, const Handle<Node>& container, Vec2 scale) {
+  const Handle<Node> icon = CreateItemIcon(cell, from, container);
+  Fly(icon, cell, scale).Call([icon, target = Handle(&cell)] { Settle(icon, target); });
+}
+
+void PlaceItem(const BingoNode& cell, const Handle<Node>& container) {
+  Settle(CreateItemIcon(cell, {}, container), cell);
+}
+
+void FlyDauber(const BingoNode& cell, Vec2 from, const Handle<Node>& container, Vec2 scale, Callback<> onArrival) {
+  const Handle<Node> icon = BingoSmallAssetsCtrl::I().CreateFlyIcon(ItemKind(ItemType::AutoSelect1), from, container);
+  Fly(icon, cell, scale).Call([icon, onArrival] {
+    icon->Destroy();
+    onArrival();
+  });
+}
+
+}  // namespace ItemFlights

@@ -1,0 +1,60 @@
+#include "bingo/play/round/round_offer.h"
+
+#include <utility>
+
+#include "framework/animation/clip_helpers.h"
+#include "framework/scheduling/scheduler.h"
+#include "platform/ui/controls/button.h"
+
+namespace {
+constexpr float kCloseSeconds = 0.5f;
+}
+
+RoundOffer::RoundOffer(Handle<Node> dialog, Purchase purchase)
+    : dialog_(std::move(dialog)), purchase_(std::move(purchase)) {
+  dialog_->Require<Button>("Content/Buy")->onClick.Add(Bind(this, &RoundOffer::Buy));
+  for (const char* path : {"Content/NoBuy", "Content/Close"}) {
+    dialog_->Require<Button>(path)->onClick.Add(this, [this] { Answer(false); });
+  }
+}
+
+void RoundOffer::Show(Callback<bool> answer) {
+  if (state_ != State::Hidden) return;
+  state_ = State::Open;
+  isPurchasing_ = false;
+  answer_ = std::move(answer);
+  dialog_->SetActive(true);
+  AnimationExtension::OrderPlay(dialog_->Require("Content")->Get<Animation>());
+}
+
+void RoundOffer::Buy() {
+  if (state_ != State::Open || std::exchange(isPurchasing_, true)) return;
+  purchase_(Bind(this, &RoundOffer::Answer));
+}
+
+void RoundOffer::Answer(bool isBuy) {
+  if (isBought_) return;
+  isBought_ = isBuy;
+  if (state_ == State::Open) {
+    Close();
+  } else if (state_ == State::Hidden && isBuy) {
+    answer_(true);
+  }
+}
+
+void RoundOffer::Withdraw() {
+  answer_ = nullptr;
+  if (state_ == State::Open) Close();
+}
+
+void RoundOffer::Close() {
+  state_ = State::Closing;
+  AnimationExtension::ReserverPlay(dialog_->Require("Content")->Get<Animation>());
+  SchudleManger::I().Schudle(Bind(this, &RoundOffer::FinishClosing), kCloseSeconds, dialog_);
+}
+
+void RoundOffer::FinishClosing() {
+  state_ = State::Hidden;
+  dialog_->SetActive(false);
+  answer_(isBought_);
+}

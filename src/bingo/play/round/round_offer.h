@@ -1,0 +1,34 @@
+// One of the two things that can be bought, once, at the end of a round: its dialog, and the answer to whoever opened it.
+#pragma once
+
+#include "core/callback.h"
+#include "platform/scene/node.h"
+
+class RoundOffer : public Tracked {
+ public:
+  /// Starts a purchase, and calls back with whether it went through. It may never call back.
+  using Purchase = Callback<Callback<bool>>;
+
+  /// `dialog` has the buttons "Content/Buy", "Content/NoBuy" and "Content/Close".
+  RoundOffer(Handle<Node> dialog, Purchase purchase);
+
+  void Show(Callback<bool> answer);
+  /// Closes the dialog and then answers. A purchase that goes through after the dialog was closed still counts.
+  void Answer(bool isBuy);
+  /// Closes the dialog for good; nothing is answered any more.
+  void Withdraw();
+
+ private:
+  enum class State { Hidden, Open, Closing };
+
+  void Buy();
+  void Close();
+  void FinishClosing();
+
+  Handle<Node> dialog_;
+  Purchase purchase_;
+  Callback<bool> answer_;
+  State state_ = State::Hidden;
+  bool isPurchasing_ = false;
+  bool isBought_ = false;
+};

@@ -1,0 +1,234 @@
+#include "bingo/play/round/round_screen.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "bingo/engine/config/item_kinds.h"
+#include "bingo/engine/config/levels.h"
+#include "bingo/engine/config/round_options.h"
+#include "bingo/engine/round/call_number_manager.h"
+#include "bingo/engine/round/engine_factory.h"
+#include "bingo/play/cards/card_view.h"
+#include "bingo/play/round/item_flights.h"
+#include "bingo/play/round/tip_overlay.h"
+#include "bingo/play/toolbar/tool_layer.h"
+#include "data/player/player_game_data.h"
+#include "defs/screens.h"
+#include "framework/messages/message_bus.h"
+#include "framework/scheduling/scheduler.h"
+#include "framework/screens/screen_adaptation.h"
+#include "framework/screens/ui_manager.h"
+#include "framework/widgets/swipe_detector.h"
+#include "platform/ui/controls/scroll_view.h"
+#include "platform/ui/graphics/image.h"
+#include "ui/assets/bingo_assets.h"
+#include "ui/assets/level_screens.h"
+#include "ui/sound/bingo_sounds.h"
+#include "ui/dialogs/settings_dialog.h"
+#include "ui/overlay/tip_manager.h"
+
+namespace {
+
+constexpr float kOpeningSeconds = 0.5f;
+constexpr float kFreeItemsSeconds = 1;
+constexpr float kRocketSeconds = 4;
+/// Before "Round over": long enough to see the last bingo, or else hardly at all.
+constexpr float kLastBingoSeconds = 2;
+constexpr float kPlainEndSeconds = 0.1f;
+constexpr float kGameOverTipSeconds = 3;
+constexpr int kLastHintedPlayerLevel = 4;
+constexpr std::size_t kMostBingosOnACard = 4;
+
+bool CouldHaveWonMore(const BingoPanel& card) {
+  if (!VQPCD::IsSpecial(ClassicBingoEngine::LevelConfig())) return card.BingoInfos.size() < kMostBingosOnACard;
+  return card.PanelSate() == PanelSate::CantOpration && card.BingoInfos.empty();
+}
+
+}  // namespace
+
+void BingoGameMainUICtrl_Base::FindObjs() {
+  background_ = Require<Image>("Background");
+  bingoGameContent_ = Require("BingoGameContent");
+  bigCardScrollRect_ = Require<ScrollView>("BingoGameContent/BigCardScrollRect");
+  smallCardScrollRect_ = Require<ScrollView>("BingoGameContent/SmallCardScrollRect");
+  TempContaner = Require("BingoGameContent/TempContaner");
+}
+
+Handle<VesperQuillContentCtrl> VesperQuillContentCtrl::Me() { return I().As<VesperQuillContentCtrl>(); }
+
+ClassicBingoEngine& VesperQuillContentCtrl::VQEngine() const { return static_cast<ClassicBingoEngine&>(*Engine); }
+
+void VesperQuillContentCtrl::OnAwake() {
+  BingoGameMainUICtrl_Base::OnAwake();
+  const GameLevelConfig& level = ClassicBingoEngine::LevelConfig();
+  gameContents_.emplace(level);
+  Engine = CreateRoundEngine();
+  if (!Engine) throw std::runtime_error("No engine plays levels of the type \"" + level.LevelType + '"');
+  InitUICardModelData();
+}
+
+void VesperQuillContentCtrl::OnStart() {
+  if (!Engine) return;
+  MessageManger::AddEvent(this, CameraViewEvent::Resize, &VesperQuillContentCtrl::ScalePanelGrids);
+  MessageManger::AddEvent(this, VQEnvets::CardShowModelChange, &VesperQuillContentCtrl::OnCardShowModelChange);
+  bingoGameContent_->Require<GustureCapture>()->OnGustureEnd.Add(Bind(this, &VesperQuillContentCtrl::GusturePageChange));
+
+  const GameLevelConfig& level = ClassicBingoEngine::LevelConfig();
+  if (const SpriteRef scenery = VQPCD::LoadBackground(std::to_string(level.Level))) background_->SetSprite(scenery);
+  panelPrefab_ = VQPCD::LoadPanel(level.PanelPath, panelContaner_);
+
+  BingoGameMainUICtrl_Base::OnStart();
+  SchudleManger::I().NextFrame([] { UIManager::I().UpdateRenderIndexs(); });
+  gameContents_->Start();
+}
+
+void VesperQuillContentCtrl::OnDestroy() {
+  BingoGameMainUICtrl_Base::OnDestroy();
+  MessageManger::RemoveEvent(this);
+  if (gameContents_) gameContents_->OnDestroy();
+}
+
+// The start steps.
+
+void VesperQuillContentCtrl::ContinueAfter(float seconds) {
+  SchudleManger::I().Schudle(taskQuence_.Next(), seconds, this);
+}
+
+void VesperQuillContentCtrl::CreatePanels(int count) {
+  BingoGameMainUICtrl_Base::CreatePanels(count);
+  for (const auto& view : PanelCtrls) view->Owner()->SetScale(panelScale_);
+}
+
+void VesperQuillContentCtrl::DoUIOpenAni() { ContinueAfter(kOpeningSeconds); }
+
+void VesperQuillContentCtrl::CreateStartFreeItems() {
+  ItemFlights::ShowFreeItemCreateAni(VQEngine().DoStartCreateFreeItems(), TempContaner, panelScale_);
+  for (const BingoNode* center : Engine->GetAllPanelCenterNodes()) {
+    const Handle<BingoPanelBaseCtrl> view = BingoPCF::GetPanelCtrl(center->Panel());
+    if (view->FreeCenter) view->SelectNode(view->BingoNodeToGridNode(*center), DaubKind::Nst_StartFree);
+  }
+  ContinueAfter(kFreeItemsSeconds);
+}
+
+void VesperQuillContentCtrl::ShowReading() { VesperQuillTipUICtrl::I()->ShowReading123(taskQuence_.Next()); }
+
+void VesperQuillContentCtrl::GameStart() {
+  if (NeedTouriGuide()) {
+    StartGuidedRound();
+  } else {
+    BingoGameMainUICtrl_Base::GameStart();
+  }
+}
+
+// Play.
+
+void VesperQuillContentCtrl::OnCallNumber(int number) {
+  BingoGameMainUICtrl_Base::OnCallNumber(number);
+  if (NeedTouriGuide() || PlayerGD::r().PlayerLevel > kLastHintedPlayerLevel) return;
+  for (const auto& view : ViewsInPlay()) view->TipNumberCalled(number);
+}
+
+void VesperQuillContentCtrl::OnUsePower(const UsePowerParm& use) {
+  const Vec2 from = VesperQuillToolUICtrl::I()->PowerIconPos();
+  if (BingoPCF::IsAutoSelectTools(use.Item.ItemType())) {
+    for (const DaubResult& result : use.UsePowerResults) {
+      if (result->IsSelectRight) ShowPowerDaub(result, from);
+    }
+    return;
+  }
+  for (const Handle<BingoNode>& cell : use.Nodes) {
+    if (IsNowPage(cell->Panel().PanelId)) {
+      ItemFlights::FlyItem(*cell, from, TempContaner, panelScale_);
+    } else {
+      ItemFlights::PlaceItem(*cell, TempContaner);
+    }
+  }
+}
+
+void VesperQuillContentCtrl::ShowPowerDaub(const DaubResult& result, Vec2 from) {
+  const Handle<BingoPanelBaseCtrl> view = BingoPCF::GetPanelCtrl(*result->Panel);
+  if (IsNowPage(result->Panel->PanelId)) {
+    ItemFlights::FlyDauber(*result->Node, from, TempContaner, panelScale_,
+                           [view, result] { view->DoSelectRightNode(result); });
+  } else {
+    view->DoSelectRightNode(result);
+  }
+}
+
+// After the last number.
+
+void VesperQuillContentCtrl::OnCallNumberFinish() {
+  MessageManger::SendMessage(BingoGameEvent::CallNumberTimeUpate, BingoPCD::CountDownInValue());
+  StartCallNumberFinishWaitAfter(kEndStateDelaySeconds);
+}
+
+bool VesperQuillContentCtrl::CallNumberFinishWait(float /*elapsed*/, int count) {
+  const int secondsLeft = BingoPCD::CountDownInValue() - count;
+  if (secondsLeft < 0) {
+    DoGameOver(GameOverKind::GO_TimeOver);
+    return false;
+  }
+  MessageManger::SendMessage(BingoGameEvent::CallNumberTimeUpate, secondsLeft);
+  return true;
+}
+
+void VesperQuillContentCtrl::UseRocket() {
+  // Nothing may end the round before the rockets have daubed what was paid for.
+  CancelCallNumberFinishWait();
+  VesperQuillToolUICtrl::I()->LockEndButtons();
+
+  VQPCD::PlaySound("rocket");
+  for (const BingoPanel* card : VQEngine().UseRoket()) BingoPCF::GetPanelCtrl(*card)->UseRocket();
+  AfterPlaying(kRocketSeconds, [this] { DoGameOver(GameOverKind::GO_Rocket); });
+}
+
+// The end.
+
+void VesperQuillContentCtrl::DoGameOverTask(GameOverKind kind) {
+  BingoGameMainUICtrl_Base::DoGameOverTask(kind);
+  VesperQuillTipUICtrl::I()->WithdrawOffers();
+  ShowGameOverTip(kind);
+  CloseGameMain(kind);
+  taskQuence_.ExeTask();
+  gameContents_->GameOver(kind);
+}
+
+void VesperQuillContentCtrl::ShowGameOverTip(GameOverKind kind) {
+  const float wait = kind == GameOverKind::GO_NoPanel ? kLastBingoSeconds : kPlainEndSeconds;
+  taskQuence_.AddTask(Callback<>([this, wait] {
+    SchudleManger::I().Schudle([] { VesperQuillTipUICtrl::I()->ShowGameOverTip(); }, wait, this);
+    ContinueAfter(wait + kGameOverTipSeconds);
+  }));
+}
+
+void VesperQuillContentCtrl::CloseGameMain(GameOverKind kind) {
+  taskQuence_.AddTask(
+      Callback<>([this, kind] { TipUIManagerCtrl::I().SenceSwapAniShow(Guard(this, [this, kind] { Leave(kind); })); }));
+}
+
+void VesperQuillContentCtrl::Leave(GameOverKind kind) {
+  TipUIManagerCtrl::I().SenceSwapAniHidden();
+  CloseGuideSteps();
+  if (kind == GameOverKind::GO_ForceQuit) {
+    UIManager::I().OpenUI(UITypeDefine::I().LevelMapUI);
+  } else {
+    UIManager::I().OpenUISync(VQPUI::I().SummaryUI);
+  }
+  VQPCD::CloseGameMain();
+}
+
+void VesperQuillContentCtrl::CheckShowTipMissBall(GameOverKind kind) {
+  if (kind != GameOverKind::GO_TimeOver && kind != GameOverKind::GO_Player) return;
+  BingoGridNodes missed;
+  for (const auto& view : PanelCtrls) {
+    if (!CouldHaveWonMore(*view->PanelData())) continue;
+    std::ranges::copy(view->GetMissNodes(CallNumberManager::I().AleryCallNumbers()), std::back_inserter(missed));
+  }
+  if (missed.empty()) return;
+
+  taskQuence_.AddTask(Callback<>([this, missed] {
+    const auto pageOf = [this](const BingoGridNode* cell) { return GetPage(cell->NodeData->Panel().PanelId); };
+    if (std::ranges::find(missed, NowPage, pageOf) == missed.end()) DoChangePage(pageOf(missed.back()));
+    VesperQuillToolUICtrl::I()->ShowMissBall(missed, taskQuence_.Next());
+  }));
+}

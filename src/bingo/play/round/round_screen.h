@@ -1,0 +1,98 @@
+// The round screen of every level. It fills in the base's steps: the engine, big or small cards, paging, the count-in,
+// powers, the countdown, the rocket and the way out. The guided first round is in guided_round.cpp.
+#pragma once
+
+#include <optional>
+
+#include "bingo/engine/round/bingo_game_contents.h"
+#include "bingo/play/round/bingo_game_main_base.h"
+#include "framework/screens/view_binding.h"
+#include "framework/tutorial/tutorial.h"
+
+class ClassicBingoEngine;
+class Image;
+class ScrollView;
+struct BingoGridNode;
+
+class BingoGameMainUICtrl_Base : public ViewBinding<BingoGameMainBase> {
+ protected:
+  void FindObjs() override;
+
+  Handle<Image> background_;
+  Handle<Node> bingoGameContent_;
+  Handle<ScrollView> bigCardScrollRect_;
+  Handle<ScrollView> smallCardScrollRect_;
+};
+
+class VesperQuillContentCtrl : public BingoGameMainUICtrl_Base, public ITouristGuide {
+ public:
+  /// From the last number until the countdown runs and the bars show the end state.
+  static constexpr float kEndStateDelaySeconds = 3;
+
+  /// Empty outside a round.
+  static Handle<VesperQuillContentCtrl> Me();
+  /// Whether the lesson of the first round has yet to begin.
+  static bool NeedTouriGuide();
+
+  ClassicBingoEngine& VQEngine() const;
+  /// Whether all cards are shown small on one page, rather than two to a page.
+  bool IsSmallPanel() const { return isSmallPanel_; }
+  /// Of every card, and of what flies onto one.
+  Vec2 PanelScale() const { return panelScale_; }
+
+  void DoChangePage(int page) override;
+  void UseRocket() override;
+  /// Queues a tip that marks the called numbers left undaubed, for a round that timed out or that the player ended.
+  virtual void CheckShowTipMissBall(GameOverKind kind);
+
+  void StartGuide(int index, TouristGuideUICtrl& ui) override;
+  void EndGuide(int index, TouristGuideUICtrl& ui) override;
+
+ protected:
+  void OnAwake() override;
+  void OnStart() override;
+  void OnDestroy() override;
+
+  void CreatePanels(int count) override;
+  void DoUIOpenAni() override;
+  void CreateStartFreeItems() override;
+  void ShowReading() override;
+  void GameStart() override;
+  void OnCallNumber(int number) override;
+  void OnUsePower(const UsePowerParm& use) override;
+  void OnCallNumberFinish() override;
+  bool CallNumberFinishWait(float elapsed, int count) override;
+  void DoGameOverTask(GameOverKind kind) override;
+  void DoQuitGameIn() override { DoGameOver(GameOverKind::GO_ForceQuit); }
+
+ private:
+  // round_screen_layout.cpp
+  static bool IsSmallCard();
+  void InitUICardModelData();
+  void ScalePanelGrids(Vec2 rate);
+  void OnCardShowModelChange();
+  void GusturePageChange(float swipe);
+
+  // round_screen.cpp
+  void ContinueAfter(float seconds);
+  void ShowPowerDaub(const DaubResult& result, Vec2 from);
+  void ShowGameOverTip(GameOverKind kind);
+  void CloseGameMain(GameOverKind kind);
+  void Leave(GameOverKind kind);
+
+  // guided_round.cpp
+  void StartGuidedRound();
+  void OpenGuideStep(int index);
+  void BeginDaubLesson();
+  void DaubGuideCell(std::size_t index);
+  void CloseGuideSteps();
+
+  Handle<ScrollView> panelScrollRect_;
+  Vec2 panelScale_{1, 1};
+  bool isSmallPanel_ = false;
+  RoutineId pageTurn_ = 0;
+  std::optional<BingoGameContents> gameContents_;
+  /// The cells that the lesson has the player daub, in order.
+  std::vector<BingoGridNode*> toristNodes_;
+  std::vector<Handle<TouristGuideUICtrl>> guideSteps_;
+};

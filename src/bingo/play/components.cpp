@@ -2,10 +2,10 @@
 
 #include "bingo/play/cards/classic_level_card_view.h"
 #include "bingo/play/cards/small_assets.h"
-#include "bingo/play/rules/rules_demo.h"
-#include "bingo/play/rules/rules_popup.h"
 #include "bingo/play/round/round_screen.h"
 #include "bingo/play/round/tip_overlay.h"
+#include "bingo/play/rules/rules_demo.h"
+#include "bingo/play/rules/rules_popup.h"
 #include "bingo/play/toolbar/page_dots.h"
 #include "bingo/play/toolbar/tool_bar.h"
 #include "bingo/play/toolbar/tool_layer.h"

@@ -1,4 +1,5 @@
-// One of the two things that can be bought, once, at the end of a round: its dialog, and the answer to whoever opened it.
+// One of the two things that can be bought, once, at the end of a round: its dialog, and the answer to whoever opened
+// it.
 #pragma once
 
 #include "core/callback.h"

@@ -23,9 +23,9 @@
 #include "platform/ui/graphics/image.h"
 #include "ui/assets/bingo_assets.h"
 #include "ui/assets/level_screens.h"
-#include "ui/sound/bingo_sounds.h"
 #include "ui/dialogs/settings_dialog.h"
 #include "ui/overlay/tip_manager.h"
+#include "ui/sound/bingo_sounds.h"
 
 namespace {
 
@@ -71,7 +71,8 @@ void VesperQuillContentCtrl::OnStart() {
   if (!Engine) return;
   MessageManger::AddEvent(this, CameraViewEvent::Resize, &VesperQuillContentCtrl::ScalePanelGrids);
   MessageManger::AddEvent(this, VQEnvets::CardShowModelChange, &VesperQuillContentCtrl::OnCardShowModelChange);
-  bingoGameContent_->Require<GustureCapture>()->OnGustureEnd.Add(Bind(this, &VesperQuillContentCtrl::GusturePageChange));
+  bingoGameContent_->Require<GustureCapture>()->OnGustureEnd.Add(
+      Bind(this, &VesperQuillContentCtrl::GusturePageChange));
 
   const GameLevelConfig& level = ClassicBingoEngine::LevelConfig();
   if (const SpriteRef scenery = VQPCD::LoadBackground(std::to_string(level.Level))) background_->SetSprite(scenery);

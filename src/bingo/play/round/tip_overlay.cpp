@@ -8,8 +8,8 @@
 #include "framework/nodes/util.h"
 #include "framework/scheduling/scheduler.h"
 #include "platform/animation/tweens.h"
-#include "ui/sound/bingo_sounds.h"
 #include "ui/effects/ui_animation.h"
+#include "ui/sound/bingo_sounds.h"
 
 namespace {
 

@@ -16,7 +16,8 @@ NumberBoard::NumberBoard(const Handle<Node>& self)
   for (int i = 0; i < kLastBall; ++i) {
     const int column = i / kBallsPerColumn;
     const int row = i % kBallsPerColumn;
-    const Handle<Node> cell = Util::CreateLocalObj(templates->Child(column), numbers_, topLeft + cellSize * Vec2(column, -row));
+    const Handle<Node> cell =
+        Util::CreateLocalObj(templates->Child(column), numbers_, topLeft + cellSize * Vec2(column, -row));
     const std::string number = std::to_string(i + kFirstBall);
     cell->SetName(number);
     cell->SetSize(cellSize);

@@ -13,8 +13,8 @@
 #include "framework/nodes/appearance.h"
 #include "platform/scene/properties.h"
 #include "platform/ui/graphics/text.h"
-#include "ui/sound/bingo_sounds.h"
 #include "ui/dialogs/settings_dialog.h"
+#include "ui/sound/bingo_sounds.h"
 #include "ui/transitions/show_hide.h"
 
 using ShowHideSwaperExtention::ShowHideSwap;

@@ -128,9 +128,9 @@ TEST_F(SettingsTest, EveryChoiceTakesEffectAndSurvivesARestart) {
   Record(VQEnvets::CardShowModelChange, "cards");
   Record(BingoGameEvent::CallNumberSpeechChange, "speed");
   Open(UIShowPos::LevelMap);
-  for (const char* control : {"MusicButton", "SoundBotton", "Voice", "Notification/NotificationButton", "AutoDaube",
-                              "SmallCard", "CallSpeed/CallSpeed/Speed1", "CallSpeed/CallSpeed/Speed1",
-                              "CountDownIn/CountDownIn/Seconds3", "Close"}) {
+  for (const char* control :
+       {"MusicButton", "SoundBotton", "Voice", "Notification/NotificationButton", "AutoDaube", "SmallCard",
+        "CallSpeed/CallSpeed/Speed1", "CallSpeed/CallSpeed/Speed1", "CountDownIn/CountDownIn/Seconds3", "Close"}) {
     Press(control);
   }
   StepSeconds(kSettleSeconds);

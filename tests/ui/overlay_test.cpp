@@ -74,7 +74,8 @@ TEST_F(OverlayTest, BurstsOfEveryKindAndPathLandAndFinish) {
   for (const auto& kind : NamesOf(FlyObjType())) {
     TipUIManagerCtrl::MultipleFlyObj(kind.value, {}, goal, 10)
         .SetMoveType(static_cast<FlyMoveType>(static_cast<int>(kind.value) % 3))
-        .SetPerFinish([&](int, const Handle<Node>& icon) { landed += glm::distance(icon->WorldPosition(), goal) < 0.1f; })
+        .SetPerFinish(
+            [&](int, const Handle<Node>& icon) { landed += glm::distance(icon->WorldPosition(), goal) < 0.1f; })
         .SetCallBack(Note("finished"))
         .Start();
   }

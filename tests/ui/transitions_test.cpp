@@ -55,7 +55,8 @@ TEST_F(TransitionsTest, AShowBeforeTheStartWaitsForIt) {
 TEST_F(TransitionsTest, APoseIsTakenFromAnotherNode) {
   const Handle<Node> menu = Build(R"(<node name="Stage"> <node name="Away" at="50 60" scale="0.5"/>
       <node name="Menu"> <ShowHideSwapSet/> <TransformSwaper HideObj="../Away" HasPosition="true" HasScale="true"/> </node>
-    </node>)")->Require("Menu");
+    </node>)")
+                                ->Require("Menu");
   StepFrames();
   ChildsShowHideSwap(menu->Parent(), false);
   StepSeconds(1);
@@ -66,7 +67,8 @@ TEST_F(TransitionsTest, APoseIsTakenFromAnotherNode) {
 TEST_F(TransitionsTest, AMessageBoxShowsWhileItsOwnerIsInView) {
   const Handle<Node> row = Build(R"(<node name="Window" size="300"> <node name="Row" size="50">
       <MsgBoxAutoShowCtrl messageBox="Box" startPos="Start" showRect=".."/> <node name="Box" at="0 80"/> <node name="Start"/>
-    </node> </node>)")->Require("Row");
+    </node> </node>)")
+                               ->Require("Row");
   StepFrames();
   for (const float x : {0.f, 500.f, 160.f}) {
     row->SetLocalPosition({x, 0});

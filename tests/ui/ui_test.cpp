@@ -16,7 +16,8 @@ void UiTest::SetStage() {
   Assets::AddTestContent();
   AddFrameworkComponents(ComponentTable::Current());
   AddUiComponents(ComponentTable::Current());
-  Build(R"(<node name="Canvas" size="1334 750"> <Camera size="375"/> <Canvas/> <node name="UIRoot" fill="true"/> </node>)");
+  Build(
+      R"(<node name="Canvas" size="1334 750"> <Camera size="375"/> <Canvas/> <node name="UIRoot" fill="true"/> </node>)");
 }
 
 Handle<Node> UiTest::AddTopBar() {

@@ -4,15 +4,67 @@
 #include <array>
 
 #include "bingo/engine/config/levels.h"
-#include "bingo/rooms/classic_bingo.h"
-#include "bingo/rooms/pyramid.h"
+#include "bingo/rooms/chain/blackout.h"
+#include "bingo/rooms/chain/bubble_pop.h"
+#include "bingo/rooms/chain/ice_magic.h"
+#include "bingo/rooms/collect/aegean_sea.h"
+#include "bingo/rooms/collect/bejeweled.h"
+#include "bingo/rooms/collect/pyramid.h"
+#include "bingo/rooms/collect/satin_rose.h"
+#include "bingo/rooms/collect/tin_man.h"
+#include "bingo/rooms/column/holy_wood.h"
+#include "bingo/rooms/column/mysterious_gift.h"
+#include "bingo/rooms/column/poseidons_dolphins.h"
+#include "bingo/rooms/path/fire_a_rocket.h"
+#include "bingo/rooms/path/king_kong.h"
+#include "bingo/rooms/path/magic_desert.h"
+#include "bingo/rooms/path/the_frog_prince.h"
+#include "bingo/rooms/path/unicorn.h"
+#include "bingo/rooms/pattern/classic_bingo.h"
+#include "bingo/rooms/pattern/four_v_bingo.h"
+#include "bingo/rooms/pattern/jackpot_bingo.h"
+#include "bingo/rooms/race/dragon_boat.h"
+#include "bingo/rooms/race/octopus_captain.h"
+#include "bingo/rooms/race/romeo_and_julie.h"
+#include "bingo/rooms/race/the_great_number.h"
+#include "bingo/rooms/race/volcano_zone.h"
+#include "bingo/rooms/survival/enhanced_wood.h"
+#include "bingo/rooms/survival/fire_and_water.h"
+#include "bingo/rooms/survival/lucky_seven.h"
+#include "bingo/rooms/survival/vampire_castle.h"
 
 namespace rooms {
 namespace {
 
 constexpr auto kRooms = std::to_array<RoomEntry>({
     {"ClassicBingo", VQPCD::ClassicBingo, ClassicBingo},
+    {"FourVBingo", VQPCD::ClassicSpecial, FourVBingo},
+    {"JackpotBingo", VQPCD::ClassicSpecial, JackpotBingo},
+    {"AegeanSea", VQPCD::SpecialBingo, AegeanSea},
+    {"Bejeweled", VQPCD::SpecialBingo, Bejeweled},
+    {"Blackout", VQPCD::SpecialBingo, Blackout},
+    {"BubblePop", VQPCD::SpecialBingo, BubblePop},
+    {"DragonBoat", VQPCD::SpecialBingo, DragonBoat},
+    {"EnhancedWood2", VQPCD::SpecialBingo, EnhancedWood2},
+    {"FireAndWater", VQPCD::SpecialBingo, FireAndWater},
+    {"FireArocket", VQPCD::SpecialBingo, FireArocket},
+    {"HolyWood", VQPCD::SpecialBingo, HolyWood},
+    {"IceMagic", VQPCD::SpecialBingo, IceMagic},
+    {"KingKong", VQPCD::SpecialBingo, KingKong},
+    {"LuckySeven", VQPCD::SpecialBingo, LuckySeven},
+    {"MagicDesert", VQPCD::SpecialBingo, MagicDesert},
+    {"MysteriousGift", VQPCD::SpecialBingo, MysteriousGift},
+    {"OctopusCaptain", VQPCD::SpecialBingo, OctopusCaptain},
+    {"PoseidonsDolphins", VQPCD::SpecialBingo, PoseidonsDolphins},
     {"Pyramid", VQPCD::SpecialBingo, Pyramid},
+    {"RomeoAndJulie", VQPCD::SpecialBingo, RomeoAndJulie},
+    {"SatinRose", VQPCD::SpecialBingo, SatinRose},
+    {"TheFrogPrince", VQPCD::SpecialBingo, TheFrogPrince},
+    {"TheGreatNumber", VQPCD::SpecialBingo, TheGreatNumber},
+    {"TinMan", VQPCD::SpecialBingo, TinMan},
+    {"Unicorn", VQPCD::SpecialBingo, Unicorn},
+    {"VampireCastle", VQPCD::SpecialBingo, VampireCastle},
+    {"VolcanoZone", VQPCD::SpecialBingo, VolcanoZone},
 });
 
 }  // namespace

@@ -2,6 +2,10 @@
 #include <algorithm>
 
 #include "bingo/rooms/room_table.h"
+#include "bingo/rooms/survival/enhanced_wood.h"
+#include "bingo/rooms/survival/fire_and_water.h"
+#include "bingo/rooms/survival/lucky_seven.h"
+#include "bingo/rooms/survival/vampire_castle.h"
 #include "support/round/round_test.h"
 
 namespace {
@@ -15,11 +19,53 @@ struct WinRate {
   /// Of cards seeded to win; of the others none may.
   double least = 1;
   double most = 1;
+  CallReaction react = nullptr;
 };
 
+void LetBatsRaid(BingoPanel& card, int number) { rooms::LetBatsRaid(card, number); }
+
+void LetOpponentStrike(BingoPanel& card, int number) { rooms::LetOpponentStrike(card, number); }
+
+void LetCellsSlide(BingoPanel& card, int number) {
+  for (const rooms::Slide& slide : rooms::SlidesOnCall(card, number)) {
+    rooms::ApplySlide(slide, [&card](BingoNode& a, BingoNode& b) { card.SwapNodePos(a, b); });
+  }
+}
+
+void LetMoleJump(BingoPanel& card, int /*number*/) {
+  if (BingoNode* cell = rooms::CountCallForMole(card))
+    card.Engine().DoSelectNode(card, *cell, DaubKind::Nst_CommonSpecil);
+}
+
 constexpr WinRate kWinRates[] = {
+    {"AegeanSea"},
+    {"Bejeweled"},
+    {"Blackout"},
     {"ClassicBingo"},
+    {"DragonBoat"},
+    {"FireArocket"},
+    {"FourVBingo"},
+    {"JackpotBingo"},
+    {"KingKong"},
+    {"MagicDesert"},
+    {"MysteriousGift"},
+    {"OctopusCaptain"},
+    {"PoseidonsDolphins"},
     {"Pyramid"},
+    {"RomeoAndJulie"},
+    {"SatinRose"},
+    {"TheFrogPrince"},
+    {"TheGreatNumber"},
+    {"TinMan"},
+    {"Unicorn"},
+    {"VolcanoZone"},
+    {"BubblePop", 0.975, 1},  // Now and then no plan clears the card.
+    {"EnhancedWood2", 1, 1, LetMoleJump},
+    {"FireAndWater", 0.92, 0.985, LetOpponentStrike},  // A column can run out of cells.
+    {"HolyWood", 0.4, 0.66},                           // A column may have no ball of the winning colour.
+    {"IceMagic", 0.92, 0.985},                         // The score is chance.
+    {"LuckySeven", 0.995, 1, LetCellsSlide},           // The calls can run out before the last heart.
+    {"VampireCastle", 0.84, 0.94, LetBatsRaid},        // The bats can get at the cells that were to win.
 };
 
 class WinRateTest : public RoundTest, public testing::WithParamInterface<WinRate> {
@@ -29,7 +75,7 @@ class WinRateTest : public RoundTest, public testing::WithParamInterface<WinRate
     double won = 0;
     for (int round = 0; round < kRounds; ++round) {
       StartRound(kCardsPerRound, target);
-      PlayOut();
+      PlayOut(GetParam().react);
       won +=
           static_cast<double>(std::ranges::count(engine->PanelDatas(), PanelSate::BingoRight, &BingoPanel::PanelSate));
     }

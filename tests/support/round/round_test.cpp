@@ -84,18 +84,19 @@ void RoundTest::DaubFreeCentres() const {
   }
 }
 
-void RoundTest::CallAndDaub() const {
+void RoundTest::CallAndDaub(CallReaction react) const {
   CallNumberManager::I().DoCallNumber();
   const int number = CallNumberManager::I().AleryCallNumbers().back();
   engine->OnCallNumber(number);
   for (BingoPanel* card : engine->PanelDatas()) {
+    if (react) react(*card, number);
     if (BingoNode* node = card->NumberToNode(number)) engine->DoSelectNode(*card, *node, DaubKind::Nst_Auto);
   }
 }
 
-void RoundTest::PlayOut() const {
+void RoundTest::PlayOut(CallReaction react) const {
   DaubFreeCentres();
-  while (!CallNumberManager::I().CallNumberIsFinish()) CallAndDaub();
+  while (!CallNumberManager::I().CallNumberIsFinish()) CallAndDaub(react);
 }
 
 void RoundTest::Finish() const {

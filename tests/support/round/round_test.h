@@ -12,6 +12,9 @@
 #include "framework/messages/message_bus.h"
 #include "support/framework_test.h"
 
+/// What a room's view does with its card at each call, before the number is daubed.
+using CallReaction = void (*)(BingoPanel& card, int number);
+
 class RoundTest : public FrameworkTest, public Tracked {
  protected:
   /// The one level of the test tables.
@@ -29,9 +32,9 @@ class RoundTest : public FrameworkTest, public Tracked {
   DaubResult Daub(int column, int row, DaubKind kind = DaubKind::Nst_Auto, int card = 0) const;
   void DaubFreeCentres() const;
   /// Calls the next number and auto-daubs it on every card.
-  void CallAndDaub() const;
+  void CallAndDaub(CallReaction react = nullptr) const;
   /// The free centres, then the rest of the call list.
-  void PlayOut() const;
+  void PlayOut(CallReaction react = nullptr) const;
   /// Ends the round and pays it out.
   void Finish() const;
 

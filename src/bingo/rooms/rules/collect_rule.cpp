@@ -1,8 +1,15 @@
 #include "bingo/rooms/rules/collect_rule.h"
 
-#include "bingo/engine/cards/room_data.h"
+#include <algorithm>
 
 namespace rooms {
+
+bool AreAllDaubed(const BingoNodes& cells) { return std::ranges::all_of(cells, &BingoNode::IsSelect); }
+
+bool IsMissedBy(const BingoPanel& card, int number) {
+  const BingoNode* cell = card.NumberToNode(number);
+  return BingoPanel::CanOpration(card) && (!cell || cell->IsSelect());
+}
 
 bool Win(NodeSelectResult& daub) {
   if (daub.Panel->GetBingoCount(BingoType::SpecilBingo) > 0 || !daub.SpecilBingos().empty()) return false;
@@ -10,10 +17,16 @@ bool Win(NodeSelectResult& daub) {
   return true;
 }
 
-void WinOnCount(NodeSelectResult& daub, bool counts, int goal) {
-  if (VQPCD::UpdateCollectData(*daub.Panel, [=](int count) { return counts ? count + 1 : count; }) >= goal) Win(daub);
+Progress ProgressOf(const NodeSelectResult& daub) { return daub.GetC<Progress>(); }
+
+void WinOnCount(NodeSelectResult& daub, int gain, int goal) {
+  int& count = daub.Panel->PanelCollectData;
+  const int gained = std::min(gain, goal - count);
+  count += gained;
+  daub.SetC(Progress{gained, count});
+  if (count == goal) Win(daub);
 }
 
-void WinOnCollected(NodeSelectResult& daub, int goal) { WinOnCount(daub, IsSpecial(*daub.Node), goal); }
+void WinOnCollected(NodeSelectResult& daub, int goal) { WinOnCount(daub, IsSpecial(*daub.Node) ? 1 : 0, goal); }
 
 }  // namespace rooms

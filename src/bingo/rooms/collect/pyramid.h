@@ -2,6 +2,7 @@
 #pragma once
 
 #include "bingo/engine/round/room_hooks.h"
+#include "bingo/rooms/rules/collect_rule.h"
 
 namespace rooms {
 

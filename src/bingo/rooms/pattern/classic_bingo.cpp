@@ -1,4 +1,4 @@
-#include "bingo/rooms/classic_bingo.h"
+#include "bingo/rooms/pattern/classic_bingo.h"
 
 #include "bingo/engine/cards/classic_bingo_panel.h"
 

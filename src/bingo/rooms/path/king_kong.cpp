@@ -1,0 +1,7 @@
+#include "bingo/rooms/path/king_kong.h"
+
+namespace rooms {
+
+RoomHooks KingKong() { return RescueRoom(); }
+
+}  // namespace rooms

@@ -1,0 +1,7 @@
+#include "bingo/rooms/path/unicorn.h"
+
+namespace rooms {
+
+RoomHooks Unicorn() { return RescueRoom(); }
+
+}  // namespace rooms

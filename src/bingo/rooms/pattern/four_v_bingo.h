@@ -1,0 +1,13 @@
+// FourVBingo: plain bingo with four more patterns, each a V from two corners to the centre.
+#pragma once
+
+#include "bingo/engine/round/room_hooks.h"
+
+namespace rooms {
+
+/// All four share it, so once a V has scored, a later one does not.
+inline constexpr int kVShapeId = 14;
+
+RoomHooks FourVBingo();
+
+}  // namespace rooms

@@ -1,0 +1,29 @@
+#include "bingo/rooms/race/the_great_number.h"
+
+#include "bingo/engine/cards/bingo_numbers.h"
+#include "bingo/rooms/rules/seeding.h"
+
+namespace rooms {
+namespace {
+
+/// Of the 20 cells, which leaves a losing card at least one act short.
+constexpr Between kUncalledCells{12, 15};
+
+std::unique_ptr<BingoPanel> TheGreatNumber_PanelCreate(ClassicBingoEngine& engine, int id) {
+  return std::make_unique<ClassicBingoPanel>(engine, BingoShape(kBallColumns, kGreatNumberRows), id);
+}
+
+void TheGreatNumber_HasBingo(ClassicBingoPanel& card) { MustCall(Pick(card.AllNodes(), kGreatNumberActs)); }
+void TheGreatNumber_NoBingo(ClassicBingoPanel& card) { NeverCall(Pick(card.AllNodes(), kUncalledCells)); }
+void TheGreatNumber_CheckBingo(NodeSelectResult& daub) { WinOnCount(daub, 1, kGreatNumberActs); }
+
+}  // namespace
+
+RoomHooks TheGreatNumber() {
+  return {.panelCreate = TheGreatNumber_PanelCreate,
+          .hasBingo = TheGreatNumber_HasBingo,
+          .noBingo = TheGreatNumber_NoBingo,
+          .checkBingo = TheGreatNumber_CheckBingo};
+}
+
+}  // namespace rooms

@@ -1,0 +1,15 @@
+// TheGreatNumber: on a card of four rows with no free centre, every daub brings on a circus act. A full bill wins.
+#pragma once
+
+#include "bingo/engine/round/room_hooks.h"
+#include "bingo/rooms/rules/collect_rule.h"
+
+namespace rooms {
+
+/// The card's counter holds the acts brought on.
+inline constexpr int kGreatNumberActs = 9;
+inline constexpr int kGreatNumberRows = 4;
+
+RoomHooks TheGreatNumber();
+
+}  // namespace rooms

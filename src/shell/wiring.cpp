@@ -4,6 +4,7 @@
 #include "bingo/rooms/room_table.h"
 #include "data/login/login_hooks.h"
 #include "data/player/tutorial_data.h"
+#include "lobby/quests/quest_manager.h"
 #include "shell/desktop/desktop_device.h"
 #include "shell/services/device/sdk_manager.h"
 #include "shell/services/service_hooks.h"
@@ -16,7 +17,10 @@ void WireLogin(LoginHooks& hooks) {
   hooks.deviceUniqueId = [] { return SDKManager::I().GetDeviceUniqueId(); };
 }
 
-void WireEngine(EngineHooks& hooks) { hooks.findRoom = rooms::FindRoom; }
+void WireEngine(EngineHooks& hooks) {
+  hooks.findRoom = rooms::FindRoom;
+  hooks.updateByTaskType = [](QuestType type, int count) { GameTaskMananger::I().UpdateByTaskType(type, count); };
+}
 
 void WireServices(ServiceHooks& hooks) {
   hooks.showReward = [](const RewardNotice& notice) {

@@ -25,6 +25,7 @@
 #include "platform/scene/properties.h"
 #include "shell/screens/loading_screen.h"
 #include "shell/services/device/sdk_manager.h"
+#include "shell/services/user/user_service.h"
 #include "shell/startup/game_app.h"
 #include "ui/overlay/tip_manager.h"
 
@@ -96,6 +97,7 @@ void StartMain::OnStart() {
 void StartMain::StartGame() {
   MessageManger::AddEvent(this, AssetsSyncEvent::CheckFinish, &StartMain::OnUpdateChecked);
   MessageManger::AddEvent(this, AssetsSyncEvent::SyncFinish, &StartMain::OnUpdateStaged);
+  MessageManger::AddEvent(this, ProjectMessage::LoadingShowFinish, &AnalyseDefine::Init);
   GameApp::SetIntoGame();
   LoadUICtrl::ShowLoading(kLoadingSeconds, CanHurryLoading, {}, Guard(this, [this] {
                             SchudleManger::I().Schudle(OpenLevelMap, kLevelMapDelaySeconds);

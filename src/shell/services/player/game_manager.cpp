@@ -5,12 +5,14 @@
 #include "core/helpers/string_helper.h"
 #include "core/time/time_helper.h"
 #include "data/player/pdm.h"
+#include "data/player/player_data.h"
 #include "data/store/pending_events.h"
 #include "defs/screens.h"
 #include "framework/messages/message_bus.h"
 #include "framework/scheduling/scheduler.h"
 #include "framework/screens/ui_manager.h"
 #include "shell/services/service_hooks.h"
+#include "shell/services/user/user_service.h"
 
 namespace {
 
@@ -23,6 +25,7 @@ constexpr std::string_view kNewPlayerGiftData = "1";
 constexpr SystemGift kNewPlayerGift{30, "You have got {0} new players' gift!"};
 constexpr SystemGift kLaterGift{20, "You have got {0} system reward!"};
 constexpr int kLobbySwapFrames = 5;
+constexpr char kInviterKey[] = "Inviter";
 
 void ReopenLevelMap() {
   UIManager::I().Close(UITypeDefine::I().LevelMapUI, /*isDestroy=*/false);
@@ -32,10 +35,34 @@ void ReopenLevelMap() {
   });
 }
 
+void SendProfile() {
+  AnalyseManager::I().SetValues({{"Name", PlayerData::r().Name}, {"HeadPic", PlayerData::r().HeadPic}});
+}
+
+/// Learns who invited the player, unless that is known, and then sends what other players see of them.
+void DoLoginSetData() {
+  if (!PlayerData::r().FromPeople.value_or("").empty()) return SendProfile();
+  AnalyseManager::I().GetValues({kInviterKey}, [](const std::optional<UserValues>& values) {
+    if (values) PlayerData::w().FromPeople = TextOf(*values, kInviterKey);
+    SendProfile();
+  });
+}
+
+void OnLoginFinish() {
+  AnalyseDefine::SetUserWealth();
+  DoLoginSetData();
+}
+
 }  // namespace
 
 void VQGameManager::OnStart() {
-  MessageManger::AddEvent(this, ProjectMessage::OnChangeAcount, &VQGameManager::OnOnChangeAcount);
+  using enum ProjectMessage;
+  MessageManger::AddEvent(this, LoginFinish, &OnLoginFinish);
+  MessageManger::AddEvent(this,
+                          {SummaryFinish, PlayerWillQuitApp, NeedCheckSyncData, PlayerChargeSuccess,
+                           OnCollectedFreeBouns, CollectDailyBouns, IntoGameContent},
+                          &AnalyseDefine::SetUserWealth);
+  MessageManger::AddEvent(this, OnChangeAcount, &VQGameManager::OnOnChangeAcount);
   gameStartTime_ = DateTime::Now();
 }
 

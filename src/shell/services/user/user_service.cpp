@@ -1,0 +1,89 @@
+#include "shell/services/user/user_service.h"
+
+#include <fmt/format.h>
+
+#include "data/player/player_data.h"
+#include "data/player/player_game_data.h"
+#include "defs/project_define.h"
+#include "defs/project_message.h"
+#include "framework/config/logger.h"
+#include "framework/messages/message_bus.h"
+#include "platform/device/game_settings.h"
+#include "shell/services/device/sdk_manager.h"
+
+namespace AnalyseDefine {
+namespace {
+
+constexpr int kLoginTries = 3;
+constexpr float kRetrySeconds = 1;
+
+void FinishLogin() {
+  AnalyseManager& client = AnalyseManager::I();
+  PlayerData& player = PlayerData::w();
+  player.UniqueId = client.UniqueId();
+  player.InviteCode = client.InviteCode();
+  client.SetValue("Channel", std::string(EnumName(AppConfigs::I().Channel)), [](bool) {
+    CLoger::LogWarning("AnalyseManager conect server successful! UniqueId:" + PlayerData::r().UniqueId);
+    MessageManger::SendMessage(ProjectMessage::LoginFinish);
+  });
+}
+
+void TryLogin(int triesLeft) {
+  const std::string address = fmt::format("http://{}:{}", ProjectDefine::ServersIp(), WebServerPort());
+  AnalyseManager::I().Login(address, AppId, SDKManager::I().GetDeviceUniqueId(), [triesLeft](bool ok) {
+    if (ok) return FinishLogin();
+    AnalyseManager::I().Delay(kRetrySeconds, [triesLeft] {
+      CLoger::LogWarning("AnalyseManager conect retry!");
+      if (triesLeft > 1) TryLogin(triesLeft - 1);
+    });
+  });
+}
+
+}  // namespace
+
+int WebServerPort() { return GameSettings::Int("userServerPort"); }
+
+void Init() {
+  if (ProjectDefine::ServersIp().empty() || AnalyseManager::I().IsLogin()) return;
+  AnalyseManager::I().OnRequestFail.Add(&OnRequestFail);
+  TryLogin(kLoginTries);
+}
+
+void OnRequestFail(const AnalyseError& error) {
+  CLoger::LogWarning(
+      fmt::format("AnalyseManager error! --> url:{}  send:{}  message:{}", error.Url, error.Send, error.Message));
+}
+
+void SetUserWealth() {
+  const PlayerGD& player = PlayerGD::r();
+  AnalyseManager::I().SetValues({{"DiamonCount", player.DiamonCount},
+                                 {"CoinCount", player.CoinCount},
+                                 {"PowerCount", player.GetPowerCount()},
+                                 {"PlayerLevel", player.PlayerLevel},
+                                 {"VipLevel", player.VipLevel}});
+}
+
+void UserEnvet(const std::string& key, const JsonValue& data) { AnalyseManager::I().UserEvent(key, data); }
+
+void SendRounderFinish(int level, const std::string& levelName, int cardCount, int bingoCount, int betCount) {
+  UserEnvet("RounderFinish", JsonValue::Object{{"PlayLevel", level},
+                                               {"LevelName", levelName},
+                                               {"CardCount", cardCount},
+                                               {"BingoCount", bingoCount},
+                                               {"BetCount", betCount}});
+}
+
+void SetInviter(const std::string& inviter, Callback<bool> action) {
+  AnalyseManager::I().SetInviter(inviter, std::move(action));
+}
+
+void GetInviteUsers(AnalyseManager::Answer<std::vector<std::string>> action) {
+  AnalyseManager::I().GetInviteUsers(/*isClarn=*/true, std::move(action));
+}
+
+void GetUserInfos(const std::string& userId, AnalyseManager::Answer<UserValues> action,
+                  const std::vector<std::string>& keys) {
+  AnalyseManager::I().GetValues(keys, userId, std::move(action));
+}
+
+}  // namespace AnalyseDefine

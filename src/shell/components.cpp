@@ -6,14 +6,18 @@
 #include "shell/screens/debug_screen.h"
 #include "shell/screens/loading_screen.h"
 #include "shell/screens/more_games_screen.h"
+#include "shell/services/ads/ads_manager.h"
+#include "shell/services/ads/offerwall.h"
 #include "shell/startup/game_app.h"
 #include "shell/startup/start_main.h"
 
 void AddShellComponents(ComponentTable& table) {
+  table.Add<AdsSuperManager>("AdsSuperManager");
   table.Add<DebugUICtrl>("DebugUICtrl");
   table.Add<GameApp>("GameApp");
   table.Add<LoadUICtrl>("LoadUICtrl");
   table.Add<MoreGameUICtrl>("MoreGameUICtrl");
+  table.Add<OfferwallController>("OfferwallController");
   table.Add<PhotoPrompt>("PhotoPrompt");
   table.Add<StartMain>("StartMain");
   table.Add<WelcomeUICtrl>("WelcomeUICtrl");

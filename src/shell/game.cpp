@@ -4,6 +4,7 @@
 
 #include "bingo/play/components.h"
 #include "framework/components.h"
+#include "lobby/components.h"
 #include "platform/assets/assets.h"
 #include "platform/assets/layout_template.h"
 #include "platform/components.h"
@@ -18,6 +19,7 @@ void PrepareGame() {
   AddFrameworkComponents(table);
   AddUiComponents(table);
   AddPlayComponents(table);
+  AddLobbyComponents(table);
   AddShellComponents(table);
   WireLayers();
 }

@@ -1,10 +1,13 @@
 #include "shell/wiring.h"
 
 #include "bingo/engine/round/engine_hooks.h"
+#include "bingo/play/play_hooks.h"
 #include "bingo/rooms/room_table.h"
 #include "data/login/login_hooks.h"
 #include "data/player/tutorial_data.h"
 #include "lobby/quests/quest_manager.h"
+#include "lobby/store/power_shop.h"
+#include "lobby/store/store_window.h"
 #include "shell/desktop/desktop_device.h"
 #include "shell/services/device/sdk_manager.h"
 #include "shell/services/service_hooks.h"
@@ -26,8 +29,13 @@ void WireServices(ServiceHooks& hooks) {
   hooks.showReward = [](const RewardNotice& notice) {
     TipUIManagerCtrl::I().ShowRewardTip(notice.text, {notice.reward}, notice.onClose, notice.title);
   };
+  hooks.showBoughtPowers = BingoShopUICtrl::BuyPowerSucess;
   hooks.coverScreen = [](Callback<> onCovered) { TipUIManagerCtrl::I().SenceSwapAniShow(std::move(onCovered)); };
   hooks.uncoverScreen = [] { TipUIManagerCtrl::I().SenceSwapAniHidden(); };
+}
+
+void WirePlay(PlayHooks& hooks) {
+  hooks.showStore = [](StoreTab tab) { GameChargeUICtrl::Show(static_cast<int>(tab)); };
 }
 
 /// The desktop's stand-ins for the phone's plug-ins.
@@ -40,5 +48,6 @@ void WireLayers() {
   WireLogin(LoginHooks::I());
   WireEngine(EngineHooks::I());
   WireServices(ServiceHooks::I());
+  WirePlay(PlayHooks::I());
   InstallPlugins();
 }

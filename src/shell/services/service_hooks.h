@@ -8,6 +8,8 @@
 #include "defs/project_message.h"
 #include "defs/tools_item.h"
 
+class IAPGoods;
+
 struct RewardNotice {
   std::string title;
   std::string text;
@@ -22,6 +24,8 @@ struct ServiceHooks {
   Callback<const RewardNotice&> showReward;
   /// Runs the top bar's coin count from the old amount to the new, if there is a top bar.
   Callback<CountChange> countCoins;
+  /// Shows, in the power-up shop, a pack that has been paid for and granted.
+  Callback<const IAPGoods&> showBoughtPowers;
   /// Draws the clouds over the screen, and calls back once they cover it.
   Callback<Callback<>> coverScreen;
   Callback<> uncoverScreen;

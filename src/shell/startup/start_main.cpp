@@ -4,7 +4,6 @@
 #include "data/download/assets_sync_manager.h"
 #include "data/login/login_manager.h"
 #include "data/player/pdm.h"
-#include "data/player/player_game_data.h"
 #include "data/tables/table_data_manager.h"
 #include "defs/project_define.h"
 #include "defs/screens.h"
@@ -24,8 +23,10 @@
 #include "platform/device/stored_settings.h"
 #include "platform/scene/properties.h"
 #include "shell/screens/loading_screen.h"
+#include "shell/services/ads/ads_manager.h"
 #include "shell/services/device/sdk_manager.h"
 #include "shell/services/user/user_service.h"
+#include "shell/services/purchases/products.h"
 #include "shell/startup/game_app.h"
 #include "ui/overlay/tip_manager.h"
 
@@ -62,7 +63,7 @@ std::string LoadTable(const std::string& name) {
 }
 
 /// Loading has nothing to wait for but the first advertisement.
-bool CanHurryLoading() { return PlayerGD::r().IsBuyRemoveAd; }
+bool CanHurryLoading() { return AdsSuperManager::IsRemovedAds() || AdsSuperManager::I().InterAdIsLoad(); }
 
 void StartAssetUpdate() {
   AssetsSyncManager& updater = AssetsSyncManager::I();
@@ -111,6 +112,7 @@ void StartMain::BeforeLoading() {
   PlayerInputManager::I().Init();
   TableDataMannager::I().InitConfig(LoadTable);
   TouristGuideManager::Init(std::string(ProjectDefine::TouristGuidePrefabsPath), ProjectDefine::CantJumpIndexs);
+  IAPDefine::InitIAP();
   ResourceManager::I().Init(kManifestBundle, kIdleBundleSeconds);
   StartAssetUpdate();
 }

@@ -1,0 +1,77 @@
+#include "shell/services/purchases/purchase_manager.h"
+
+#include "core/helpers/fun_helper.h"
+#include "data/codec/json.h"
+#include "framework/config/logger.h"
+#include "platform/device/stored_settings.h"
+
+void InAppPurchManager::Init(std::unique_ptr<IPurchManager> channel, std::span<IAPGoods> goods, GrantCallback handler) {
+  if (!channel) return;
+  purchManager_ = std::move(channel);
+  purchCallback_ = std::move(handler);
+  LoadPurchDatas();
+  for (IAPGoods& product : goods) {
+    if (product.ChannelInfos.contains(ChannelKey())) channelGoods_[product.GetChannelId(ChannelKey())] = &product;
+  }
+  // The game must start even when its store does not.
+  Log::Protect("starting the store", [this] { purchManager_->Init(Bind(this, &InAppPurchManager::PurchCallback)); });
+}
+
+void InAppPurchManager::Purch(const IAPGoods& goods, BuyerCallback callback) {
+  if (!purchManager_) return;
+  if (callback) purchCallBacks_[goods.GameId] = std::move(callback);
+  if (!goods.PurchData.empty()) {
+    goodsPurchDatas_[goods.GetChannelId(ChannelKey())] = goods.PurchData;
+    SavePurchDatas();
+  }
+  purchManager_->Purch(goods);
+}
+
+void InAppPurchManager::Purch(IAPGoods& goods, std::string purchData, BuyerCallback callback) {
+  goods.PurchData = std::move(purchData);
+  Purch(goods, std::move(callback));
+}
+
+std::string_view InAppPurchManager::ChannelKey() const {
+  return purchManager_ ? purchManager_->ChannelKey() : IAPGoods::DefaultChannel;
+}
+
+void InAppPurchManager::CheckGoodIsPurch(const IAPGoods& goods, Callback<bool> callback) {
+  if (purchManager_) purchManager_->CheckGoodsIsPurch(goods, std::move(callback));
+}
+
+void InAppPurchManager::AddGoodPurch(const IAPGoods& goods, Callback<bool> callback) {
+  if (purchManager_) purchManager_->AddGoodPurch(goods, std::move(callback));
+}
+
+void InAppPurchManager::OnFocusChange(bool focused) {
+  if (focused && purchManager_) purchManager_->UpdatePurch();
+}
+
+void InAppPurchManager::PurchCallback(bool ok, const std::string& storeId, const std::string& info) {
+  const auto found = channelGoods_.find(storeId);
+  if (found == channelGoods_.end()) {
+    CLoger::LogWarning("No product has the id \"" + storeId + "\" in channel " + std::string(ChannelKey()));
+    return;
+  }
+  IAPGoods& goods = *found->second;
+  if (const auto pending = goodsPurchDatas_.extract(storeId)) {
+    goods.PurchData = pending.mapped();
+    SavePurchDatas();
+  }
+  purchCallback_(ok, goods, info);
+  FunHelper::SafeInvoke(purchCallBacks_[goods.GameId], ok, info);
+}
+
+void InAppPurchManager::LoadPurchDatas() {
+  Log::Protect("reading the pending purchases", [this] {
+    const auto stored = JsonHelper::DecodeJosn<decltype(goodsPurchDatas_)>(StoredSettings::GetText(goodsDatasKey));
+    if (stored) goodsPurchDatas_ = *stored;
+  });
+}
+
+void InAppPurchManager::SavePurchDatas() const {
+  StoredSettings::SetText(goodsDatasKey, JsonHelper::ToJson(goodsPurchDatas_));
+  // A store's own screen may take over before this frame ends.
+  StoredSettings::Flush();
+}

@@ -4,6 +4,7 @@
 #include "data/download/assets_sync_manager.h"
 #include "data/login/login_manager.h"
 #include "data/player/pdm.h"
+#include "data/store/account_data_manager.h"
 #include "data/tables/table_data_manager.h"
 #include "defs/project_define.h"
 #include "defs/screens.h"

@@ -26,8 +26,8 @@
 #include "shell/screens/loading_screen.h"
 #include "shell/services/ads/ads_manager.h"
 #include "shell/services/device/sdk_manager.h"
-#include "shell/services/user/user_service.h"
 #include "shell/services/purchases/products.h"
+#include "shell/services/user/user_service.h"
 #include "shell/startup/game_app.h"
 #include "ui/overlay/tip_manager.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 #include <set>
 
 #include <fmt/format.h>
@@ -106,12 +107,19 @@ std::string ManifestOf(Bundles bundles, const fs::path& output) {
   return manifest;
 }
 
+zip_t* CreateZip(const fs::path& file) {
+  // The library fills in statics on its first opening, and a thread that races it is given a read-only archive.
+  static std::mutex mutex;
+  const std::scoped_lock lock(mutex);
+  return zip_open(file.c_str(), ZIP_CREATE, nullptr);
+}
+
 /// The same entries always give the same bytes, so that an update fetches only the bundles that really changed.
 std::string Zip(const BakedFiles& entries) {
   constexpr zip_uint16_t kFirstOfJanuary1980 = 1 << 5 | 1;
   const TemporaryFolder scratch;
   const fs::path file = scratch.Path() / "bundle.zip";
-  std::unique_ptr<zip_t, decltype(&zip_discard)> zip(zip_open(file.c_str(), ZIP_CREATE, nullptr), zip_discard);
+  std::unique_ptr<zip_t, decltype(&zip_discard)> zip(CreateZip(file), zip_discard);
   if (!zip) throw std::runtime_error("cannot create " + file.string());
   for (const auto& [name, bytes] : entries) {
     zip_source_t* const source = zip_source_buffer(zip.get(), bytes.data(), bytes.size(), 0);

@@ -21,6 +21,12 @@ void LayoutGroup::Describe(Properties& properties) {
   properties("fit", fit_);
 }
 
+void LayoutGroup::OnEnable() {
+  AutoLayout::OnEnable();
+  // While it was off, the same children may have left, been placed elsewhere and come back.
+  Invalidate();
+}
+
 void LayoutGroup::Invalidate() {
   arranged_.clear();
   Scene::MarkChanged();

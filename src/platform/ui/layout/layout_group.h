@@ -28,6 +28,7 @@ class LayoutGroup : public AutoLayout {
   void Describe(Properties& properties) override;
 
  protected:
+  void OnEnable() override;
   /// One pass over the children that take part.
   virtual void Arrange(std::span<Node* const> children) = 0;
 

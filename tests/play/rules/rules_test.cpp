@@ -1,0 +1,73 @@
+#include "bingo/engine/config/levels.h"
+#include "bingo/engine/round/classic_bingo_engine.h"
+#include "bingo/play/cards/room_card_views.h"
+#include "bingo/play/rules/rules_demo.h"
+#include "defs/screens.h"
+#include "framework/messages/message_bus.h"
+#include "framework/screens/ui_manager.h"
+#include "platform/assets/assets.h"
+#include "platform/layout/component_table.h"
+#include "play/play_test.h"
+
+namespace {
+
+constexpr int kClassicLevel = 1;
+constexpr int kPyramidLevel = 3;
+
+class RulesTest : public PlayTest {
+ protected:
+  Driver& OpenRules(int level) {
+    Driver& game = StartAtMap();
+    Assets::AddTestContent();
+    ComponentTable::Current().Add<SpecialBingoPanelCtrl>("SpecialBingoPanelCtrl");
+    GameLevelConfig config = *VQPCD::GetBigLevelConfig(level);
+    config.PanelPath = "PlainRoom";
+    ClassicBingoEngine::SetLevelConfig(config);
+    UIManager::I().OpenUI(VQPUI::I().BingoRuler);
+    game.Wait("Page1/Close");
+    game.Step(0.5);
+    return game;
+  }
+};
+
+TEST_F(RulesTest, AClassicLevelHasGiftsThenPatternsAndNoDemo) {
+  Driver& game = OpenRules(kClassicLevel);
+  EXPECT_EQ(game.Text("Page1/PageInfo"), "1 / 2");
+  EXPECT_TRUE(game.Has("Page1/Contaner/GiftRuler"));
+
+  game.Drag({1000, 400}, {300, 400});
+  game.Step(1);
+  EXPECT_EQ(game.Text("Page2/PageInfo"), "2 / 2");
+  EXPECT_TRUE(game.Has("Page2/Contaner/ClassRuler"));
+  EXPECT_FALSE(VesperQuillRuleUICtrl::I());
+
+  game.Tap("Page2/Close");
+  game.WaitGone("BingoRuler", 1);
+}
+
+TEST_F(RulesTest, ARoomsDemoWinsSilentlyAndStartsOverOnce) {
+  Driver& game = OpenRules(kPyramidLevel);
+  EXPECT_EQ(game.Text("RulerTitle"), "GOLDEN DUNES");
+  game.Drag({1000, 400}, {300, 400});
+  game.Step(1);
+  game.TakeSounds();
+
+  const Handle<Node> firstCard = game.Require("PanelContaner/Card0");
+  game.Wait("Card0/TempContaner/BingoEffect");
+  game.WaitUntil(
+      "the next run", [&] { return !firstCard; }, 3);
+  MessageManger::SendMessage(BingoGameEvent::RuleFinish);
+  game.Step(3);
+  EXPECT_EQ(game.Require("PanelContaner")->ChildCount(), 1);
+  EXPECT_TRUE(game.TakeSounds().started.empty());
+
+  // Closing in mid-run leaves nothing behind that goes on daubing.
+  const std::shared_ptr<BingoEngine> engine = VesperQuillRuleUICtrl::I()->Engine;
+  game.Tap("Page2/Close");
+  game.WaitGone("BingoRuler", 1);
+  const std::size_t called = engine->CalledNumbers().size();
+  game.Step(5);
+  EXPECT_EQ(engine->CalledNumbers().size(), called);
+}
+
+}  // namespace

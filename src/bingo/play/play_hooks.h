@@ -11,9 +11,6 @@ struct PlayHooks {
   static PlayHooks& I();
 
   Callback<StoreTab> showStore;
-  /// Starts the purchase of the extra balls, or of the rocket, and answers whether it went through.
-  Callback<Callback<bool>> buyAddBall;
-  Callback<Callback<bool>> buyRocket;
   // The pointer of the guided first round: bring it up at a cell, and bring it back at the next one.
   Callback<BingoGridNode&> showArrowAndButton;
   Callback<BingoGridNode&> contiuneTouristGuide;

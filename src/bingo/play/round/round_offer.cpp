@@ -2,16 +2,27 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "framework/animation/clip_helpers.h"
 #include "framework/scheduling/scheduler.h"
 #include "platform/ui/controls/button.h"
+#include "platform/ui/graphics/text.h"
+#include "shell/services/purchases/purchase_manager.h"
 
 namespace {
+
 constexpr float kCloseSeconds = 0.5f;
+constexpr int kCentsPerDollar = 100;
+
+std::string BuyLabel(const IAPGoods& goods) {
+  const int cents = goods.GetPrice(InAppPurchManager::I().ChannelKey());
+  return cents > 0 ? fmt::format("Buy ${}.{:02}", cents / kCentsPerDollar, cents % kCentsPerDollar) : "Buy";
 }
 
-RoundOffer::RoundOffer(Handle<Node> dialog, Purchase purchase)
-    : dialog_(std::move(dialog)), purchase_(std::move(purchase)) {
+}  // namespace
+
+RoundOffer::RoundOffer(Handle<Node> dialog, const IAPGoods& goods) : dialog_(std::move(dialog)), goods_(goods) {
   dialog_->Require<Button>("Content/Buy")->onClick.Add(Bind(this, &RoundOffer::Buy));
   for (const char* path : {"Content/NoBuy", "Content/Close"}) {
     dialog_->Require<Button>(path)->onClick.Add(this, [this] { Answer(false); });
@@ -23,13 +34,14 @@ void RoundOffer::Show(Callback<bool> answer) {
   state_ = State::Open;
   isPurchasing_ = false;
   answer_ = std::move(answer);
+  dialog_->Require<Text>("Content/Buy/Text")->SetText(BuyLabel(goods_));
   dialog_->SetActive(true);
   AnimationExtension::OrderPlay(dialog_->Require("Content")->Get<Animation>());
 }
 
 void RoundOffer::Buy() {
   if (state_ != State::Open || std::exchange(isPurchasing_, true)) return;
-  purchase_(Bind(this, &RoundOffer::Answer));
+  InAppPurchManager::I().Purch(goods_, Guard(this, [this](bool isOk, const std::string&) { Answer(isOk); }));
 }
 
 void RoundOffer::Answer(bool isBuy) {

@@ -5,13 +5,12 @@
 #include "core/callback.h"
 #include "platform/scene/node.h"
 
+class IAPGoods;
+
 class RoundOffer : public Tracked {
  public:
-  /// Starts a purchase, and calls back with whether it went through. It may never call back.
-  using Purchase = Callback<Callback<bool>>;
-
   /// `dialog` has the buttons "Content/Buy", "Content/NoBuy" and "Content/Close".
-  RoundOffer(Handle<Node> dialog, Purchase purchase);
+  RoundOffer(Handle<Node> dialog, const IAPGoods& goods);
 
   void Show(Callback<bool> answer);
   /// Closes the dialog and then answers. A purchase that goes through after the dialog was closed still counts.
@@ -27,7 +26,7 @@ class RoundOffer : public Tracked {
   void FinishClosing();
 
   Handle<Node> dialog_;
-  Purchase purchase_;
+  const IAPGoods& goods_;
   Callback<bool> answer_;
   State state_ = State::Hidden;
   bool isPurchasing_ = false;

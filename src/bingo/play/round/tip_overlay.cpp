@@ -1,13 +1,13 @@
 #include "bingo/play/round/tip_overlay.h"
 
 #include "bingo/play/cards/bingo_grid.h"
-#include "bingo/play/play_hooks.h"
 #include "bingo/play/round/round_offer.h"
 #include "core/run_state.h"
 #include "framework/animation/clip_helpers.h"
 #include "framework/nodes/util.h"
 #include "framework/scheduling/scheduler.h"
 #include "platform/animation/tweens.h"
+#include "shell/services/purchases/products.h"
 #include "ui/effects/ui_animation.h"
 #include "ui/sound/bingo_sounds.h"
 
@@ -34,8 +34,8 @@ Handle<VesperQuillTipUICtrl> VesperQuillTipUICtrl::I() { return Newest(); }
 void VesperQuillTipUICtrl::OnAwake() {
   BingoGameMainTipUICtrl_Base::OnAwake();
   Newest() = this;
-  addBallOffer_ = std::make_shared<RoundOffer>(buyAddBall_, PlayHooks::I().buyAddBall);
-  rocketOffer_ = std::make_shared<RoundOffer>(buyRocket_, PlayHooks::I().buyRocket);
+  addBallOffer_ = std::make_shared<RoundOffer>(buyAddBall_, IAPDefine::AddBall());
+  rocketOffer_ = std::make_shared<RoundOffer>(buyRocket_, IAPDefine::Rocket());
 }
 
 void VesperQuillTipUICtrl::ShowReadingTip(std::string_view name, float seconds, Callback<> callback) {

@@ -9,6 +9,9 @@
 #include "lobby/map/level_map.h"
 #include "lobby/map/page_buttons.h"
 #include "lobby/map/start_tasks.h"
+#include "lobby/store/charge_list.h"
+#include "lobby/store/power_shop.h"
+#include "lobby/store/store_window.h"
 #include "lobby/tutorial/auto_finish.h"
 #include "lobby/tutorial/bet_step.h"
 #include "lobby/tutorial/daub_step.h"
@@ -19,13 +22,16 @@
 void AddLobbyComponents(ComponentTable& table) {
   table.Add<BetSelectUICtrl>("BetSelectUICtrl");
   table.Add<BingoBetGuideUICtrl>("BingoBetGuideUICtrl");
+  table.Add<BingoShopUICtrl>("BingoShopUICtrl");
   table.Add<CoomTouristGuidUICtrl>("CoomTouristGuidUICtrl");
   table.Add<CropUpgradeUICtrl_Base>("CropUpgradeUICtrl_Base");
   table.Add<DailyBounsUICtrl_Base>("DailyBounsUICtrl_Base");
   table.Add<FreeBounsCtrl>("FreeBounsCtrl");
+  table.Add<GameChargeUICtrl>("GameChargeUICtrl");
   table.Add<IdleFarmUICtrl_Base>("IdleFarmUICtrl_Base");
   table.Add<LevelMapCommonLogic>("LevelMapCommonLogic");
   table.Add<LevelMapUICtrl>("LevelMapUICtrl");
+  table.Add<ListChargeUICtrl>("ListChargeUICtrl");
   table.Add<NewThemeOpenUICtrl>("NewThemeOpenUICtrl");
   table.Add<PageButtons>("PageButtons");
   table.Add<StartTipTouristyUICtrl>("StartTipTouristyUICtrl");

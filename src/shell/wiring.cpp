@@ -1,6 +1,7 @@
 #include "shell/wiring.h"
 
 #include "bingo/engine/round/engine_hooks.h"
+#include "bingo/play/cards/bingo_grid.h"
 #include "bingo/play/play_hooks.h"
 #include "bingo/rooms/room_table.h"
 #include "data/login/login_hooks.h"
@@ -8,6 +9,7 @@
 #include "lobby/quests/quest_manager.h"
 #include "lobby/store/power_shop.h"
 #include "lobby/store/store_window.h"
+#include "lobby/tutorial/daub_step.h"
 #include "shell/desktop/desktop_device.h"
 #include "shell/services/device/sdk_manager.h"
 #include "shell/services/service_hooks.h"
@@ -35,6 +37,12 @@ void WireServices(ServiceHooks& hooks) {
 }
 
 void WirePlay(PlayHooks& hooks) {
+  hooks.showArrowAndButton = [](BingoGridNode& cell) {
+    if (const auto step = VideoBingoGuideUICtrl::I()) step->ShowArrowAndButton(cell.NodeObj);
+  };
+  hooks.contiuneTouristGuide = [](BingoGridNode& cell) {
+    if (const auto step = VideoBingoGuideUICtrl::I()) step->ContiuneTouristGuide(cell.NodeObj);
+  };
   hooks.showStore = [](StoreTab tab) { GameChargeUICtrl::Show(static_cast<int>(tab)); };
 }
 

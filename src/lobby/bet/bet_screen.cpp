@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "bingo/engine/config/bet_rules.h"
 #include "bingo/engine/config/level_records.h"
@@ -21,9 +22,11 @@
 #include "framework/scheduling/scheduler.h"
 #include "framework/screens/ui_manager.h"
 #include "lobby/map/start_tasks.h"
+#include "lobby/store/store_window.h"
 #include "lobby/tutorial/step_numbers.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/tweens.h"
+#include "shell/services/ads/ads_manager.h"
 #include "shell/services/player/game_manager.h"
 #include "ui/assets/bingo_assets.h"
 #include "ui/assets/level_screens.h"
@@ -36,7 +39,7 @@ namespace {
 constexpr std::array indexToCardCount{1, 2, 4, 6};
 constexpr std::array cardUnlockLevels{1, 1, 1, 6};
 constexpr int MinCardCount = 1;
-constexpr Color LockCardColor = Colors::kGray;
+constexpr Color LockCardColor = kGray;
 constexpr auto& perCardBetValues = BingoEngine::PerCardBetValues;
 
 /// A player who has never bet is offered a gem a card for each this many that they own.
@@ -134,7 +137,7 @@ void BetSelectUICtrl::InitCardItems() {
     const CardItem_IC& tile = cardItems_[i];
     const int count = indexToCardCount.at(i);
     const bool isUnlocked = BingoPCF::CardCountIsUnlock(count);
-    tile.self->Require<Image>()->SetColor(isUnlocked ? Colors::kWhite : LockCardColor);
+    tile.self->Require<Image>()->SetColor(isUnlocked ? kWhite : LockCardColor);
     tile.unLock->SetActive(!isUnlocked);
     tile.unLockValue->SetText("Unlock Lv" + std::to_string(cardUnlockLevels[i]));
     OnClick(tile.self->Require<Button>(), [this, count] { OnSelectCardCount(count); });
@@ -231,7 +234,7 @@ void BetSelectUICtrl::OnRulerButtonClick() { UIManager::I().OpenUI(VQPUI::I().Bi
 void BetSelectUICtrl::OnPlayNowClick() {
   if (isLeaving_) return;
   if (PlayerGD::r().DiamonCount < Fee()) {
-    //@store
+    GameChargeUICtrl::Show(GameChargeUICtrl::DiamonType);
     return;
   }
   isLeaving_ = true;
@@ -246,7 +249,7 @@ void BetSelectUICtrl::OnPlayNowClick() {
     VQPCD::OpenGameMain();
     VQPCD::CloseUI(VQPUI::I().BetSelectUI, ClassicBingoEngine::LevelConfig());
   });
-  //@interad
+  AdsSuperManager::I().LoadInterAd();
   VQPCD::StopMusic(LevelMapCommonLogic::kMusic);
 }
 

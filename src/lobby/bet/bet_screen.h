@@ -1,5 +1,5 @@
-// Between a level and its round: the player chooses how many cards to play and the bet on each, and pays the fee in gems.
-// The level is ClassicBingoEngine::LevelConfig().
+// Between a level and its round: the player chooses how many cards to play and the bet on each, and pays the fee in
+// gems. The level is ClassicBingoEngine::LevelConfig().
 #pragma once
 
 #include <optional>

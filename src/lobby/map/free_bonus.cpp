@@ -1,6 +1,7 @@
 #include "lobby/map/free_bonus.h"
 
 #include <array>
+#include <utility>
 
 #include "bingo/engine/config/game_config.h"
 #include "core/helpers/random_helper.h"
@@ -11,6 +12,7 @@
 #include "framework/animation/clip_helpers.h"
 #include "framework/messages/message_bus.h"
 #include "framework/scheduling/scheduler.h"
+#include "lobby/store/store_window.h"
 #include "platform/animation/animation.h"
 #include "platform/scene/properties.h"
 #include "platform/ui/controls/button.h"
@@ -88,7 +90,7 @@ void FreeBounsCtrl::OnCollectClick() {
   if (isCollectButton_) {
     Collect();
   } else {
-    //@store
+    GameChargeUICtrl::Show(GameChargeUICtrl::DiamonType);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "lobby/map/level_map.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "bingo/engine/config/bet_rules.h"
@@ -145,7 +147,7 @@ void LevelMapUICtrl::BuildPages() {
 void LevelMapUICtrl::FillTile(const LevelItem_IC& tile, const GameLevelConfig& row) {
   tile.self->SetName(fmt::format("Level{}", row.Level));
   tile.icon->SetSprite(VQPCD::LoadLevelMapIcon(row.Level));
-  tile.icon->SetColor(IsLocked(row) ? Colors::kGray : Colors::kWhite);
+  tile.icon->SetColor(IsLocked(row) ? kGray : kWhite);
   tile.lockPart->SetActive(IsLocked(row));
   tile.unlockTip->SetText(fmt::format("Get <color=#55FF00>{} </color>Level", row.UnlockLevel));
   OnClick(tile.self->Require<Button>(), [this, row] { OnClickLevelItem(row); });
@@ -201,7 +203,7 @@ void LevelMapUICtrl::PlayUnlockAnimation(const std::vector<int>& levels) {
     AnimationExtension::OrderPlay(tile.lockIcon->Get<Animation>());
     Tweens::Sequence(this)
         .Wait(kUnlockSeconds)
-        .Call([icon = tile.icon] { icon->SetColor(Colors::kWhite); })
+        .Call([icon = tile.icon] { icon->SetColor(kWhite); })
         .Append(Tweens::Scale(tile.lockPart, 0.f, kUnlockSeconds))
         .Join(Tweens::MoveY(tile.lockPart, kLockFallY, kUnlockSeconds));
   }
@@ -263,7 +265,7 @@ void LevelMapUICtrl::TestSummary(const Handle<Node>& tile) {
   if (!engine) return;
 
   using enum ItemType;
-  const ToolsItem tallies[] = {{Xp, 50},   {Coin, 50},    {Diamond, 50},    {XpTool, 2},   {Bingo, 2},
+  const ToolsItem tallies[] = {{Xp, 50},      {Coin, 50},       {Diamond, 50}, {XpTool, 2},      {Bingo, 2},
                                {Puzzle, 100}, {MarkNumber, 50}, {DoubleXp, 1}, {DoubleAllWin, 1}};
   for (const auto& [kind, count] : tallies) engine->AddNRR(kind, count);
   engine->AddNRR(VQPCD::GetBoxType(BingoEngine::PerCardBet()), 1);

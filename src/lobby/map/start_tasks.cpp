@@ -1,7 +1,10 @@
 #include "lobby/map/start_tasks.h"
 
+#include <utility>
+
 #include "bingo/engine/config/game_config.h"
 #include "core/run_state.h"
+#include "data/login/user_manager.h"
 #include "data/player/pdm.h"
 #include "data/player/player_data.h"
 #include "data/player/player_game_data.h"
@@ -14,8 +17,12 @@
 #include "framework/scheduling/scheduler.h"
 #include "framework/screens/ui_manager.h"
 #include "framework/services/input_watcher.h"
+#include "lobby/quests/quest_manager.h"
+#include "shell/services/ads/ads_manager.h"
+#include "shell/services/ads/offerwall.h"
 #include "shell/services/device/sdk_manager.h"
 #include "shell/services/player/game_manager.h"
+#include "shell/services/user/user_service.h"
 #include "ui/dialogs/quit_dialog.h"
 #include "ui/overlay/tip_manager.h"
 #include "ui/sound/bingo_sounds.h"
@@ -50,12 +57,12 @@ void LevelMapCommonLogic::InitMannager() {
   if (std::exchange(RunState<LobbyStart>().managerIsInit, true)) return;
   InitPlayerData();
   VQGameManager::I().OutInit();
-  //@quests
+  GameTaskMananger::I().OutInit();
 }
 
 void LevelMapCommonLogic::InitPlayerData() {
   PlayerData& player = PlayerData::w();
-  (void)player; //@name
+  if (player.Name.empty()) player.Name = UserManager::RandomName();
 }
 
 void LevelMapCommonLogic::OnEnable() {
@@ -80,7 +87,8 @@ void LevelMapCommonLogic::OnLoadingShowFinish() {
   RunState<LobbyStart>().isShowLoading = false;
   DoLoadFinishThing();
   CLoger::Log("------ OnLoadingShowFinish----------");
-  //@ads
+  AdsSuperManager::I().Init();
+  OfferwallController::I().StartConnect();
 }
 
 void LevelMapCommonLogic::DoLoadFinishThing() {
@@ -114,7 +122,24 @@ void LevelMapCommonLogic::AddEmptyTask() {
 
 void LevelMapCommonLogic::CheckInviteReward() {
   if (PlayerData::r().GameId.empty()) return;
-  //@invite
+  AnalyseDefine::GetInviteUsers([lobby = Handle<LevelMapCommonLogic>(this)](const auto& invited) {
+    if (!invited || invited->empty()) return;
+    // The service has forgotten these players by now, so they are paid for whatever has become of the map.
+    const int count = static_cast<int>(invited->size());
+    const int gems = count * GameConfig::InviteReward;
+    PDM::ChangeDiamon(gems, PDM::kNoDelay, /*isBroadcaset=*/false);
+    GameTaskMananger::I().UpdateByTaskType(QuestType::InviteFriends, count);
+    if (lobby) {
+      lobby->QueueInviteReward(gems);
+    } else {
+      BroadcastGems(gems);
+    }
+  });
+}
+
+void LevelMapCommonLogic::QueueInviteReward(int gems) {
+  if (taskQuence_.TaskIsFinish()) return DoInviteReward(gems);
+  taskQuence_.AddTask([this, gems] { DoInviteReward(gems); });
 }
 
 void LevelMapCommonLogic::DoInviteReward(int gems) {

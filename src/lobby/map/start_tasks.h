@@ -28,6 +28,7 @@ class LevelMapCommonLogic : public Component {
   void AddEmptyTask();
 
   void CheckInviteReward();
+  void QueueInviteReward(int gems);
   /// Announces gems that have been credited already.
   void DoInviteReward(int gems);
 

@@ -1,8 +1,9 @@
-// The controller of an ordinary tutorial step, and the base of the special ones. The layout says what the step shows and
-// what ends it; the controller tells the driving screen and stores the step as finished.
+// The controller of an ordinary tutorial step, and the base of the special ones. The layout says what the step shows
+// and what ends it; the controller tells the driving screen and stores the step as finished.
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/tutorial/tutorial.h"

@@ -3,6 +3,7 @@
 #include "bingo/engine/round/engine_hooks.h"
 #include "bingo/play/cards/bingo_grid.h"
 #include "bingo/play/play_hooks.h"
+#include "bingo/play/top_bar/bingo_top_bar.h"
 #include "bingo/rooms/room_table.h"
 #include "data/login/login_hooks.h"
 #include "data/player/tutorial_data.h"
@@ -14,6 +15,7 @@
 #include "shell/services/device/sdk_manager.h"
 #include "shell/services/service_hooks.h"
 #include "ui/overlay/tip_manager.h"
+#include "ui/top_bar/top_bar.h"
 
 namespace {
 
@@ -32,6 +34,9 @@ void WireServices(ServiceHooks& hooks) {
     TipUIManagerCtrl::I().ShowRewardTip(notice.text, {notice.reward}, notice.onClose, notice.title);
   };
   hooks.showBoughtPowers = BingoShopUICtrl::BuyPowerSucess;
+  hooks.countCoins = [](CountChange change) {
+    if (TopBarCtrl::I()) VQTopBarCtrl::LerpChangeItem(ItemType::Coin, change.A, change.B);
+  };
   hooks.coverScreen = [](Callback<> onCovered) { TipUIManagerCtrl::I().SenceSwapAniShow(std::move(onCovered)); };
   hooks.uncoverScreen = [] { TipUIManagerCtrl::I().SenceSwapAniHidden(); };
 }

@@ -2,11 +2,15 @@
 
 #include "data/files/file_helper.h"
 #include "defs/project_define.h"
+#include "defs/project_message.h"
 #include "defs/screens.h"
 #include "framework/config/folder_layout.h"
+#include "framework/messages/message_bus.h"
 #include "framework/screens/ui_manager.h"
 #include "play/play_test.h"
 #include "shell/services/player/avatars.h"
+#include "shell/services/player/game_manager.h"
+#include "ui/overlay/tip_manager.h"
 
 namespace {
 
@@ -55,6 +59,17 @@ TEST_F(ShellScreensTest, EachMoreGamesIconOpensItsOwnLink) {
   game.Step(0.2);
   game.Tap("MoreGameUI/Content/Close");
   game.WaitGone("MoreGameUI");
+}
+
+TEST_F(ShellScreensTest, AChangeOfAccountReopensTheMapBehindTheClouds) {
+  Driver& game = StartAtMap();
+  VQGameManager::I().OutInit();
+  game.Step(2);
+  MessageManger::SendMessage(ProjectMessage::OnChangeAcount);
+  game.WaitGone("LevelMapUI");
+  EXPECT_TRUE(TipUIManagerCtrl::I().IsSwapScencing);
+  game.Wait("LevelMapUI");
+  game.WaitUntil("the clouds to part", [] { return !TipUIManagerCtrl::I().IsSwapScencing; });
 }
 
 TEST_F(ShellScreensTest, TheDebugToolsFoldOutAndEmptyTheBundleFolder) {

@@ -101,13 +101,12 @@ void StartMain::StartGame() {
   MessageManger::AddEvent(this, AssetsSyncEvent::SyncFinish, &StartMain::OnUpdateStaged);
   MessageManger::AddEvent(this, ProjectMessage::LoadingShowFinish, &AnalyseDefine::Init);
   GameApp::SetIntoGame();
-  LoadUICtrl::ShowLoading(kLoadingSeconds, CanHurryLoading, {}, Guard(this, [this] {
-                            SchudleManger::I().Schudle(OpenLevelMap, kLevelMapDelaySeconds);
-                            BeforeLoading();
-                          }));
+  LoadUICtrl::ShowLoading(kLoadingSeconds, CanHurryLoading, /*callback=*/{}, Bind(this, &StartMain::BeforeLoading));
 }
 
 void StartMain::BeforeLoading() {
+  // First, so that a service that fails to start cannot keep the map from opening.
+  SchudleManger::I().Schudle(OpenLevelMap, kLevelMapDelaySeconds);
   if (splash_) splash_->Destroy();
   FrameManager::I().Init();
   PlayerInputManager::I().Init();

@@ -17,9 +17,12 @@
 #include "lobby/tutorial/daub_step.h"
 #include "lobby/tutorial/opening_step.h"
 #include "lobby/tutorial/step_button.h"
+#include "lobby/videos/earn_dialog.h"
+#include "lobby/videos/video_buttons.h"
 #include "platform/layout/component_table.h"
 
 void AddLobbyComponents(ComponentTable& table) {
+  table.Add<AdEarnUICtrl>("AdEarnUICtrl");
   table.Add<BetSelectUICtrl>("BetSelectUICtrl");
   table.Add<BingoBetGuideUICtrl>("BingoBetGuideUICtrl");
   table.Add<BingoShopUICtrl>("BingoShopUICtrl");
@@ -34,8 +37,10 @@ void AddLobbyComponents(ComponentTable& table) {
   table.Add<ListChargeUICtrl>("ListChargeUICtrl");
   table.Add<NewThemeOpenUICtrl>("NewThemeOpenUICtrl");
   table.Add<PageButtons>("PageButtons");
+  table.Add<RewardVideoBtn>("RewardVideoBtn");
   table.Add<StartTipTouristyUICtrl>("StartTipTouristyUICtrl");
   table.Add<StepButton>("StepButton");
   table.Add<ToristAutoFinish>("ToristAutoFinish");
   table.Add<VideoBingoGuideUICtrl>("VideoBingoGuideUICtrl");
+  table.Add<WatchVideoAdCtrl>("WatchVideoAdCtrl");
 }

@@ -1,6 +1,8 @@
 #include "shell/components.h"
 
 #include "platform/layout/component_table.h"
+#include "shell/desktop/ad_card.h"
+#include "shell/desktop/desktop_billing.h"
 #include "shell/desktop/photo_prompt.h"
 #include "shell/screens/consent_dialog.h"
 #include "shell/screens/debug_screen.h"
@@ -12,7 +14,9 @@
 #include "shell/startup/start_main.h"
 
 void AddShellComponents(ComponentTable& table) {
+  table.Add<AdCard>("AdCard");
   table.Add<AdsSuperManager>("AdsSuperManager");
+  table.Add<BillingDialog>("BillingDialog");
   table.Add<DebugUICtrl>("DebugUICtrl");
   table.Add<GameApp>("GameApp");
   table.Add<LoadUICtrl>("LoadUICtrl");

@@ -11,6 +11,8 @@
 #include "lobby/store/power_shop.h"
 #include "lobby/store/store_window.h"
 #include "lobby/tutorial/daub_step.h"
+#include "shell/desktop/desktop_ads.h"
+#include "shell/desktop/desktop_billing.h"
 #include "shell/desktop/desktop_device.h"
 #include "shell/services/device/sdk_manager.h"
 #include "shell/services/service_hooks.h"
@@ -52,7 +54,11 @@ void WirePlay(PlayHooks& hooks) {
 }
 
 /// The desktop's stand-ins for the phone's plug-ins.
-void InstallPlugins() { Plugins::Install<DevicePlugin>(std::make_shared<DesktopDevice>()); }
+void InstallPlugins() {
+  Plugins::Install<DevicePlugin>(std::make_shared<DesktopDevice>());
+  Plugins::Install<GoogleBillingPlugin>(std::make_shared<DesktopBilling>());
+  AdKits::I() = {.ads = std::make_shared<DesktopAds>(), .offerwall = std::make_shared<DesktopOfferwall>()};
+}
 
 }  // namespace
 

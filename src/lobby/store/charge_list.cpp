@@ -9,6 +9,7 @@
 #include "platform/ui/controls/toggle.h"
 #include "shell/services/purchases/products.h"
 #include "shell/services/purchases/purchase_manager.h"
+#include "ui/sound/ui_sound.h"
 #include "ui/top_bar/top_bar.h"
 
 namespace {
@@ -61,6 +62,7 @@ void ListChargeUICtrl::OnBought(int selection) {
   const auto amountOf = isCoins ? IAPDefine::IndexToCointCount : IAPDefine::IndexToDiamonCount;
   const auto fly = isCoins ? TopBarCtrl::FlyCoin : TopBarCtrl::FlyDiamon;
   fly(goodsList_->Child(selection)->WorldPosition(), kFlyingIcons, kFlySeconds);
+  UISoundCtrl::PlaySound(SoundType::bonus_get);
   CheckRemoveAd();
   FunHelper::SafeInvoke(onBuyFinish, ChargeType, amountOf(selection));
 }

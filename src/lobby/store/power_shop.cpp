@@ -9,6 +9,7 @@
 #include "lobby/store/store_window.h"
 #include "shell/services/purchases/power_packs.h"
 #include "shell/services/purchases/purchase_manager.h"
+#include "ui/sound/ui_sound.h"
 
 namespace {
 
@@ -91,6 +92,7 @@ void BingoShopUICtrl::BuyGoods(int goodId) {
 }
 
 void BingoShopUICtrl::PlaySucess(const PowerGoods& pack) {
+  UISoundCtrl::PlaySound(SoundType::bonus_get);
   for (int index = 0; index < std::ssize(kPowers); ++index) {
     if (std::ranges::count(pack.contant.types, kPowers[index].type) == 0) continue;
     ShowCount(index);

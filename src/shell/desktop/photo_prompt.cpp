@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "framework/screens/ui_manager.h"
-#include "platform/assets/assets.h"
-#include "platform/assets/layout_template.h"
 #include "platform/device/application.h"
 #include "platform/device/files.h"
 #include "platform/render/bitmap.h"
 #include "platform/scene/log.h"
-#include "ui/dialogs/dialog.h"
+#include "platform/scene/scene.h"
 
 namespace {
 
@@ -57,9 +54,8 @@ Bitmap SquarePhotoOf(const Bitmap& picture) {
 
 void PhotoPrompt::Show(std::filesystem::path target, Callback<bool> onDone) {
   if (Scene::FindComponent<PhotoPrompt>()) return;
-  const auto layout = Assets::Load<LayoutTemplate>(kLayout);
-  if (!layout) return onDone(false);
-  const Handle<PhotoPrompt> prompt = layout->Instantiate(UIManager::UIRoot())->Require<PhotoPrompt>();
+  const Handle<PhotoPrompt> prompt = Open<PhotoPrompt>(kLayout);
+  if (!prompt) return onDone(false);
   prompt->target_ = std::move(target);
   prompt->onDone_ = std::move(onDone);
 }
@@ -69,10 +65,8 @@ void PhotoPrompt::InitUIEvent() {
   Application::OnFileDropped().Add(this, Bind(this, &PhotoPrompt::OnFileDropped));
 }
 
-void PhotoPrompt::OnStart() { DialogPanel::Open(Require("Content")); }
-
 void PhotoPrompt::OnFileDropped(const std::filesystem::path& file) {
-  if (!onDone_) return;
+  if (IsDismissed()) return;
   const std::optional<Bitmap> picture = ReadPicture(file);
   if (!picture) {
     Require("Content/Well/Hint")->SetActive(false);
@@ -85,7 +79,5 @@ void PhotoPrompt::OnFileDropped(const std::filesystem::path& file) {
 }
 
 void PhotoPrompt::Finish(bool isTaken) {
-  DialogPanel::Close(Require("Content"));
-  Owner()->DestroyAfter(Dialog::kCloseSeconds);
-  std::exchange(onDone_, {})(isTaken);
+  if (Dismiss()) onDone_(isTaken);
 }

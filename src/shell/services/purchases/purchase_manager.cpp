@@ -4,6 +4,7 @@
 #include "data/codec/json.h"
 #include "framework/config/logger.h"
 #include "platform/device/stored_settings.h"
+#include "shell/services/user/user_client.h"
 
 void InAppPurchManager::Init(std::unique_ptr<IPurchManager> channel, std::span<IAPGoods> goods, GrantCallback handler) {
   if (!channel) return;
@@ -58,6 +59,10 @@ void InAppPurchManager::PurchCallback(bool ok, const std::string& storeId, const
   if (const auto pending = goodsPurchDatas_.extract(storeId)) {
     goods.PurchData = pending.mapped();
     SavePurchDatas();
+  }
+  if (ok) {
+    AnalyseManager::I().UserEvent("IAP",
+                                  JsonValue::Object{{"GoodsId", storeId}, {"Price", goods.GetPrice(ChannelKey())}});
   }
   purchCallback_(ok, goods, info);
   FunHelper::SafeInvoke(purchCallBacks_[goods.GameId], ok, info);

@@ -1,0 +1,20 @@
+// The showing of an ad on the desktop. It can be closed at any time; a rewarded one pays once it has run to its end.
+#pragma once
+
+#include "shell/desktop/device_prompt.h"
+#include "shell/services/ads/ad_kits.h"
+
+class AdCard : public DevicePrompt {
+ public:
+  /// Answers false when the card cannot be shown.
+  static bool Show(AdFormat format, AdEvents events);
+
+ protected:
+  void InitUIEvent() override;
+  void OnUpdate() override;
+
+ private:
+  AdEvents events_;
+  /// Until the reward; 0 when there is none to wait for.
+  float secondsLeft_ = 0;
+};

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "bingo/play/components.h"
+#include "bingo/rooms/views/components.h"
 #include "framework/components.h"
 #include "lobby/components.h"
 #include "platform/assets/assets.h"
@@ -19,6 +20,7 @@ void PrepareGame() {
   AddFrameworkComponents(table);
   AddUiComponents(table);
   AddPlayComponents(table);
+  AddRoomComponents(table);
   AddLobbyComponents(table);
   AddShellComponents(table);
   WireLayers();

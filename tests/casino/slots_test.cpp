@@ -20,7 +20,8 @@ constexpr int kSide = 3;
 /// 'W' is a wild, and 'S' a scatter that no wild stands in for.
 Symbol SymbolOf(char letter) {
   if (letter == 'W') return std::make_shared<ReelItem>(ReelItemType::Wild, ReelItemTraits{.IsWild = true});
-  if (letter == 'S') return std::make_shared<ReelItem>(ReelItemType::Scatter, ReelItemTraits{.WildMask = WildMask::None});
+  if (letter == 'S')
+    return std::make_shared<ReelItem>(ReelItemType::Scatter, ReelItemTraits{.WildMask = WildMask::None});
   return std::make_shared<ReelItem>(*EnumFromName<ReelItemType>({&letter, 1}));
 }
 
@@ -43,7 +44,8 @@ class SmallMachine : public SlotsMachine {
     const auto hasThree = [](const ItemsMatcher& matcher) { return matcher.MatcheHit.size() >= 3; };
     if (key == "lines") Engine->AddMatcher(std::make_shared<LineMatcher>());
     if (key == "ways") Engine->AddMatcher(std::make_shared<NoLineMatcher>());
-    if (key == "scatter") Engine->AddMatcher(std::make_shared<ItemsMatcher>("scatter", 50, std::vector{anyScatter}, hasThree));
+    if (key == "scatter")
+      Engine->AddMatcher(std::make_shared<ItemsMatcher>("scatter", 50, std::vector{anyScatter}, hasThree));
   }
 
  private:
@@ -60,21 +62,25 @@ class SmallMachine : public SlotsMachine {
   }
 
   void AddMatchTypes() override {
-    Engine->AddMatchTypes({std::make_shared<LineMatchType>(SymbolOf('A'), 3, 10), std::make_shared<LineMatchType>(SymbolOf('B'), 2, 1),
+    Engine->AddMatchTypes({std::make_shared<LineMatchType>(SymbolOf('A'), 3, 10),
+                           std::make_shared<LineMatchType>(SymbolOf('B'), 2, 1),
                            std::make_shared<BaseMatchType>("3_Wild", 100)});
   }
 
   void AddPayLines() override {
-    for (int row = 0; row < kSide; ++row) Engine->AddPayLines({std::make_shared<SlotsPayLine>(row, std::vector(kSide, row))});
+    for (int row = 0; row < kSide; ++row)
+      Engine->AddPayLines({std::make_shared<SlotsPayLine>(row, std::vector(kSide, row))});
   }
 };
 
 TEST(SlotSymbols, WildsStandInWithinTheirFamilies) {
-  const auto symbol = [](WildMask mask, bool isWild) { return ReelItem(ReelItemType::A, {.WildMask = mask, .IsWild = isWild}); };
+  const auto symbol = [](WildMask mask, bool isWild) {
+    return ReelItem(ReelItemType::A, {.WildMask = mask, .IsWild = isWild});
+  };
   using enum WildMask;
   const std::tuple<ReelItem, ReelItem, bool> cases[] = {
-      {symbol(AllWilds, true), symbol(Wild3, false), true}, {symbol(AllWilds, true), symbol(None, false), false},
-      {symbol(Wild1, true), symbol(Wild2, true), false},    {symbol(Wild1, true), symbol(None, true), true},
+      {symbol(AllWilds, true), symbol(Wild3, false), true},     {symbol(AllWilds, true), symbol(None, false), false},
+      {symbol(Wild1, true), symbol(Wild2, true), false},        {symbol(Wild1, true), symbol(None, true), true},
       {symbol(Wild1 | Wild2, true), symbol(Wild2, true), true},
   };
   for (const auto& [a, b, matches] : cases) {
@@ -117,10 +123,9 @@ TEST(SlotEngine, GivesUpSteeringAfterTenTries) {
 
 TEST(SlotEngine, EachMatcherPaysItsOwnWay) {
   const std::tuple<std::string, std::string, double> cases[] = {
-      {"lines", "WAA AWA BBC", 21}, {"lines", "WWW KAA BBB", 100},  // three Bs have no price, and two are not tried
-      {"lines", "WAB WBA KKK", 1},  {"ways", "AAA BAL CKM", 20},
-      {"ways", "AAK WAA CKM", 40},  {"scatter", "SKK KSK WKS", 50},
-      {"scatter", "SKK KSK KKW", 0},
+      {"lines", "WAA AWA BBC", 21},   {"lines", "WWW KAA BBB", 100},  // three Bs have no price, and two are not tried
+      {"lines", "WAB WBA KKK", 1},    {"ways", "AAA BAL CKM", 20},   {"ways", "AAK WAA CKM", 40},
+      {"scatter", "SKK KSK WKS", 50}, {"scatter", "SKK KSK KKW", 0},
   };
   for (const auto& [matcher, rows, payOut] : cases) {
     SmallMachine machine;
@@ -247,7 +252,8 @@ TEST_F(SlotGame, ReelsStopOnTheOutcomeAndEveryKindOfWinIsShown) {
 TEST_F(SlotGame, BetButtonsWorkOnlyWithinTheList) {
   EXPECT_EQ(screen_->TotalBetText->GetText(), "30");  // 15 a line lies midway, and the lower bet wins
   EXPECT_FALSE(screen_->BetReduceButton->IsInteractable());
-  for (const auto& [button, total] : {std::pair{"More", "60"}, {"Most", "3,000"}, {"More", "3,000"}, {"Less", "1,500"}}) {
+  for (const auto& [button, total] :
+       {std::pair{"More", "60"}, {"Most", "3,000"}, {"More", "3,000"}, {"Less", "1,500"}}) {
     Gestures::Tap(root_->Require(button));
     StepFrames(2);
     EXPECT_EQ(screen_->TotalBetText->GetText(), total);
@@ -258,8 +264,8 @@ TEST_F(SlotGame, ReportsSpinsRefusalsAndTheEndsOfGroups) {
   using enum SGMEvent;
   std::vector<SGMEvent> events;
   MessageManger::AddEvent(game_.Get(),
-                          {SpinStart, SpinFinish, SpinFail, AutoSpinGroupSuspend, AutoSpinGroupFinish, FreeSpinGroupFinish,
-                           UserSpinTaskStart, UserSpinTaskFinish},
+                          {SpinStart, SpinFinish, SpinFail, AutoSpinGroupSuspend, AutoSpinGroupFinish,
+                           FreeSpinGroupFinish, UserSpinTaskStart, UserSpinTaskFinish},
                           [&](SGMEvent id) { events.push_back(id); });
   const SpinInput input{.SpinType = SlotSpinType::Free, .IsAuto = true};
   game_->StartAutoSpin(1);

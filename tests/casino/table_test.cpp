@@ -12,7 +12,6 @@
 namespace casino {
 namespace {
 
-using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -68,7 +67,7 @@ TEST_F(Table, EvenStacksGrowWithTheShare) {
   for (const auto& [value, min, max, height] :
        {std::tuple{0, 0, 100, 1}, {50, 0, 100, 5}, {900, 0, 100, 10}, {5, 5, 5, 10}, {4, 5, 5, 1}}) {
     heap->ShowFixColumnValue(value, min, max);
-    EXPECT_THAT(Heights(heap), AllOf(testing::SizeIs(3), Each(height))) << value;
+    EXPECT_THAT(Heights(heap), ElementsAre(height, height, height)) << value;
   }
 }
 

@@ -11,8 +11,16 @@ enum class PoolObjType { None, Cue, CueBall, ChildBall, WinObj, Floor, Cushion, 
 
 constexpr auto NamesOf(PoolObjType) {
   using enum PoolObjType;
-  return NameTable<PoolObjType>({{None, "None"}, {Cue, "Cue"}, {CueBall, "CueBall"}, {ChildBall, "ChildBall"}, {WinObj, "WinObj"},
-       {Floor, "Floor"}, {Cushion, "Cushion"}, {CushionEnd, "CushionEnd"}, {Hole, "Hole"}, {Camera, "Camera"}});
+  return NameTable<PoolObjType>({{None, "None"},
+                                 {Cue, "Cue"},
+                                 {CueBall, "CueBall"},
+                                 {ChildBall, "ChildBall"},
+                                 {WinObj, "WinObj"},
+                                 {Floor, "Floor"},
+                                 {Cushion, "Cushion"},
+                                 {CushionEnd, "CushionEnd"},
+                                 {Hole, "Hole"},
+                                 {Camera, "Camera"}});
 }
 
 class PoolTablePiece : public Component {

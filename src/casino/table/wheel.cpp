@@ -13,7 +13,9 @@ namespace {
 /// In sectors. A stop that rounding has left a hair short of its sector still counts as that sector.
 constexpr float kSectorTolerance = 0.001f;
 
-float SectorAngle(int count, int index) { return WheelCtrl::kFullTurn / static_cast<float>(count) * static_cast<float>(index); }
+float SectorAngle(int count, int index) {
+  return WheelCtrl::kFullTurn / static_cast<float>(count) * static_cast<float>(index);
+}
 
 }  // namespace
 

@@ -14,7 +14,8 @@ class WheelCtrl : public Component {
   static constexpr float kFullTurn = 360;
 
   /// `speed`, in degrees a second, sets the number of whole turns on the way. Ignored during another spin.
-  void SpinWheel(float stopAngle, float time, Callback<> whenDone = {}, int direction = Clockwise, float speed = kFullTurn);
+  void SpinWheel(float stopAngle, float time, Callback<> whenDone = {}, int direction = Clockwise,
+                 float speed = kFullTurn);
   /// The same, to sector `index` of `count`.
   void SpinWheelToIndex(int count, int index, float time, Callback<> whenDone = {}, int direction = Clockwise,
                         float speed = kFullTurn);

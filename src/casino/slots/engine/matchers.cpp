@@ -32,7 +32,8 @@ ItemMatchResult::ItemMatchResult(std::string key, double payOut, Cells items) {
   Items = std::move(items);
 }
 
-ItemMatchResult::ItemMatchResult(MatchTypeRef entry, Cells items) : ItemMatchResult({}, entry->PayOut(), std::move(items)) {
+ItemMatchResult::ItemMatchResult(MatchTypeRef entry, Cells items)
+    : ItemMatchResult({}, entry->PayOut(), std::move(items)) {
   MatchType = std::move(entry);
 }
 

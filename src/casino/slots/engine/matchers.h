@@ -1,4 +1,5 @@
-// The three ways of winning (along pay lines, anywhere on the grid, and all ways), with their pay-table entries and wins.
+// The three ways of winning (along pay lines, anywhere on the grid, and all ways), with their pay-table entries and
+// wins.
 #pragma once
 
 #include <functional>

@@ -12,7 +12,8 @@ namespace casino {
 /// A cell of the grid. A spin changes its symbol in place, so whoever holds it always sees the latest spin.
 struct MatchItem {
   MatchItem() = default;
-  MatchItem(int reelIndex, int rowIndex, Symbol id = {}) : Id(std::move(id)), ReelIndex(reelIndex), RowIndex(rowIndex) {}
+  MatchItem(int reelIndex, int rowIndex, Symbol id = {})
+      : Id(std::move(id)), ReelIndex(reelIndex), RowIndex(rowIndex) {}
 
   void SetPos(int reelIndex, int rowIndex);
   void SetId(Symbol id) { Id = std::move(id); }

@@ -26,7 +26,8 @@ void SlotReelSpinner::Describe(Properties& properties) {
   properties("SpinerName", SpinerName);
 }
 
-void SlotReelSpinner::Init(int index, int rowCount, Binder updateDataIndex, Handle<Node> itemTemplate, Handle<Node> contaner) {
+void SlotReelSpinner::Init(int index, int rowCount, Binder updateDataIndex, Handle<Node> itemTemplate,
+                           Handle<Node> contaner) {
   Init(index, std::move(updateDataIndex), itemTemplate, std::move(contaner));
   rowCount_ = rowCount;
   itemHeight_ = Along(itemTemplate->Size(), ScrollDirection);
@@ -51,7 +52,7 @@ void SlotReelSpinner::DoStartSpin() {
   SchudleManger::I().PerFrame({this, &SlotReelSpinner::SpinUpdate});
 }
 
-bool SlotReelSpinner::SpinUpdate() {
+bool SlotReelSpinner::SpinUpdate(float, int) {
   float speed = targetSpeed_;
   if (acceleratUseTime_ < acceleratTime_) {
     acceleratUseTime_ += FrameTime::Delta();

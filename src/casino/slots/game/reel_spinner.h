@@ -20,7 +20,8 @@ class SlotReelSpinner : public LoopScrollReel {
   static constexpr int kFiller = 100000;
 
   using LoopScrollReel::Init;
-  virtual void Init(int index, int rowCount, Binder updateDataIndex, Handle<Node> itemTemplate, Handle<Node> contaner = {});
+  virtual void Init(int index, int rowCount, Binder updateDataIndex, Handle<Node> itemTemplate,
+                    Handle<Node> contaner = {});
 
   /// Speeds are units a second toward the lower end. During a spin these only change the speed.
   virtual void StartSpin(float startSpeed) { StartSpin(startSpeed, startSpeed, 0); }
@@ -44,7 +45,7 @@ class SlotReelSpinner : public LoopScrollReel {
  protected:
   virtual void DoStartSpin();
   /// One frame of scrolling; false ends it.
-  virtual bool SpinUpdate();
+  virtual bool SpinUpdate(float elapsed, int frame);
 
   /// A shown item, from the pool or else new.
   Handle<Node> TakeItem();

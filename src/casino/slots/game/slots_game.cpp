@@ -42,7 +42,9 @@ void SlotsGameMain::InitLineBets(std::int64_t playerChips, int lineCount) {
   MessageManger::SendMessage(SGMEvent::BetChange, OldAndNew<int>{-1, LineBetIndex});
 }
 
-std::int64_t SlotsGameMain::GetTotalBetCount() const { return LineBetCount() * std::ssize(Machine->Engine->PayLines()); }
+std::int64_t SlotsGameMain::GetTotalBetCount() const {
+  return LineBetCount() * std::ssize(Machine->Engine->PayLines());
+}
 
 void SlotsGameMain::UpdateLineBetIndex(int index) {
   if (index < 0 || index >= std::ssize(LineBetList) || index == LineBetIndex) return;
@@ -51,7 +53,8 @@ void SlotsGameMain::UpdateLineBetIndex(int index) {
 
 void SlotsGameMain::UpdateSpinType(SlotSpinType spinType, int count) {
   if (spinType == SlotSpinType::Free) FreeSpinCount = count;
-  MessageManger::SendMessage(SGMEvent::SpinTypeChange, OldAndNew<SlotSpinType>{std::exchange(SpinType, spinType), spinType});
+  MessageManger::SendMessage(SGMEvent::SpinTypeChange,
+                             OldAndNew<SlotSpinType>{std::exchange(SpinType, spinType), spinType});
 }
 
 void SlotsGameMain::StartAutoSpin(int count) {

@@ -16,8 +16,9 @@ Handle<Animation> AnimationOf(const Handle<Node>& item) { return item ? item->Ge
 
 }  // namespace
 
-Handle<Polyline> SlotsCF::DrawWinLine(const Cells& cells, const Handle<Node>& lineTemplate, const Handle<Node>& contaner,
-                                      const std::function<Vec2(int, int)>& positionOf, float offset) {
+Handle<Polyline> SlotsCF::DrawWinLine(const Cells& cells, const Handle<Node>& lineTemplate,
+                                      const Handle<Node>& contaner, const std::function<Vec2(int, int)>& positionOf,
+                                      float offset) {
   if (!lineTemplate || !lineTemplate->Get<Polyline>()) return {};
   std::vector<Vec2> points;
   for (const Cell& cell : cells) points.push_back(positionOf(cell->ReelIndex, cell->RowIndex));
@@ -106,7 +107,8 @@ void SlotsGameMainUI::ForeachSpinnerItem(const Callback<int, int, Handle<Node>>&
   }
 }
 
-void SlotsGameMainUI::OprationWinLines(const Callback<Polyline&>& action, const std::optional<std::vector<int>>& showLines) const {
+void SlotsGameMainUI::OprationWinLines(const Callback<Polyline&>& action,
+                                       const std::optional<std::vector<int>>& showLines) const {
   for (const auto& [id, line] : WinLineEffects) {
     if (!showLines || std::ranges::count(*showLines, id) > 0) action(*line);
   }

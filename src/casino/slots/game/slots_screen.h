@@ -51,7 +51,8 @@ class SlotsGameMainUI : public Tracked {
   virtual Handle<Node> GetSpinnerItem(int reel, int row) const;
   virtual void ForeachSpinnerItem(const Callback<int /*reel*/, int /*row*/, Handle<Node>>& action) const;
   /// For the lines of those ids, or for all.
-  virtual void OprationWinLines(const Callback<Polyline&>& action, const std::optional<std::vector<int>>& showLines = {}) const;
+  virtual void OprationWinLines(const Callback<Polyline&>& action,
+                                const std::optional<std::vector<int>>& showLines = {}) const;
 
   Handle<Component> Host;
   std::vector<Handle<SlotReelSpinner>> ReelSpinners;
@@ -83,7 +84,8 @@ class SlotsGameMainUI : public Tracked {
   virtual void DoMaxBet() { gameMain->UpdateLineBetIndex(LastBetIndex()); }
 
   virtual void InitReelSpinner(SlotReelSpinner& spinner, int index, int rowCount);
-  virtual void OnSpinerItemUpdate(const SlotReelSpinner& spinner, const Handle<Node>& item, int dataIndex, int posIndex);
+  virtual void OnSpinerItemUpdate(const SlotReelSpinner& spinner, const Handle<Node>& item, int dataIndex,
+                                  int posIndex);
   virtual void ShowSpinnerItem(const Symbol& symbol, const Handle<Node>& item) { ShowReelItem(symbol, item); }
 
   virtual void OnSpinStart();

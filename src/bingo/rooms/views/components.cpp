@@ -1,0 +1,3 @@
+#include "bingo/rooms/views/components.h"
+
+void AddRoomComponents(ComponentTable& table) { rooms::AddPyramidView(table); }

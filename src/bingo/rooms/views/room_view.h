@@ -1,0 +1,32 @@
+// The base of the views of rooms with a goal of their own, with the moves that most of them make.
+#pragma once
+
+#include "bingo/play/cards/room_card_views.h"
+#include "bingo/rooms/rules/collect_rule.h"
+#include "platform/animation/tweens.h"
+
+namespace rooms {
+
+class RoomView : public SpecialBingoPanelCtrl {
+ protected:
+  /// How long an item takes from its cell to its place in the goal.
+  static constexpr float kFlightSeconds = 0.5f;
+
+  /// A shown copy of `original` on the cell, under `parent` or else among the card's effects.
+  Handle<Node> CopyOnto(const BingoGridNode& cell, const Handle<Node>& original, const Handle<Node>& parent = {}) const;
+
+  /// Moves `item` onto `target`, destroys it there and runs `onArrival`. It follows a card that is moved or rescaled
+  /// meanwhile. The answer is the running sequence, which dies with the view.
+  TweenSequence FlyTo(const Handle<Node>& item, const Handle<Node>& target, Callback<> onArrival,
+                      float seconds = kFlightSeconds);
+};
+
+/// The child that stands for the cell's room kind, in a list that begins with kind 1.
+Handle<Node> ChildForKind(const Handle<Node>& list, const BingoNode& cell);
+
+void HideChildren(const Handle<Node>& parent);
+
+/// Where `target` is, in the space that `item` moves in.
+Vec2 PlaceOf(const Handle<Node>& target, const Handle<Node>& item);
+
+}  // namespace rooms

@@ -12,6 +12,7 @@
 #include "lobby/store/charge_list.h"
 #include "lobby/store/power_shop.h"
 #include "lobby/store/store_window.h"
+#include "lobby/summary/summary_screen.h"
 #include "lobby/tutorial/auto_finish.h"
 #include "lobby/tutorial/bet_step.h"
 #include "lobby/tutorial/daub_step.h"
@@ -40,6 +41,7 @@ void AddLobbyComponents(ComponentTable& table) {
   table.Add<RewardVideoBtn>("RewardVideoBtn");
   table.Add<StartTipTouristyUICtrl>("StartTipTouristyUICtrl");
   table.Add<StepButton>("StepButton");
+  table.Add<SummaryUICtrl>("SummaryUICtrl");
   table.Add<ToristAutoFinish>("ToristAutoFinish");
   table.Add<VideoBingoGuideUICtrl>("VideoBingoGuideUICtrl");
   table.Add<WatchVideoAdCtrl>("WatchVideoAdCtrl");

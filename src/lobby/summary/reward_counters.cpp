@@ -1,0 +1,86 @@
+#include "lobby/summary/reward_counters.h"
+
+#include "bingo/engine/config/item_kinds.h"
+#include "bingo/engine/payout/summary_info.h"
+#include "framework/animation/clip_helpers.h"
+#include "ui/overlay/tip_manager.h"
+#include "ui/sound/bingo_sounds.h"
+#include "ui/text/number_format.h"
+#include "ui/transitions/ui_functions.h"
+
+namespace {
+
+constexpr float kCountSeconds = 0.5f;
+constexpr float kFlightSeconds = 0.5f;
+constexpr float kAppearSeconds = 0.3f;
+
+std::string ShortAmount(std::int64_t count) { return NumberExtention::ToKMBStr(count); }
+
+}  // namespace
+
+RewardCounters::RewardItem_IC::RewardItem_IC(const Handle<Node>& node)
+    : self(node), icon(node->Require("Icon")), count(node->Require<Text>("Count")) {}
+
+RewardCounters::RewardCounters(const Handle<Node>& rewadItems, PlaybackTimeline& timeline) : timeline_(timeline) {
+  for (int i = 0; const ItemType kind : SummaryItemTypes) {
+    counters_.emplace(kind, Counter{RewardItem_IC(rewadItems->Child(i++))});
+    Set(kind, 0);
+  }
+}
+
+void RewardCounters::Add(ItemType kind, int change) {
+  Counter& counter = counters_.at(kind);
+  counter.startValue = counter.endValue;
+  counter.endValue += change;
+}
+
+void RewardCounters::CountUp(ItemType kind) {
+  if (timeline_.IsSkipped()) return;
+  const Counter& counter = counters_.at(kind);
+  UICF::LerpNumberText(counter.item.count, counter.startValue, counter.endValue, kCountSeconds, ShortAmount);
+}
+
+void RewardCounters::Set(ItemType kind, int amount) {
+  Counter& counter = counters_.at(kind);
+  counter.startValue = counter.endValue = amount;
+  counter.item.count->StopAllRoutines();
+  counter.item.count->SetText(ShortAmount(amount));
+}
+
+void RewardCounters::PlayIcon(ItemType kind) const {
+  AnimationExtension::OrderPlay(counters_.at(kind).item.icon->Get<Animation>());
+}
+
+void RewardCounters::FlyItemToRewardItem(ItemType kind, int count, Vec2 start, FlyMoveType moveType) {
+  if (timeline_.IsSkipped()) return;
+  if (const Handle<Node> counter = counters_.at(kind).item.self; !counter->IsActiveSelf()) {
+    counter->SetActive(true);
+    counter->SetScale(0);
+    counter->BringToFront();
+    timeline_.Sequence().Append(Tweens::Scale(counter, 1, kAppearSeconds)).Call([=, this] {
+      FlyItemToRewardItem(kind, count, start, moveType);
+    });
+    return;
+  }
+
+  const auto onStart = [this](int, const Handle<Node>& icon) {
+    if (timeline_.IsSkipped()) return icon->SetActive(false);
+    VQPCD::PlaySound(SoundType::sum_fly);
+  };
+  const auto onLanded = [=, this](int index, const Handle<Node>&) { OnIconLanded(kind, count, index == 0); };
+  const auto type = static_cast<FlyObjType>(VQPCD::GetTipFlyType(kind));
+  TipUIManagerCtrl::MultipleFlyObj(type, start, IconPosition(kind), count)
+      .SetTime(kFlightSeconds)
+      .SetMoveType(moveType)
+      .SetPerStart(Guard(timeline_.Screen(), onStart))
+      .SetPerFinish(Guard(timeline_.Screen(), onLanded))
+      .Start();
+}
+
+void RewardCounters::OnIconLanded(ItemType kind, int count, bool isFirst) {
+  if (timeline_.IsSkipped()) return;
+  PlayIcon(kind);
+  if (!isFirst) return;
+  CountUp(kind);
+  TipUIManagerCtrl::I().ShowFlyText(counters_.at(kind).item.count->Owner()->WorldPosition(), "+" + ShortAmount(count));
+}

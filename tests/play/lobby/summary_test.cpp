@@ -1,0 +1,244 @@
+#include <gmock/gmock.h>
+
+#include "bingo/engine/payout/puzzle_detail.h"
+#include "bingo/engine/payout/puzzle_manager.h"
+#include "bingo/play/round/round_screen.h"
+#include "data/player/pdm.h"
+#include "data/player/player_game_data.h"
+#include "data/player/player_options.h"
+#include "framework/messages/message_bus.h"
+#include "platform/ui/controls/button.h"
+#include "play/round/round_play_test.h"
+#include "ui/overlay/tip_manager.h"
+#include "ui/text/number_format.h"
+
+namespace {
+
+using enum ItemType;
+using Tally = std::vector<ToolsItem>;
+
+constexpr double kPlaybackSeconds = 90;
+constexpr char kSkip[] = "SummaryUI/**/SkipButton";
+constexpr char kContinue[] = "SummaryUI/**/ContiuneButton";
+constexpr char kLobby[] = "SummaryUI/TopBar/Back";
+
+/// Pays 600 coins and, at a bet of one, 5 gems. It does not reach the next level.
+const Tally kModestWin{{CoinTool, 2}, {DiamondTool, 3}, {Bingo, 2}};
+
+class SummaryTest : public RoundPlayTest {
+ protected:
+  void Begin(DriverOptions options = {}) {
+    StartAtMap(std::move(options));
+    PlayerGD::w().IsBuyRemoveAd = true;
+    MessageManger::AddEvent(this, ProjectMessage::SummaryFinish, [this] { ++summariesFinished_; });
+  }
+
+  /// Ends a round that has counted just this, and stops in the summary's first frames.
+  void FinishRoundWith(const Tally& tally, const RoundSetup& setup = {}) {
+    if (!IsStarted()) Begin();
+    StartRound(setup);
+    Engine().ClearnNRR();
+    for (const ToolsItem& item : tally) Engine().AddNRR(item.Type, item.Count);
+    coins_ = PlayerGD::r().CoinCount;
+    gems_ = PlayerGD::r().DiamonCount;
+    Round().DoGameOver(GameOverKind::GO_Player);
+    LeaveRound();
+  }
+
+  void WatchToTheEnd() {
+    Game().Wait(kContinue, kPlaybackSeconds);
+    Game().Step(1.5);
+  }
+
+  /// Waits for the screen, and for the clouds to part.
+  void ArriveAt(const std::string& screen) {
+    Game().Wait(screen);
+    Game().Step(2);
+    EXPECT_FALSE(Game().Has("SummaryUI"));
+  }
+
+  void ExpectModestWinPaidOnce() {
+    EXPECT_EQ(PlayerGD::r().CoinCount, coins_ + 600);
+    EXPECT_EQ(PlayerGD::r().DiamonCount, gems_ + 5);
+  }
+
+  void ExpectTopBarShowsTheSave() {
+    EXPECT_EQ(Game().Text("TopBar/Coin/Value"), NumberExtention::ToMoneyStr(PlayerGD::r().CoinCount));
+    EXPECT_EQ(Game().Text("TopBar/Diamond/Value"), NumberExtention::ToMoneyStr(PlayerGD::r().DiamonCount));
+    EXPECT_EQ(Game().Text("TopBar/Power/Value"), NumberExtention::ToMoneyStr(PlayerGD::r().GetPowerCount()));
+  }
+
+  void ExpectCountersShowTheWinnings() {
+    for (const ItemType kind : SummaryItemTypes) {
+      EXPECT_EQ(Game().Text("RewadItems/" + std::string(EnumName(kind)) + "/Count"),
+                NumberExtention::ToKMBStr(Engine().GetNRR(kind)));
+    }
+  }
+
+  int CoversShown() {
+    const auto covers = Game().Require("CollectContaner")->Child(0)->Children();
+    return static_cast<int>(std::ranges::count_if(covers, [](const auto& cover) { return cover->IsActive(); }));
+  }
+
+  std::int64_t coins_ = 0;
+  std::int64_t gems_ = 0;
+  int summariesFinished_ = 0;
+};
+
+TEST_F(SummaryTest, PlaysEveryStepInOrderAndEndsAtTheSavedAmounts) {
+  Begin();
+  PlayerGD::w().PlayerLevel = 40;
+  const Tally everything{{GiftBoxType::Box2, 1}, {Coin, 150},       {XpTool, 1}, {MarkNumber, 14},
+                         {CoinTool, 2},          {DiamondTool, 3},  {Bingo, 2},  {Power, 2},
+                         {DoubleXp, 1},          {DoubleAllWin, 1}, {Puzzle, 2}};
+  FinishRoundWith(everything, {.bet = 2});
+  EXPECT_EQ(Game().Text("Result/Won/Headline"), "2 BINGOS!");
+  EXPECT_FALSE(Game().Has(kLobby));
+
+  for (const std::string step : {"BoxReward", "XpToolsReward", "MarkReward", "CoinToolReward", "DiamonToolReward",
+                                 "BingoReward", "PowerReward", "DoubleXpRewad", "DoubleAllRewad", "PuzzleReward"}) {
+    Game().Wait("RewardInfoItems/" + step, 5);
+    Game().Step(1.4);
+    Shot("summary-" + step);
+  }
+  EXPECT_EQ(Game().Text("PuzzleReward/RewardCount"), "x 2");
+  WatchToTheEnd();
+  Shot("summary-end");
+  ExpectCountersShowTheWinnings();
+  ExpectTopBarShowsTheSave();
+  EXPECT_EQ(CoversShown(), 6 - ClassicBingoEngine::PuzzleDeatil()->GetCount);
+  EXPECT_FALSE(Game().Has(kSkip));
+}
+
+TEST_F(SummaryTest, ARoundWithoutWinningsStillEndsAtEveryWindowShape) {
+  for (const auto& [level, size] : {std::pair<int, PixelSize>{1, {1334, 750}}, {8, {1600, 720}}, {30, {1024, 768}}}) {
+    Begin({.size = size});
+    FinishRoundWith({}, {.level = level});
+    Game().Wait(kContinue, 5.5);
+    Game().Step(1);
+    Shot("summary-empty-" + std::to_string(level));
+    EXPECT_TRUE(Game().Has("Result/Played"));
+    EXPECT_EQ(CoversShown(), std::ssize(ClassicBingoEngine::PuzzleDeatil()->Detail));
+  }
+}
+
+TEST_F(SummaryTest, SkipPaysOnceWheneverItIsPressed) {
+  Begin();
+  int rounds = 0;
+  for (const double seconds : {0.9, 2.2, 3.0, 6.0, 12.0}) {
+    SCOPED_TRACE(seconds);
+    FinishRoundWith(kModestWin);
+    Game().Step(seconds);
+    const Vec2 skip = Game().Center(kSkip);
+    Game().Tap(skip);
+    Game().Tap(skip);
+    ExpectCountersShowTheWinnings();
+    ArriveAt("BetSelectUI");
+    ExpectModestWinPaidOnce();
+    ExpectTopBarShowsTheSave();
+    EXPECT_EQ(summariesFinished_, ++rounds);
+    EXPECT_EQ(PlayerGOD::r().PlayBingoTimes, rounds);
+    Game().Require("BetSelectUI")->Destroy();
+    if (const auto rules = Game().Find("BingoRuler")) rules->Destroy();
+  }
+}
+
+TEST_F(SummaryTest, SkipBeforeThePayoutPaysAndPlaysNothingBack) {
+  FinishRoundWith(kModestWin);
+  ASSERT_EQ(PlayerGD::r().CoinCount, coins_);
+  Game().TakeSounds();
+  Game().Require(kSkip)->Require<Button>()->onClick();
+  ExpectModestWinPaidOnce();
+  ArriveAt("BetSelectUI");
+  ExpectModestWinPaidOnce();
+  EXPECT_THAT(Game().TakeSounds().started, testing::Each(testing::Not(testing::HasSubstr("sum_"))));
+}
+
+TEST_F(SummaryTest, QuittingBeforeThePayoutKeepsTheWinnings) {
+  FinishRoundWith(kModestWin);
+  ASSERT_EQ(PlayerGD::r().CoinCount, coins_);
+  StartAtMap();
+  ExpectModestWinPaidOnce();
+}
+
+TEST_F(SummaryTest, LobbyAndContinueTogetherLeaveOnlyOnce) {
+  FinishRoundWith(kModestWin);
+  // As a purchase in the middle of the playback does.
+  Game().Step(2);
+  PDM::ChangeCoin(5000);
+  coins_ += 5000;
+  WatchToTheEnd();
+  ExpectTopBarShowsTheSave();
+
+  const Handle<Button> onward = Game().Require(kContinue)->Require<Button>();
+  Game().Tap(kLobby);
+  onward->onClick();
+  ArriveAt("LevelMapUI");
+  EXPECT_FALSE(Game().Has("BetSelectUI"));
+  EXPECT_EQ(summariesFinished_, 1);
+  ExpectModestWinPaidOnce();
+}
+
+TEST_F(SummaryTest, ALevelUpWaitsForItsDialogAndThenShowsItsCoins) {
+  Begin();
+  PlayerGD::w().LevelUpPalyTimes = 10;
+  FinishRoundWith({{Xp, 100000}});
+  Game().Wait("PlayerLevelUpUI", kPlaybackSeconds);
+  Game().Step(3);
+  Shot("summary-level-up");
+  EXPECT_EQ(Game().Text("PlayerLevelUpUI/**/PlayerLevel"), "2");
+  EXPECT_EQ(Game().Text("PlayerHeadPic/Level"), "Lv 1");
+  EXPECT_FALSE(Game().Has(kContinue));
+
+  Game().Tap("PlayerLevelUpUI/**/OkButton");
+  WatchToTheEnd();
+  EXPECT_EQ(PlayerGD::r().CoinCount, coins_ + 220);
+  EXPECT_EQ(Game().Text("PlayerHeadPic/Level"), "Lv 2");
+  ExpectTopBarShowsTheSave();
+}
+
+TEST_F(SummaryTest, SkippingALevelUpOpensNoDialogOverTheNextScreen) {
+  Begin();
+  PlayerGD::w().LevelUpPalyTimes = 10;
+  FinishRoundWith({{Xp, 100000}});
+  Game().Step(3);
+  Game().Tap(kSkip);
+  ArriveAt("BetSelectUI");
+  EXPECT_FALSE(Game().Has("PlayerLevelUpUI"));
+  EXPECT_EQ(Game().Text("PlayerHeadPic/Level"), "Lv 2");
+  ExpectTopBarShowsTheSave();
+}
+
+TEST_F(SummaryTest, TheLastPieceFinishesThePuzzleAndRaisesTheFreeBonus) {
+  FinishRoundWith({{Puzzle, 4}});
+  WatchToTheEnd();
+  const int bonus = PlayerGD::r().HouriBounsCount;
+
+  FinishRoundWith({{Puzzle, 3}});
+  EXPECT_EQ(Game().Text("ProgressValue"), "4/6");
+  EXPECT_EQ(CoversShown(), 2);
+  Game().Step(10);
+  Shot("summary-puzzle-prize");
+  EXPECT_FALSE(Game().Has(kContinue));
+  EXPECT_FALSE(Game().Has("FinishFlag"));
+
+  TipUIManagerCtrl::I().ColseRewardTip();
+  WatchToTheEnd();
+  Shot("summary-puzzle-done");
+  EXPECT_EQ(Game().Text("ProgressValue"), "6/6");
+  EXPECT_EQ(CoversShown(), 0);
+  EXPECT_TRUE(Game().Has("FinishFlag"));
+
+  StartAtMap();
+  EXPECT_EQ(PlayerGD::r().HouriBounsCount, bonus + 1);
+  EXPECT_TRUE(BingoPuzzleManager::I().GetPuzzleDetail(1)->IsFinish);
+}
+
+TEST_F(SummaryTest, ABoxThatHoldsNothingDoesNotStallThePlayback) {
+  FinishRoundWith({{GiftBoxType::Box1, 1}});
+  Game().Wait("BoxReward");
+  const_cast<SummaryRecords&>(Engine().SummaryInfos()).at(BingoPCD::SummaryBox) = {};
+  WatchToTheEnd();
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include "data/player/player_options.h"
+#include "play/lobby/lobby_test.h"
+
+namespace {
+
+class BetScreenTest : public LobbyTest {
+ protected:
+  std::string Bet() { return Game().Text("CardBet/Value"); }
+  std::string Total() { return Game().Text("TotalBetCount"); }
+};
+
+TEST_F(BetScreenTest, TheFeeAndThePrizesFollowTheChoice) {
+  Driver& game = StartAtMap();
+  OpenBet();
+  EXPECT_TRUE(game.Has("Cards2/Select"));
+  EXPECT_EQ(Total(), "4");
+
+  game.Tap("Cards4");
+  game.Tap("Cards6");
+  EXPECT_TRUE(game.Has("Cards4/Select"));
+  EXPECT_EQ(game.Text("Cards6/UnLock/UnLockValue"), "Unlock Lv6");
+
+  for (int i = 0; i < 3; ++i) game.Tap("BetAdd");
+  EXPECT_EQ(Total(), "16");
+  EXPECT_EQ(game.Text("Cards2/Cost/CostValue"), "8");
+  EXPECT_EQ(game.Text("PuzzleReward/Value"), "2");
+  EXPECT_TRUE(game.Tree("GiftReward/Icon").front().sprite.value().ends_with("4"));
+
+  for (int i = 0; i < 4; ++i) game.Tap("BetReduce");
+  EXPECT_EQ(Total(), "4");
+  EXPECT_EQ(game.Text("PuzzleReward/Value"), "0");
+}
+
+TEST_F(BetScreenTest, TheFeeIsTakenOnceAndTheChoiceRemembered) {
+  Driver& game = StartAtMap();
+  OpenBet();
+  game.Tap("Cards4");
+  game.Tap("BetAdd");
+  DoubleTap("PlayNow");
+  // The clouds stop real taps, but not the tutorial's press.
+  game.Require("PlayNow")->Require<Button>()->Click();
+  Arrive("TallowmereGameMain");
+  EXPECT_EQ(Gems(), 88);
+  EXPECT_EQ(Engine().PanelDatas().size(), 4u);
+  EXPECT_EQ(BingoEngine::PerCardBet(), 3);
+  EXPECT_FALSE(game.Has("BetSelectUI"));
+
+  StartAtMap().Tap("Level1");
+  Arrive("BetSelectUI");
+  EXPECT_FALSE(Game().Has("BingoRuler")) << "the rules open by themselves on the first visit only";
+  EXPECT_EQ(GemsShown(), "88");
+  EXPECT_EQ(Total(), "12");
+}
+
+TEST_F(BetScreenTest, OneGemShortOpensTheStoreAndTheExactFeePlays) {
+  Driver& game = StartAtMap();
+  PlayerGD::w().DiamonCount = 3;
+  OpenBet();
+  game.Tap("PlayNow");
+  Arrive("GameChargeUI");
+  EXPECT_EQ(Gems(), 3);
+  Dismiss("GameChargeUI", "Close");
+
+  PlayerGD::w().DiamonCount = 4;
+  game.Tap("PlayNow");
+  Arrive("TallowmereGameMain");
+  EXPECT_EQ(Gems(), 0);
+}
+
+TEST_F(BetScreenTest, WithoutAnEarlierBetItSuggestsOneThatThePlayerCanAfford) {
+  StartAtMap();
+  PlayerGOD::w().PlayerIsChangeBet = true;
+  for (const auto& [gems, bet] : {std::pair{0, "1"}, {40, "2"}, {100, "4"}}) {
+    PlayerGD::w().DiamonCount = gems;
+    OpenBet();
+    EXPECT_EQ(Bet(), bet) << gems << " gems";
+    CloseBet();
+  }
+}
+
+TEST_F(BetScreenTest, SixCardsUnlockOnceAtLevelSix) {
+  Driver& game = StartAtMap();
+  PlayerGD::w().PlayerLevel = 6;
+  OpenBet();
+  EXPECT_EQ(game.Require("Cards6/Cost")->Scale().x, 1);
+  EXPECT_EQ(game.Require("Cards6/UnLock")->Scale().x, 0);
+  game.Tap("Cards6");
+  EXPECT_EQ(Total(), "12");
+
+  CloseBet();
+  OpenBet();
+  EXPECT_FALSE(game.Has("Cards6/UnLock"));
+  EXPECT_EQ(PlayerGD::r().UnLockCardCounts, (std::vector{1, 2, 4, 6}));
+}
+
+}  // namespace

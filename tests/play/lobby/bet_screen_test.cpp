@@ -1,4 +1,5 @@
 #include "data/player/player_options.h"
+#include "platform/ui/controls/button.h"
 #include "play/lobby/lobby_test.h"
 
 namespace {

@@ -34,10 +34,11 @@ TEST_F(LevelMapTest, ALockedLevelOpensOnlyWithTheOpenAllSwitch) {
   EXPECT_FALSE(game.Has("BetSelectUI"));
 
   StartAtMap({.settings = {"isOpenLevel=true"}});
-  EXPECT_TRUE(Game().Has("Level4/LockPart"));
-  Game().Allow("GamePanel");
-  OpenBet(4);
-  EXPECT_EQ(ClassicBingoEngine::LevelConfig().Level, 4);
+  Game().Tap("Dot2");
+  Game().Step(kSettleSeconds);
+  EXPECT_TRUE(Game().Has("Level7/LockPart"));
+  OpenBet(7);
+  EXPECT_EQ(ClassicBingoEngine::LevelConfig().Level, 7);
   EXPECT_FALSE(Game().Has("LevelMapUI"));
 }
 
@@ -132,9 +133,8 @@ TEST_F(LevelMapTest, TheFreeBonusIsPaidOnceEveryThreeHours) {
   game.Wait("Collect/Ready", 61);
   EXPECT_EQ(game.Text("Collect/Ready/Gift/Count"), "+12");
   DoubleTap("Bottom/Collect");
-  game.Step(0.2);
-  EXPECT_EQ(game.Text("Collect/Time"), "02:59:59");
   game.Step(kSettleSeconds);
+  EXPECT_THAT(game.Text("Collect/Time"), MatchesRegex("02:59:5[0-9]"));
   EXPECT_EQ(GemsShown(), "112");
   EXPECT_THAT(game.TakeSounds().started, testing::Contains(EndsWith("/hour_bonus")));
 

@@ -1,7 +1,10 @@
 #include "framework/tutorial/tutorial.h"
 
 #include "data/player/player_options.h"
+#include "framework/screens/ui_manager.h"
+#include "platform/assets/assets.h"
 #include "lobby/tutorial/step_numbers.h"
+#include "platform/ui/controls/button.h"
 #include "play/lobby/lobby_test.h"
 
 namespace {
@@ -136,7 +139,10 @@ TEST_F(TutorialTest, ClosingTheRulesBeforeTheGuideSpeaksGoesOnToTheBet) {
 }
 
 TEST_F(TutorialTest, AStepCanFinishByTimeOrByALaterPress) {
-  Driver& game = Start({.layout = "Tests/SelfFinishingSteps"});
+  Driver& game = Start();
+  game.PassLoading();
+  Assets::AddTestContent();
+  UIManager::I().OpenUISync({"Tests/SelfFinishingSteps", "SelfFinishingSteps"});
   game.Tap(Vec2{10, 10});
   game.Step(1.5);
   EXPECT_TRUE(IsFinished(21) && IsFinished(22));

@@ -60,7 +60,7 @@ TEST_F(BetScreenTest, OneGemShortOpensTheStoreAndTheExactFeePlays) {
   game.Tap("PlayNow");
   Arrive("GameChargeUI");
   EXPECT_EQ(Gems(), 3);
-  Dismiss("GameChargeUI", "Close");
+  Dismiss("GameChargeUI", "CloseButton");
 
   PlayerGD::w().DiamonCount = 4;
   game.Tap("PlayNow");

@@ -21,7 +21,8 @@ class LevelMapTest : public LobbyTest {
   }
 
   auto TunesPlaying() {
-    return std::ranges::count_if(Game().TakeSounds().playing, [](const auto& sound) { return sound.ends_with("/bgm"); });
+    return std::ranges::count_if(Game().TakeSounds().playing,
+                                 [](const auto& sound) { return sound.ends_with("/bgm"); });
   }
 };
 

@@ -2,8 +2,8 @@
 
 #include "data/player/player_options.h"
 #include "framework/screens/ui_manager.h"
-#include "platform/assets/assets.h"
 #include "lobby/tutorial/step_numbers.h"
+#include "platform/assets/assets.h"
 #include "platform/ui/controls/button.h"
 #include "play/lobby/lobby_test.h"
 
@@ -40,18 +40,14 @@ class TutorialTest : public LobbyTest {
     Game().Wait("Step7");
     EXPECT_EQ(Bingos(), (std::vector{1, 0}));
     Answer(7);
-    WatchTheSummary();
+    Game().Wait("Step8", kPlaybackSeconds);
     Answer(8);
   }
 
-  void WatchTheSummary() {
-    Game().WaitUntil("the summary's lesson", [this] { return Game().Has("Step8") || Game().Has("PlayerLevelUpUI"); },
-                     kPlaybackSeconds);
-  }
-
   bool IsAnyStepOpen() {
-    return std::ranges::any_of(Game().Tree("UIRoot"),
-                               [](const NodeReport& node) { return node.path.find("UIRoot/Step") != std::string::npos; });
+    return std::ranges::any_of(Game().Tree("UIRoot"), [](const NodeReport& node) {
+      return node.path.find("UIRoot/Step") != std::string::npos;
+    });
   }
 };
 

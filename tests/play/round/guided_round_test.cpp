@@ -1,0 +1,80 @@
+// The lesson of the first round, and the ways in which the round can end under it.
+#include <gmock/gmock.h>
+
+#include "bingo/engine/round/call_number_manager.h"
+#include "data/player/player_options.h"
+#include "defs/project_message.h"
+#include "framework/messages/message_bus.h"
+#include "framework/tutorial/tutorial.h"
+#include "play/round/round_play_test.h"
+
+namespace {
+
+class GuidedRound : public RoundPlayTest {
+ protected:
+  void StartLesson(int cards) {
+    StartAtMap();
+    TouristGuideManager::SetJumpGreenTourguide(false);
+    PlayerGOD::w().IsAutoSelect = PlayerGOD::w().IsShowAutoSelect = true;
+    StartRound({.cards = cards});
+    EndStep("Step15");
+    EndStep("Step14");
+  }
+
+  void EndStep(const std::string& step) {
+    Game().Wait(step + "/**/Next");
+    Game().Step(0.6);
+    Shot(step);
+    Game().Tap(step + "/**/Next");
+    Game().WaitGone(step);
+  }
+
+  void Daub(int times) {
+    for (int i = 0; i < times; ++i) EndStep("Step4");
+  }
+
+  void ExpectSummaryWithoutTheLesson() {
+    LeaveRound();
+    EXPECT_TRUE(Game().Has("SummaryUI"));
+    EXPECT_FALSE(Game().Has("Step4") || Game().Has("Step7"));
+  }
+};
+
+TEST_F(GuidedRound, FourDaubsWinTheFirstCardsMiddleColumn) {
+  StartLesson(2);
+  EXPECT_FALSE(Game().Has("ToolUI/**/AutoSelect"));
+  EXPECT_FALSE(Engine().IsAutoSelect());
+  Daub(4);
+  Game().Step(60);
+  EXPECT_FALSE(IsOver()) << "the last step is in no hurry";
+  EXPECT_TRUE(std::ranges::all_of(Card().GetVertNodes(2), &BingoNode::IsSelect));
+  EXPECT_THAT(Bingos(), testing::ElementsAre(1, 0));
+  EXPECT_EQ(CallNumberManager::I().AleryCallNumbers().size(), 4u);
+
+  EndStep("Step7");
+  ExpectSummaryWithoutTheLesson();
+}
+
+TEST_F(GuidedRound, ASingleCardsBingoEndsTheLessonEarly) {
+  StartLesson(1);
+  Daub(4);
+  ExpectSummaryWithoutTheLesson();
+}
+
+TEST_F(GuidedRound, TimeCanRunOutOnTheLastDaub) {
+  StartLesson(2);
+  Daub(3);
+  Game().WaitUntil("the time to run out", IsOver, 40);
+  ExpectSummaryWithoutTheLesson();
+}
+
+TEST_F(GuidedRound, QuittingBetweenTwoDaubsCallsNoFurtherNumber) {
+  StartLesson(2);
+  Daub(1);
+  MessageManger::SendMessage(ProjectMessage::QuitGameIn);
+  LeaveRound();
+  Game().Wait("LevelMapUI");
+  EXPECT_EQ(CallNumberManager::I().AleryCallNumbers().size(), 1u);
+}
+
+}  // namespace

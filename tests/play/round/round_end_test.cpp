@@ -1,0 +1,205 @@
+// What follows the last ball: the countdown, the two offers, and every way out of a round.
+#include "bingo/engine/round/call_number_manager.h"
+#include "bingo/play/round/round_screen.h"
+#include "data/player/player_game_data.h"
+#include "data/player/player_options.h"
+#include "defs/project_message.h"
+#include "framework/messages/message_bus.h"
+#include "play/round/round_play_test.h"
+#include "shell/services/purchases/google_channel.h"
+#include "shell/services/purchases/products.h"
+#include "shell/services/purchases/purchase_manager.h"
+#include "ui/dialogs/settings_dialog.h"
+
+namespace {
+
+/// A store that answers only when the test says so.
+class PatientStore : public IPurchManager {
+ public:
+  std::string_view ChannelKey() const override { return GoogleInAppPurchManager::kKey; }
+  void Init(AnswerCallback callback) override { answer_ = std::move(callback); }
+  void Purch(const IAPGoods& goods) override { orders.push_back(goods.GetChannelId(ChannelKey())); }
+  void Confirm() const { answer_(true, orders.back(), ""); }
+
+  std::vector<std::string> orders;
+
+ private:
+  AnswerCallback answer_;
+};
+
+class RoundEnd : public RoundPlayTest {
+ protected:
+  RoundEnd() {
+    StartAtMap();
+    auto store = std::make_unique<PatientStore>();
+    store_ = store.get();
+    InAppPurchManager::I().Init(std::move(store), IAPDefine::AllGoods(), IAPDefine::OnPurchCallback);
+  }
+
+  void OpenOffer(const std::string& button) {
+    TapBar(button);
+    Game().Step(0.5);
+  }
+
+  void Buy(const std::string& button) {
+    OpenOffer(button);
+    Game().Tap("TipUI/**/Buy");
+    store_->Confirm();
+    Game().Step(1);
+  }
+
+  static void CallAll() {
+    while (!CallNumberManager::I().CallNumberIsFinish()) CallNumberManager::I().DoCallNumber();
+  }
+
+  static std::size_t BallCount() { return CallNumberManager::I().WillCallNumbers().size(); }
+
+  Handle<PatientStore> store_;
+};
+
+TEST_F(RoundEnd, TheCountdownWaitsForAPauseAndForAnOfferAndThenTimesOut) {
+  PlayerGOD::w().CountDownInIndex = 0;
+  StartRound({.targets = {0}});
+  CallAll();
+  Game().Step(1);
+  TapBar("Menu");
+  Game().Step(30);
+  EXPECT_FALSE(Game().Has(Bar("EndGameButton")));
+  Game().Tap("GameSetUI/**/Close");
+
+  Game().Wait(Bar("EndGameButton"), 3);
+  Game().Step(0.4);
+  Shot("EndState");
+  EXPECT_EQ(Game().Text(Bar("EndGameTime")), "00:10");
+  OpenOffer("AddBall");
+  Shot("ExtraBallsOffer");
+  Game().Step(30);
+  Game().Tap("BuyAddBall/**/NoBuy");
+  Game().Step(9);
+  EXPECT_FALSE(IsOver());
+
+  Game().Wait("GameOverTip", 4);
+  Game().Step(1.2);
+  Shot("RoundOver");
+  LeaveRound();
+  EXPECT_TRUE(Game().Has("SummaryUI"));
+}
+
+TEST_F(RoundEnd, ExtraBallsAreCalledAndOfferedOnceWhateverTheCardSize) {
+  StartRound({.cards = 4, .targets = {0}});
+  SkipToEndState();
+  Shot("EndStateSmall");
+  Buy("AddBall");
+  EXPECT_EQ(BallCount(), 32u);
+  EXPECT_FALSE(Game().Has(Bar("EndGameButton")));
+  EXPECT_TRUE(Game().Has(Bar("Numbers")));
+
+  PlayerGOD::w().IsSmallCardModel = false;
+  MessageManger::SendMessage(VQEnvets::CardShowModelChange, false);
+  Game().Wait(Bar("EndGameButton"), 20);
+  EXPECT_TRUE(CallNumberManager::I().CallNumberIsFinish());
+  EXPECT_TRUE(Game().Has("ToolUI/BigCardLayout/RocketButton"));
+  EXPECT_FALSE(Game().Has("AddBall"));
+}
+
+TEST_F(RoundEnd, AnOfferAnswersOnceAndALateSuccessStillCounts) {
+  StartRound({.targets = {0}});
+  SkipToEndState();
+  OpenOffer("AddBall");
+  Game().Tap("BuyAddBall/**/Buy");
+  Game().Tap("BuyAddBall/**/Buy");
+  Game().Tap("BuyAddBall/**/NoBuy");
+  Game().Tap("BuyAddBall/**/Buy");
+  ASSERT_EQ(store_->orders.size(), 1u);
+  Game().WaitGone("BuyAddBall");
+
+  store_->Confirm();
+  store_->Confirm();
+  Game().Step(1);
+  EXPECT_EQ(BallCount(), 32u);
+}
+
+TEST_F(RoundEnd, TheRocketWinsEveryCardAndCannotBeCutShort) {
+  StartRound({.cards = 4, .targets = {0}});
+  SkipToEndState();
+  OpenOffer("RocketButton");
+  Shot("RocketOffer");
+  Game().Tap("BuyRocket/**/Close");
+  Game().WaitGone("BuyRocket");
+
+  Buy("RocketButton");
+  TapBar("EndGameButton");
+  TapBar("AddBall");
+  Shot("RocketFlight");
+  EXPECT_FALSE(IsOver());
+  EXPECT_FALSE(Game().Has("BuyAddBall"));
+
+  Game().WaitUntil("the end", IsOver, 4);
+  for (const int bingos : Bingos()) EXPECT_GT(bingos, 0);
+  const std::int64_t gemsBefore = PlayerGD::r().DiamonCount;
+  LeaveRound();
+  EXPECT_GE(PlayerGD::r().DiamonCount, gemsBefore + 4);
+}
+
+TEST_F(RoundEnd, NothingIsOnSaleOnceTheRoundIsOver) {
+  StartRound({.targets = {0}});
+  CallAll();
+  Game().Step(1);
+  Round().DoGameOver(GameOverKind::GO_NoPanel);
+  Game().Step(4);
+  EXPECT_FALSE(Game().Has("AddBall") || Game().Has("RocketButton") || Game().Has("EndGameButton"));
+  LeaveRound();
+
+  StartRound({.targets = {0}});
+  SkipToEndState();
+  OpenOffer("AddBall");
+  Game().Tap("BuyAddBall/**/Buy");
+  Round().DoGameOver(GameOverKind::GO_NoPanel);
+  store_->Confirm();
+  Game().Step(1);
+  EXPECT_FALSE(Game().Has("BuyAddBall") || Game().Has("AddBall") || Game().Has("RocketButton"));
+  EXPECT_EQ(BallCount(), 29u);
+}
+
+TEST_F(RoundEnd, QuittingAtAnyMomentLeavesTheNextRoundFresh) {
+  const std::function<void()> moments[]{
+      [this] { Game().Wait("Read123/2"); },
+      [this] {
+        Game().WaitUntil("play", [] { return Engine().GameState() == BingoGameState::PlayIng; });
+        PlayUntil([this] { return Game().Has(Bar("PowerUp")); });
+        TapBar("PowerIcon");
+      },
+      [this] {
+        Game().Step(6);
+        SkipToEndState();
+        OpenOffer("RocketButton");
+      },
+      [this] {
+        Game().Step(6);
+        SkipToEndState();
+        Buy("AddBall");
+      },
+      [this] {
+        Game().Step(6);
+        TapBar("Menu");
+        Game().Step(1);
+        Game().Tap("GameSetUI/**/Lobby");
+        Game().Step(1);
+        Game().Tap("Yes");
+      },
+  };
+  for (const auto& reachMoment : moments) {
+    OpenRound({.targets = {0}});
+    Game().Step(3);
+    EXPECT_TRUE(CallNumberManager::I().AleryCallNumbers().empty());
+    reachMoment();
+    MessageManger::SendMessage(ProjectMessage::QuitGameIn);
+    LeaveRound();
+    EXPECT_TRUE(CallNumberManager::I().IsStop());
+    Game().Step(2);
+    EXPECT_TRUE(Game().Has("LevelMapUI"));
+    EXPECT_EQ(PlayerGD::r().TotalCardPlay, 0) << "a round that was left pays nothing";
+  }
+}
+
+}  // namespace

@@ -75,6 +75,7 @@ TEST_P(WholeRound, PaysTheBingosThatWereDaubed) {
   const std::int64_t gemsBefore = PlayerGD::r().DiamonCount;
   LeaveRound();
   Game().Wait("SummaryUI");
+  Game().Step(1);
   const auto box = Engine().SummaryInfos().find(BingoPCD::SummaryBox);
   const int boxed = box == Engine().SummaryInfos().end() ? 0 : box->second.GetRewardValue(ItemType::Diamond);
   EXPECT_EQ(PlayerGD::r().DiamonCount, gemsBefore + won + boxed);
@@ -126,7 +127,8 @@ TEST_F(ClassicRound, OnlyCalledNumbersTakeADaubAndAutoDaubCatchesUp) {
   TapCell(*Card().FindAllNodes({std::not_fn(isCalled), BingoNode::NoSelect}).front());
   EXPECT_EQ(DaubCount(Card()), 1) << "only the free centre";
 
-  Game().WaitUntil("missed numbers", [&] { return missed() == 3; }, 200);
+  Game().WaitUntil(
+      "missed numbers", [&] { return missed() == 3; }, 200);
   TapBar("AutoSelect");
   Game().Step(1);
   EXPECT_EQ(missed(), 0u);

@@ -138,7 +138,18 @@ TEST_F(RoundEnd, TheRocketWinsEveryCardAndCannotBeCutShort) {
   for (const int bingos : Bingos()) EXPECT_GT(bingos, 0);
   const std::int64_t gemsBefore = PlayerGD::r().DiamonCount;
   LeaveRound();
+  Game().Step(1);
   EXPECT_GE(PlayerGD::r().DiamonCount, gemsBefore + 4);
+}
+
+TEST_F(RoundEnd, ClosingTheWindowDuringRoundOverKeepsTheWinnings) {
+  const std::int64_t gemsBefore = PlayerGD::r().DiamonCount;
+  StartRound({.cards = 1, .bet = 3, .targets = {1}});
+  PlayOut();
+  Game().Wait("GameOverTip");
+
+  StartAtMap();
+  EXPECT_GE(PlayerGD::r().DiamonCount, gemsBefore + 3);
 }
 
 TEST_F(RoundEnd, NothingIsOnSaleOnceTheRoundIsOver) {

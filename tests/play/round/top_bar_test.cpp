@@ -1,8 +1,7 @@
-#include "bingo/play/top_bar/bingo_top_bar.h"
-
 #include <gmock/gmock.h>
 
 #include "bingo/play/play_hooks.h"
+#include "bingo/play/top_bar/bingo_top_bar.h"
 #include "data/player/player_options.h"
 #include "play/play_test.h"
 

@@ -12,6 +12,7 @@
 #include "bingo/play/round/item_flights.h"
 #include "bingo/play/round/tip_overlay.h"
 #include "bingo/play/toolbar/tool_layer.h"
+#include "data/player/pdm.h"
 #include "data/player/player_game_data.h"
 #include "defs/screens.h"
 #include "framework/messages/message_bus.h"
@@ -81,6 +82,13 @@ void VesperQuillContentCtrl::OnStart() {
   BingoGameMainUICtrl_Base::OnStart();
   SchudleManger::I().NextFrame([] { UIManager::I().UpdateRenderIndexs(); });
   gameContents_->Start();
+}
+
+void VesperQuillContentCtrl::OnQuit() {
+  // The summary screen, which pays a finished round, is still some seconds away.
+  if (!isPayoutDue_) return;
+  VQEngine().Summary();
+  PDM::Save();
 }
 
 void VesperQuillContentCtrl::OnDestroy() {
@@ -187,6 +195,7 @@ void VesperQuillContentCtrl::UseRocket() {
 
 void VesperQuillContentCtrl::DoGameOverTask(GameOverKind kind) {
   BingoGameMainUICtrl_Base::DoGameOverTask(kind);
+  isPayoutDue_ = kind != GameOverKind::GO_ForceQuit;
   VesperQuillTipUICtrl::I()->WithdrawOffers();
   ShowGameOverTip(kind);
   CloseGameMain(kind);

@@ -51,6 +51,7 @@ class VesperQuillContentCtrl : public BingoGameMainUICtrl_Base, public ITouristG
  protected:
   void OnAwake() override;
   void OnStart() override;
+  void OnQuit() override;
   void OnDestroy() override;
 
   void CreatePanels(int count) override;
@@ -90,6 +91,8 @@ class VesperQuillContentCtrl : public BingoGameMainUICtrl_Base, public ITouristG
   Handle<ScrollView> panelScrollRect_;
   Vec2 panelScale_{1, 1};
   bool isSmallPanel_ = false;
+  /// The round has ended in a way that pays.
+  bool isPayoutDue_ = false;
   RoutineId pageTurn_ = 0;
   std::optional<BingoGameContents> gameContents_;
   /// The cells that the lesson has the player daub, in order.

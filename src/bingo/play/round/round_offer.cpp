@@ -13,6 +13,7 @@
 namespace {
 
 constexpr float kCloseSeconds = 0.5f;
+constexpr float kDoubleTapSeconds = 0.5f;
 constexpr int kCentsPerDollar = 100;
 
 std::string BuyLabel(const IAPGoods& goods) {
@@ -41,6 +42,8 @@ void RoundOffer::Show(Callback<bool> answer) {
 
 void RoundOffer::Buy() {
   if (state_ != State::Open || std::exchange(isPurchasing_, true)) return;
+  // A cancelled purchase never answers, so the button cannot wait for the store.
+  SchudleManger::I().Schudle([this] { isPurchasing_ = false; }, kDoubleTapSeconds, this);
   InAppPurchManager::I().Purch(goods_, Guard(this, [this](bool isOk, const std::string&) { Answer(isOk); }));
 }
 

@@ -1,0 +1,135 @@
+#include <gmock/gmock.h>
+
+#include "data/net/message_item.h"
+#include "data/player/player_game_data.h"
+#include "framework/screens/ui_manager.h"
+#include "platform/assets/assets.h"
+#include "platform/assets/layout_template.h"
+#include "platform/device/application.h"
+#include "platform/device/game_settings.h"
+#include "platform/net/http.h"
+#include "play/play_test.h"
+#include "shell/services/ads/ads_manager.h"
+#include "support/test_server.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Earning : public PlayTest {
+ protected:
+  void StartAtDialog(std::vector<std::string> settings = {}) {
+    StartAtMap({.settings = std::move(settings)}).Allow("AnalyseManager");
+    Game().Step(3);
+    AwaitAnswers();
+    Game().Tap("AdEarn");
+    Game().Step(1);
+  }
+
+  void AwaitAnswers() {
+    while (Http::IsBusy()) Game().Step();
+  }
+
+  void Submit(const std::string& code) {
+    Game().Tap("FriendsCodes");
+    Game().PressKey(Key::End);
+    for (int i = 0; i < 12; ++i) Game().PressKey(Key::Backspace);
+    Game().Type(code);
+    Game().Tap("SubmitFriendsCode");
+    AwaitAnswers();
+    Game().Step(2);
+  }
+
+  void WatchInFull(const std::string& button) {
+    Game().Tap(button);
+    Game().Wait("AdCard/Earned");
+    Game().Tap("AdCard/Close");
+    Game().Step(3);
+  }
+};
+
+TEST_F(Earning, AFriendsCodePaysOnceAndOnlyWhenTheServiceTakesIt) {
+  TestServer server;
+  const auto success = [](const std::string& payload) {
+    return TestServer::Reply{R"({"SC":)" + std::to_string(NetMsgState::Success) + R"(,"A":)" + payload + "}"};
+  };
+  server.Serve("/api/UserData/Register", success(R"({"UniqueId":"u","UserId":"7","InviteCode":"MYCODE"})"));
+  server.Serve("/api/UserData/SetValue", success("null"));
+  server.Handle("/api/UserEvent/", [&](const TestServer::Request& request) {
+    return request.body.find("NOBODY") != std::string::npos ? TestServer::Reply{.status = 500} : success("null");
+  });
+  const auto sentCodes = [&] {
+    std::vector<std::string> bodies;
+    for (const auto& request : server.Requests()) {
+      if (request.body.find("SetInviter") != std::string::npos) bodies.push_back(request.body);
+    }
+    return bodies;
+  };
+  StartAtDialog({"localUserServer=127.0.0.1", "userServerPort=" + std::to_string(server.Port())});
+  Game().Tap("CopySelfCode");
+  EXPECT_EQ(Application::ClipboardText(), "MYCODE");
+
+  const std::int64_t gems = PlayerGD::r().DiamonCount;
+  for (const char* refused : {"SHORT", "TOOLONG", "MYCODE", "NOBODY"}) Submit(refused);
+  EXPECT_EQ(PlayerGD::r().DiamonCount, gems);
+  Submit(" FRIEND ");
+  EXPECT_THAT(sentCodes(), ElementsAre(HasSubstr("NOBODY"), HasSubstr(R"(\"FRIEND\")")));
+  EXPECT_FALSE(Game().Has("FriendInvitePart"));
+
+  StartAtDialog();
+  EXPECT_EQ(PlayerGD::r().DiamonCount, gems + 15);
+  EXPECT_FALSE(Game().Has("FriendInvitePart"));
+}
+
+TEST_F(Earning, APromotedAppPaysOnComingBackFromItsPage) {
+  StartAtDialog({R"(promotedApps=["a","b"])", R"(promotedAppLinks=["https://a.test/","https://b.test/"])",
+                 R"(installedApps=["a"])"});
+  const std::int64_t coins = PlayerGD::r().CoinCount;
+  EXPECT_FALSE(Game().Has("App0") || Game().Has("App2") || Game().Has("NoInstall"));
+
+  Game().Tap("App1");
+  Game().Step(1);
+  GameSettings::Override("installedApps", R"(["a","b"])");
+  Game().Tap("App1");
+  Game().Step(1);
+  EXPECT_THAT(Game().TakeOpenedUrls(), ElementsAre("https://b.test/", "https://b.test/"));
+  EXPECT_EQ(PlayerGD::r().CoinCount, coins + 1000);
+  EXPECT_TRUE(Game().Has("NoInstall"));
+}
+
+TEST_F(Earning, AVideoPaysAfterItsDialogHasGone) {
+  StartAtDialog();
+  const std::int64_t gems = PlayerGD::r().DiamonCount;
+  Game().Tap("Watch");
+  UIManager::I().Close(UIManager::I().NowUI(), /*isDestroy=*/true);
+  ASSERT_FALSE(Game().Has("AdEarnUI"));
+  Game().Step(12);
+  EXPECT_EQ(PlayerGD::r().DiamonCount, gems + 3);
+}
+
+TEST_F(Earning, TheVideoButtonsPayTheirRewardsAndComeBack) {
+  StartAtMap().Step(3);
+  Assets::AddTestContent();
+  Assets::Load<LayoutTemplate>("Tests/VideoButtons")->Instantiate(UIManager::UIRoot());
+  Game().Step(1);
+  const std::int64_t coins = PlayerGD::r().CoinCount;
+  const std::int64_t gems = PlayerGD::r().DiamonCount;
+  for (const char* button : {"ForGems/Button", "ForCoins/Button", "ForCoins/Button", "ForGems/Button"})
+    WatchInFull(button);
+  EXPECT_EQ(PlayerGD::r().CoinCount, coins + 400);
+  EXPECT_EQ(PlayerGD::r().DiamonCount, gems + 14);
+}
+
+TEST_F(Earning, AnInterstitialTakesAllPressesUntilItIsClosed) {
+  StartAtMap().Step(3);
+  AdsSuperManager::I().ShowInterAd({});
+  EXPECT_EQ(Game().Tap("AdEarn"), "Ads/Mask");
+  Game().Step(1);
+  Game().Tap("AdCard/Close");
+  Game().WaitGone("AdCard", 1);
+  Game().Tap("AdEarn");
+  Game().Wait("AdEarnUI", 1);
+}
+
+}  // namespace

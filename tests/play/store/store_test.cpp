@@ -1,0 +1,94 @@
+#include "data/player/player_game_data.h"
+#include "lobby/store/charge_list.h"
+#include "lobby/store/store_window.h"
+#include "play/play_test.h"
+#include "shell/services/purchases/power_packs.h"
+#include "shell/services/purchases/products.h"
+#include "ui/text/number_format.h"
+
+namespace {
+
+using NumberExtention::ToMoneyStr;
+
+class Store : public PlayTest {
+ protected:
+  Store() {
+    StartAtMap().Allow("googleIap");
+    Game().Step(3);
+  }
+
+  void Open(int tab) {
+    GameChargeUICtrl::Show(tab);
+    Game().Step(1);
+  }
+
+  void TapAndSettle(const std::string& path) {
+    Game().Tap(path);
+    Game().Step(0.6);
+  }
+};
+
+TEST_F(Store, EveryPackShowsWhatItChargesAndHolds) {
+  for (const int tab : {GameChargeUICtrl::CoinType, GameChargeUICtrl::DiamonType}) {
+    const bool isCoins = tab == GameChargeUICtrl::CoinType;
+    Open(tab);
+    for (int i = 0; i < IAPDefine::kPacksPerCurrency; ++i) {
+      const std::string pack = "GoodsList/Pack" + std::to_string(i);
+      const std::string amount = ToMoneyStr(isCoins ? IAPDefine::CoinCountList[i] : IAPDefine::DiamonCountList[i]);
+      TapAndSettle(pack);
+      TapAndSettle("BuyNow");
+      EXPECT_EQ(Game().Text(pack + "/Amount"), amount);
+      EXPECT_EQ(Game().Text("BillingDialog/**/Name"), amount + (isCoins ? " Coins" : " Gems"));
+      EXPECT_EQ(Game().Text(pack + "/Price"), Game().Text("BillingDialog/Price"));
+      TapAndSettle("BillingDialog/Cancel");
+    }
+  }
+
+  Open(GameChargeUICtrl::PowerType);
+  for (const PowerGoods& goods : PowerPacks::All()) {
+    const std::string pack = "BuyButtons/Pack" + std::to_string(goods.goodId);
+    EXPECT_EQ(Game().Text(pack + "/Each"), "x" + std::to_string(goods.contant.counts[0]) + " each");
+    for (const ItemType kind : goods.contant.types) EXPECT_TRUE(Game().Has(pack + "/Powers/" + ItemKindName(kind)));
+    if (goods.costType == CostType::Coin) {
+      EXPECT_EQ(Game().Text(pack + "/Price"), ToMoneyStr(goods.price));
+      continue;
+    }
+    TapAndSettle(pack);
+    EXPECT_EQ(Game().Text(pack + "/Price"), Game().Text("BillingDialog/Price"));
+    TapAndSettle("BillingDialog/Cancel");
+  }
+}
+
+TEST_F(Store, APurchaseIsGrantedOnceAfterTheStoreHasClosed) {
+  const auto confirmAfterClosing = [this] {
+    GameChargeUICtrl::Close();
+    Game().WaitGone("GameChargeUI");
+    Game().Tap("BillingDialog/Confirm");
+    Game().Step(4);
+  };
+  const std::int64_t gems = PlayerGD::r().DiamonCount;
+  const std::int64_t powers = PlayerGD::r().GetPowerCount();
+
+  Open(GameChargeUICtrl::DiamonType);
+  TapAndSettle("BuyNow");
+  confirmAfterClosing();
+  EXPECT_EQ(PlayerGD::r().DiamonCount, gems + 1000);
+
+  Open(GameChargeUICtrl::PowerType);
+  TapAndSettle("BuyButtons/Pack5");
+  confirmAfterClosing();
+  EXPECT_TRUE(Game().Has("PowerPage"));
+  EXPECT_EQ(PlayerGD::r().GetPowerCount(), powers + 30);
+}
+
+TEST_F(Store, AListReportsThePackThatItBought) {
+  std::vector<std::pair<int, int>> reports;
+  ListChargeUICtrl::Show([&](int type, int amount) { reports.emplace_back(type, amount); });
+  Game().Step(1);
+  TapAndSettle("Menus/Gems");
+  TapAndSettle("BuyNow");
+  TapAndSettle("BillingDialog/Confirm");
+  EXPECT_EQ(reports, (std::vector{std::pair(ListChargeUICtrl::DimaonType, 1000)}));
+}
+
+}  // namespace

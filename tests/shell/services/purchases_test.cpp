@@ -1,0 +1,208 @@
+#include <gmock/gmock.h>
+
+#include "data/codec/json.h"
+#include "data/player/player_game_data.h"
+#include "framework/messages/message_bus.h"
+#include "platform/device/game_settings.h"
+#include "platform/device/stored_settings.h"
+#include "shell/services/device/sdk_manager.h"
+#include "shell/services/purchases/amazon_channel.h"
+#include "shell/services/purchases/google_channel.h"
+#include "shell/services/purchases/power_packs.h"
+#include "shell/services/purchases/products.h"
+#include "shell/services/purchases/purchase_manager.h"
+#include "support/account_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr int kSmallCoinPack = 5;
+
+std::string Sku(const std::string& suffix) { return "com.korvessa.corvellian." + suffix; }
+
+struct FakeGoogle : GoogleBillingPlugin {
+  void InitGoogleIAP(const std::string& publicKey, const std::string& json) override {
+    key = publicKey;
+    skus = *JsonHelper::DecodeJosn<std::vector<std::string>>(json);
+  }
+  void Pay(const std::string& sku) override { asked = sku; }
+
+  std::string key;
+  std::vector<std::string> skus;
+  std::string asked;
+};
+
+struct FakeAmazon : AmazonBillingPlugin {
+  void Init() override {
+    if (isBroken) throw std::runtime_error("no store");
+  }
+  std::string Purchas(const std::string&) override { return "request"; }
+  void UpdatePurchas() override { ++updates; }
+
+  bool isBroken = false;
+  int updates = 0;
+};
+
+class Purchases : public AccountTest {
+ protected:
+  void OpenStore(GameChannel channel) {
+    // The bridge logs every answer as a warning.
+    AppConfigs::I().logLevel = LogLevel::Exception;
+    AppConfigs::I().Channel = channel;
+    Plugins::Install<GoogleBillingPlugin>(google_);
+    Plugins::Install<AmazonBillingPlugin>(amazon_);
+    IAPDefine::InitIAP();
+    MessageManger::AddEvent(this, {ProjectMessage::PlayerChargeSuccess, ProjectMessage::PlayerChargeFail},
+                            [this](ProjectMessage id, const IAPGoods& goods) {
+                              heard_.push_back((id == ProjectMessage::PlayerChargeFail ? "not " : "") + goods.GameId);
+                            });
+  }
+
+  void Buy(const IAPGoods& goods) {
+    InAppPurchManager::I().Purch(goods,
+                                 [this](bool ok, const std::string& info) { answers_.push_back(ok ? "ok" : info); });
+  }
+
+  static void Answer(const std::string& tag, int code, const std::string& data) {
+    SDKManager::I().AndroidToGame(JsonValue(JsonValue::Object{{"tag", tag}, {"code", code}, {"data", data}}).ToJson());
+  }
+
+  static void AnswerAmazon(const std::string& request, const std::string& receipt, const std::string& sku, int code) {
+    const JsonValue data = JsonValue::Object{
+        {"requestId", request}, {"userId", "user"}, {"receiptId", receipt}, {"suk", sku}, {"code", code}};
+    Answer("amziap", 0, data.ToJson());
+    StepFrames(2);
+  }
+
+  std::shared_ptr<FakeGoogle> google_ = std::make_shared<FakeGoogle>();
+  std::shared_ptr<FakeAmazon> amazon_ = std::make_shared<FakeAmazon>();
+  std::vector<std::string> answers_;
+  std::vector<std::string> heard_;
+};
+
+TEST_F(Purchases, EveryProductIsGrantedOnceAndSurvivesACrashRightAfterTheAnswer) {
+  struct Case {
+    const char* suffix;
+    int coins, gems, ofEachEpicPower;
+  };
+  constexpr Case kCases[] = {
+      {"300kcoins", 3'000'000, 0, 0}, {"120kcoins", 120'000, 0, 0},
+      {"40kcoins", 40'000, 0, 0},     {"15kcoins", 15'000, 0, 0},
+      {"6kcoins", 6'000, 0, 0},       {"3kcoins", 3'000, 0, 0},
+      {"6600chips", 0, 6'600, 0},     {"3000chips", 0, 3'000, 0},
+      {"1000chips", 0, 1'000, 0},     {"400chips", 0, 400, 0},
+      {"200chips", 0, 200, 0},        {"100chips", 0, 100, 0},
+      {"powerups1", 0, 0, 5},         {"powerups2", 0, 0, 10},
+      {"addballs", 0, 0, 0},          {"rocket", 0, 0, 0},
+  };
+  const auto holdings = [] {
+    const PlayerGD& player = PlayerGD::r();
+    return std::array<std::int64_t, 4>{player.CoinCount, player.DiamonCount, PDM::GetPowerCount(ItemType::BingoTool),
+                                       player.GetPowerCount()};
+  };
+  for (std::size_t i = 0; const auto& [suffix, coins, gems, epic] : kCases) {
+    SCOPED_TRACE(suffix);
+    PlayerGD::w().IsBuyRemoveAd = false;
+    PDM::Save();
+    const auto before = holdings();
+    OpenStore(GameChannel::Google);
+    ASSERT_EQ(google_->skus.size(), std::size(kCases));
+    EXPECT_EQ(google_->skus[i], Sku(suffix));
+
+    Buy(IAPDefine::AllGoods()[i++]);
+    EXPECT_EQ(google_->asked, Sku(suffix));
+    EXPECT_EQ(holdings(), before);
+    Answer("googleIap", 1, google_->asked);
+    Restart();
+
+    EXPECT_THAT(holdings(), ElementsAre(before[0] + coins, before[1] + gems, before[2] + epic, before[3] + 3 * epic));
+    EXPECT_TRUE(PlayerGD::r().IsBuyRemoveAd);
+    EXPECT_THAT(std::exchange(answers_, {}), ElementsAre("ok"));
+  }
+}
+
+TEST_F(Purchases, GoogleIgnoresAllButAPaidProductOfOurs) {
+  GameSettings::Override("billingPublicKey", "key");
+  OpenStore(GameChannel::Google);
+  EXPECT_EQ(google_->key, "key");
+  Buy(IAPDefine::Rocket());
+  Answer("googleIap", 0, Sku("rocket"));
+  Answer("googleIap", 1, "somebody.else.rocket");
+  StepFrames(2);
+  EXPECT_THAT(answers_, IsEmpty());
+  EXPECT_FALSE(PlayerGD::r().IsBuyRemoveAd);
+
+  Answer("googleIap", 1, Sku("rocket"));
+  StepFrames(2);
+  EXPECT_THAT(heard_, ElementsAre("Rocket"));
+}
+
+TEST_F(Purchases, AnAnswerAfterARestartGrantsAndBringsBackThePurchaseData) {
+  OpenStore(GameChannel::Google);
+  const std::int64_t powers = PlayerGD::r().GetPowerCount();
+  InAppPurchManager::I().Purch(IAPDefine::Powerx15(), "from the summary", {});
+  Restart();
+  OpenStore(GameChannel::Google);
+
+  Answer("googleIap", 1, Sku("powerups1"));
+  EXPECT_EQ(PlayerGD::r().GetPowerCount(), powers + 15);
+  EXPECT_EQ(IAPDefine::Powerx15().PurchData, "from the summary");
+  EXPECT_EQ(StoredSettings::GetText(InAppPurchManager::goodsDatasKey), "{}");
+}
+
+TEST_F(Purchases, AmazonCountsAReceiptOnceAndReportsFailures) {
+  IAPGoods& pack = IAPDefine::AllGoods()[kSmallCoinPack];
+  pack.ChannelInfos["Amazon"].ChannelId = "coins";
+  OpenStore(GameChannel::Amazon);
+  const std::int64_t coins = PlayerGD::r().CoinCount;
+
+  Buy(pack);
+  AnswerAmazon("request", "", "", 3);
+  EXPECT_FALSE(PlayerGD::r().IsBuyRemoveAd);
+  Buy(pack);
+  AnswerAmazon("request", "first", "", 1);
+  AnswerAmazon("update", "first", "coins", 2);
+  AnswerAmazon("update", "second", "coins", 2);
+  AnswerAmazon("update", "third", "unknown", 1);
+
+  EXPECT_EQ(PlayerGD::r().CoinCount, coins + 2 * 3000);
+  EXPECT_THAT(answers_, ElementsAre("amazon channel buy error:coins", "ok", "ok"));
+  EXPECT_THAT(heard_, ElementsAre("not 3kcoins", "3kcoins", "3kcoins"));
+
+  StepSeconds(1);
+  Scene::AnnounceFocus(false);
+  Scene::AnnounceFocus(true);
+  EXPECT_EQ(amazon_->updates, 2);
+}
+
+TEST_F(Purchases, ABrokenOrMissingStoreOnlyLeavesPurchasesUnanswered) {
+  OpenStore(GameChannel::None);
+  Buy(IAPDefine::AddBall());
+  EXPECT_EQ(InAppPurchManager::I().ChannelKey(), "DefaultChannel");
+
+  StoredSettings::SetText(InAppPurchManager::goodsDatasKey, "{torn");
+  amazon_->isBroken = true;
+  OpenStore(GameChannel::Amazon);
+  Buy(IAPDefine::AddBall());
+  StepSeconds(2);
+  EXPECT_THAT(TakeFailures(), ElementsAre(testing::_, HasSubstr("no store")));
+  EXPECT_THAT(answers_, IsEmpty());
+}
+
+TEST_F(Purchases, ACoinPackNeedsItsWholePriceAndIsSavedAtOnce) {
+  const PowerGoods& pack = PowerPacks::All()[1];
+  const std::int64_t powers = PlayerGD::r().GetPowerCount();
+  PlayerGD::w().CoinCount = 2499;
+  EXPECT_FALSE(PowerPacks::BuyForCoins(pack));
+  PlayerGD::w().CoinCount = 2500;
+  EXPECT_TRUE(PowerPacks::BuyForCoins(pack));
+  Restart();
+  EXPECT_EQ(PlayerGD::r().CoinCount, 0);
+  EXPECT_EQ(PlayerGD::r().GetPowerCount(), powers + 9);
+  EXPECT_FALSE(PlayerGD::r().IsBuyRemoveAd);
+}
+
+}  // namespace

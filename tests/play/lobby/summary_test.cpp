@@ -6,9 +6,13 @@
 #include "data/player/pdm.h"
 #include "data/player/player_game_data.h"
 #include "data/player/player_options.h"
+#include "defs/screens.h"
 #include "framework/messages/message_bus.h"
+#include "framework/screens/ui_manager.h"
+#include "lobby/quests/quest_manager.h"
 #include "platform/ui/controls/button.h"
 #include "play/round/round_play_test.h"
+#include "support/fake_user_service.h"
 #include "ui/overlay/tip_manager.h"
 #include "ui/text/number_format.h"
 
@@ -55,6 +59,11 @@ class SummaryTest : public RoundPlayTest {
     Game().Wait(screen);
     Game().Step(2);
     EXPECT_FALSE(Game().Has("SummaryUI"));
+  }
+
+  static void CloseBetScreen() {
+    UIManager::I().Close(VQPUI::I().BingoRuler, /*isDestroy=*/true);
+    UIManager::I().Close(VQPUI::I().BetSelectUI, /*isDestroy=*/true);
   }
 
   void ExpectModestWinPaidOnce() {
@@ -110,15 +119,19 @@ TEST_F(SummaryTest, PlaysEveryStepInOrderAndEndsAtTheSavedAmounts) {
   EXPECT_FALSE(Game().Has(kSkip));
 }
 
-TEST_F(SummaryTest, ARoundWithoutWinningsStillEndsAtEveryWindowShape) {
-  for (const auto& [level, size] : {std::pair<int, PixelSize>{1, {1334, 750}}, {8, {1600, 720}}, {30, {1024, 768}}}) {
+TEST_F(SummaryTest, ARoundWithoutWinningsShowsEachSizeOfPuzzleAndEnds) {
+  for (const auto& [pieces, size] : {std::pair<int, PixelSize>{6, {1334, 750}}, {9, {1600, 720}}, {12, {1024, 768}}}) {
     Begin({.size = size});
-    FinishRoundWith({}, {.level = level});
+    const auto puzzle = BingoPuzzleManager::I().GetPuzzleDetail(1);
+    puzzle->ResetGet(pieces);
+    puzzle->SetIsUsed({0, 4});
+    puzzle->GetCount = 2;
+    FinishRoundWith({});
     Game().Wait(kContinue, 5.5);
     Game().Step(1);
-    Shot("summary-empty-" + std::to_string(level));
+    Shot("summary-empty-" + std::to_string(pieces));
     EXPECT_TRUE(Game().Has("Result/Played"));
-    EXPECT_EQ(CoversShown(), std::ssize(ClassicBingoEngine::PuzzleDeatil()->Detail));
+    EXPECT_EQ(CoversShown(), pieces - 2);
   }
 }
 
@@ -138,8 +151,7 @@ TEST_F(SummaryTest, SkipPaysOnceWheneverItIsPressed) {
     ExpectTopBarShowsTheSave();
     EXPECT_EQ(summariesFinished_, ++rounds);
     EXPECT_EQ(PlayerGOD::r().PlayBingoTimes, rounds);
-    Game().Require("BetSelectUI")->Destroy();
-    if (const auto rules = Game().Find("BingoRuler")) rules->Destroy();
+    CloseBetScreen();
   }
 }
 
@@ -239,6 +251,42 @@ TEST_F(SummaryTest, ABoxThatHoldsNothingDoesNotStallThePlayback) {
   Game().Wait("BoxReward");
   const_cast<SummaryRecords&>(Engine().SummaryInfos()).at(BingoPCD::SummaryBox) = {};
   WatchToTheEnd();
+}
+
+TEST_F(SummaryTest, BingosReachTheRankBoardsAndTheRoundCountsForTheQuests) {
+  FakeUserService service;
+  Begin({.settings = service.Settings()});
+  Game().Allow("conect server successful");
+  for (const Tally& tally : {kModestWin, Tally()}) {
+    FinishRoundWith(tally);
+    WatchToTheEnd();
+  }
+  for (const char* board : {"Daily", "Weekly", "Monthly"}) {
+    EXPECT_EQ(service.Points(board, FakeUserService::kPlayerId), 2);
+  }
+  EXPECT_THAT(
+      service.Requests(),
+      testing::Contains(testing::Field(&TestServer::Request::body, testing::HasSubstr("AddRankPoint"))).Times(3));
+  const auto roundQuests = GameTaskMananger::I().GetAllTaskConfig(
+      [](const GameTaskConfig& row) { return row.taskType == QuestType::PlayAnyRound; });
+  EXPECT_EQ(GameTaskMananger::I().GetQuestSaveItemById(roundQuests.at(0).id)->Count, 2);
+  Stop();
+}
+
+TEST_F(SummaryTest, ContinueShowsAnAdEverySecondRoundAndLobbyAlways) {
+  // The map starts the ads once it hears that loading is over.
+  StartAtMap().Step(1);
+  for (const auto& [button, showsAd] : {std::pair{kContinue, false}, {kContinue, true}, {kLobby, true}}) {
+    FinishRoundWith(kModestWin);
+    WatchToTheEnd();
+    Game().Tap(button);
+    ArriveAt(button == kLobby ? "LevelMapUI" : "BetSelectUI");
+    ASSERT_EQ(Game().Has("AdCard"), showsAd);
+    if (showsAd) Game().Tap("AdCard/**/Close");
+    Game().Step(2);
+    ExpectModestWinPaidOnce();
+    CloseBetScreen();
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Every level of the map, played on screen. With BINGO_SHOTS set, each leaves pictures of its main moments.
 #include "bingo/engine/config/levels.h"
 
+#include <set>
+
 #include "bingo/engine/cards/classic_bingo_panel.h"
 #include "bingo/engine/round/call_number_manager.h"
 #include "bingo/engine/round/engine_hooks.h"
@@ -70,13 +72,15 @@ class Level : public RoundPlayTest, public testing::WithParamInterface<int> {
   }
 
   void CountDaubChains() {
-    MessageManger::AddEvent(&Game(), BingoGameEvent::SelectRightNode, [this] { ++openChains_; });
-    MessageManger::AddEvent(&Game(), BingoGameEvent::SelectNodeTaskFinish, [this] { --openChains_; });
+    MessageManger::AddEvent(&Game(), BingoGameEvent::SelectRightNode,
+                            [this](const DaubResult& daub) { openChains_.insert(daub); });
+    MessageManger::AddEvent(&Game(), BingoGameEvent::SelectNodeTaskFinish,
+                            [this](const DaubResult& daub) { openChains_.erase(daub); });
   }
 
   void WaitForDaubChains() {
     Game().WaitUntil(
-        "every daub to finish", [this] { return openChains_ == 0; }, kLongestChainSeconds);
+        "every daub to finish", [this] { return openChains_.empty(); }, kLongestChainSeconds);
   }
 
   void PlayCalls(std::size_t count) {
@@ -84,7 +88,7 @@ class Level : public RoundPlayTest, public testing::WithParamInterface<int> {
   }
 
  private:
-  int openChains_ = 0;
+  std::set<DaubResult> openChains_;
 };
 
 TEST_P(Level, IsWonAndLostAsDealtAndPaysOut) {

@@ -5,6 +5,7 @@
 
 #include "bingo/rooms/chain/bubble_pop.h"
 #include "bingo/rooms/views/components.h"
+#include "bingo/rooms/views/counter_text.h"
 #include "bingo/rooms/views/room_view.h"
 #include "platform/animation/animation.h"
 #include "platform/ui/graphics/text.h"
@@ -71,8 +72,9 @@ class BubblePopPanelCtrl : public BubblePopCtrl_Base {
     const BingoGridNodes neighbours = BingoNodeToGridNodes(BubblesHitBy(*result));
     if (!neighbours.empty()) PlaySpecilSound("bubble_pop");
     for (const BingoGridNode* neighbour : neighbours) {
-      FlyTo(CopyOnto(CellOf(*result), smallBubble_), neighbour->NodeObj,
-            [this, result, neighbour] { Splash(*neighbour, *result); }, kSpraySeconds);
+      FlyTo(
+          CopyOnto(CellOf(*result), smallBubble_), neighbour->NodeObj,
+          [this, result, neighbour] { Splash(*neighbour, *result); }, kSpraySeconds);
     }
   }
 
@@ -93,7 +95,7 @@ class BubblePopPanelCtrl : public BubblePopCtrl_Base {
 
   void CountPop() {
     const int all = static_cast<int>(bubbles_.size());
-    popped_->SetText(std::to_string(++poppedCount_) + '/' + std::to_string(all));
+    popped_->SetText(OutOf(++poppedCount_, all));
     Tweens::Fill(gauge_, static_cast<float>(poppedCount_) / static_cast<float>(all), kSpraySeconds);
     otter_->Play(poppedCount_ == all ? "Cheer" : "Hop");
   }

@@ -5,6 +5,7 @@
 
 #include "bingo/rooms/chain/ice_magic.h"
 #include "bingo/rooms/views/components.h"
+#include "bingo/rooms/views/counter_text.h"
 #include "bingo/rooms/views/room_view.h"
 #include "core/objects/object_pool.h"
 #include "framework/animation/clip_helpers.h"
@@ -26,7 +27,7 @@ constexpr float kShardSeconds = 1;
 constexpr char kExplosionKey[] = "e";
 std::string GemKey(int colour) { return "d_" + std::to_string(colour); }
 
-std::string ScoreText(std::int64_t score) { return std::to_string(score) + '/' + std::to_string(kIceScoreGoal); }
+std::string ScoreText(std::int64_t score) { return OutOf(static_cast<int>(score), kIceScoreGoal); }
 
 class IceMagicCtrl_Base : public RoomView {
  protected:
@@ -75,7 +76,8 @@ class IceMagicPanelCtrl : public IceMagicCtrl_Base {
 
   /// Each fall builds on the one before, so the queue waits for a daub that is still on its way, as a power's is.
   DaubResult NextNodeSelectAnimationResult() override {
-    const bool isNextHere = std::ranges::count(nodeSelectAnimationResults, nowResultIndex_ + 1, &NodeSelectResult::Index) > 0;
+    const bool isNextHere =
+        std::ranges::count(nodeSelectAnimationResults, nowResultIndex_ + 1, &NodeSelectResult::Index) > 0;
     if (!startEnd_ || !isNextHere) return nullptr;
     ++nowResultIndex_;
     return RoomView::NextNodeSelectAnimationResult();

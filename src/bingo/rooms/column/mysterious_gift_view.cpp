@@ -5,6 +5,7 @@
 
 #include "bingo/rooms/column/mysterious_gift.h"
 #include "bingo/rooms/views/components.h"
+#include "bingo/rooms/views/counter_text.h"
 #include "bingo/rooms/views/room_view.h"
 #include "framework/animation/clip_helpers.h"
 #include "framework/nodes/util.h"
@@ -94,7 +95,7 @@ class MysteriousGiftPanelCtrl : public MysteriousGiftCtrl_Base {
 
   void CountLanding() {
     landedCount_ = std::min(landedCount_ + 1, kGiftsToLand);
-    landed_->SetText(std::to_string(landedCount_) + '/' + std::to_string(kGiftsToLand));
+    landed_->SetText(OutOf(landedCount_, kGiftsToLand));
     AnimationExtension::OrderPlay(landed_->Owner()->Get<Animation>());
   }
 

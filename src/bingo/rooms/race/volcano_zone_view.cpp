@@ -21,7 +21,7 @@ class VolcanoZoneCtrl_Base : public RoomView {
                Require<Image>("CollectPart/CollectSliders/Slider2/SliderVlaue2")};
     collectMark_ = Require("CollectPart/CollectMark");
     volcano_ = Require<Animation>("CollectPart/Volcano");
-    marks_ = Require("Marks");
+    continueMark_ = Require("Marks");
     magmaEffect_ = Require("MagmaEffect");
   }
 
@@ -29,7 +29,7 @@ class VolcanoZoneCtrl_Base : public RoomView {
   Handle<Node> collectMark_;
   Handle<Animation> volcano_;
   /// Holds the marks of the daubs since the streak last broke, under the eruption.
-  Handle<Node> marks_;
+  Handle<Node> continueMark_;
   Handle<Node> magmaEffect_;
 };
 
@@ -38,7 +38,7 @@ class VolcanoZonePanelCtrl : public VolcanoZoneCtrl_Base {
   void DoCallNumberThing(int number) override {
     if (!BreaksStreak(*PanelData(), number)) return;
     SetSliderValue(0, /*animate=*/true);
-    for (const Handle<Node>& mark : marks_->Children()) mark->Destroy();
+    for (const Handle<Node>& mark : continueMark_->Children()) mark->Destroy();
   }
 
  protected:
@@ -49,7 +49,7 @@ class VolcanoZonePanelCtrl : public VolcanoZoneCtrl_Base {
 
   void DoNodeSelectSpecilAction(const DaubResult& result) override {
     if (result->SelectType != DaubKind::Nst_StartFree) {
-      Tweens::Scale(CopyOnto(CellOf(*result), collectMark_, marks_), 1, kKindleSeconds).Ease(Ease::OutBack);
+      Tweens::Scale(CopyOnto(CellOf(*result), collectMark_, continueMark_), 1, kKindleSeconds).Ease(Ease::OutBack);
     }
     // A power's daub is shown late, and must not take the gauges back to an older streak.
     if (result->Index > latestDaub_) {

@@ -7,6 +7,7 @@
 #include "ui/dialogs/settings_dialog.h"
 #include "ui/dialogs/vip_dialog.h"
 #include "ui/effects/ui_animation.h"
+#include "ui/effects/uv_offset.h"
 #include "ui/overlay/tip_manager.h"
 #include "ui/sound/ui_sound.h"
 #include "ui/text/icon_value.h"
@@ -37,4 +38,5 @@ void AddUiComponents(ComponentTable& table) {
   table.Add<UIObjScaleCtrl>("UIObjScaleCtrl");
   table.Add<UIPositionSwaper>("UIPositionSwaper");
   table.Add<UISoundCtrl>("UISoundCtrl");
+  table.Add<UIUVOffsetCtrl>("UIUVOffsetCtrl");
 }

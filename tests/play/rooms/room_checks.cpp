@@ -9,6 +9,9 @@
 #include "bingo/rooms/chain/bubble_pop.h"
 #include "bingo/rooms/column/mysterious_gift.h"
 #include "bingo/rooms/rules/collect_rule.h"
+#include "bingo/rooms/race/romeo_and_julie.h"
+#include "bingo/rooms/rules/collect_rule.h"
+#include "bingo/rooms/views/boat_track.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/text.h"
 
@@ -21,9 +24,7 @@ int ShownChildren(const Node& view, std::string_view path) {
   return static_cast<int>(std::ranges::count_if(view.Require(path)->ChildNodes(), &Node::IsActiveSelf));
 }
 
-[[maybe_unused]] const std::string& TextAt(const Node& view, std::string_view path) {
-  return view.Require<Text>(path)->GetText();
-}
+const std::string& TextAt(const Node& view, std::string_view path) { return view.Require<Text>(path)->GetText(); }
 
 /// The node below `path` that shows on the cell, if any.
 Handle<Node> ShownOn(const Node& view, std::string_view path, const BingoNode& cell) {
@@ -92,6 +93,61 @@ void ClassicBingo(const Node& view, const BingoPanel& card) {
   EXPECT_EQ(static_cast<bool>(view.Find("TempContaner/BingoEffect")), !card.BingoInfos.empty());
 }
 
+/// The children whose part "On" shows.
+int LitChildren(const Node& view, std::string_view path) {
+  const auto isLit = [](const auto& child) { return child->Require("On")->IsActiveSelf(); };
+  return static_cast<int>(std::ranges::count_if(view.Require(path)->ChildNodes(), isLit));
+}
+
+void ExpectCollectInfo(const Node& view, const BingoPanel& card, const std::string& goal) {
+  EXPECT_EQ(TextAt(view, "CollectPart/CollectInfo/CollectInfoText"), std::to_string(CountOf(card)) + '/' + goal);
+}
+
+void ExpectOnlyAWinnerToArrive(const Node& view, const BingoPanel& card, std::string_view mark) {
+  const BoatTrack track(view.Require("CollectPart/BoatRange"));
+  const bool hasWon = !card.BingoInfos.empty();
+  EXPECT_EQ(track.end->LocalPosition().x - track.boat->LocalPosition().x < 1, hasWon);
+  EXPECT_EQ(view.Require(mark)->IsActiveSelf(), hasWon);
+}
+
+void Bejeweled(const Node& view, const BingoPanel& card) {
+  EXPECT_EQ(LitChildren(view, "CollectPart/CollectList"), CountOf(card));
+}
+
+void TinMan(const Node& view, const BingoPanel& card) {
+  EXPECT_EQ(ShownChildren(view, "CollectPart/CollectList"), CountOf(card));
+  ExpectCollectInfo(view, card, "5");
+}
+
+void OctopusCaptain(const Node& view, const BingoPanel& card) {
+  ExpectCollectInfo(view, card, "5");
+  ExpectOnlyAWinnerToArrive(view, card, "CollectPart/BoatRange/Boat/ArriveMark");
+}
+
+void DragonBoat(const Node& view, const BingoPanel& card) {
+  ExpectCollectInfo(view, card, "13");
+  ExpectOnlyAWinnerToArrive(view, card, "CollectPart/ArriveMark");
+}
+
+void RomeoAndJulie(const Node& view, const BingoPanel& card) {
+  for (int lover = 0; lover < kLovers; ++lover) {
+    EXPECT_EQ(LitChildren(*view.Require("CollectPart/Players")->Child(lover), "Progress"), TokensFound(card, lover));
+  }
+  EXPECT_EQ(view.Require("CollectPart/Heart")->IsActiveSelf(), !card.BingoInfos.empty());
+}
+
+void TheGreatNumber(const Node& view, const BingoPanel& card) {
+  const auto isAct = [](const Node* node) { return node->Name().starts_with("Act"); };
+  EXPECT_EQ(std::ranges::count_if(view.Require("Grid")->Tree(), isAct), CountOf(card));
+  ExpectCollectInfo(view, card, "9");
+}
+
+void SatinRose(const Node& view, const BingoPanel& card) {
+  const Node& bar = *view.Require("CollectPart/CollectList/Prpgress");
+  EXPECT_EQ(TextAt(bar, "ProgressInfo"), std::to_string(CountOf(card)) + "/30");
+  EXPECT_NEAR(bar.Require<Image>("ProgressValue")->FillAmount() * 30, CountOf(card), 0.01);
+}
+
 void Pyramid(const Node& view, const BingoPanel& card) {
   EXPECT_EQ(ShownChildren(view, "CollectPart/Pyramid/CollectList"), CountOf(card));
 }
@@ -104,6 +160,13 @@ constexpr RoomCheck kChecks[] = {
     {"PoseidonsDolphins", PoseidonsDolphins},
     {"VolcanoZone", VolcanoZone},
     {"ClassicBingo", ClassicBingo},
+    {"Bejeweled", Bejeweled},
+    {"DragonBoat", DragonBoat},
+    {"OctopusCaptain", OctopusCaptain},
+    {"RomeoAndJulie", RomeoAndJulie},
+    {"SatinRose", SatinRose},
+    {"TheGreatNumber", TheGreatNumber},
+    {"TinMan", TinMan},
     {"Pyramid", Pyramid},
 };
 

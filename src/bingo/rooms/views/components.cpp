@@ -8,4 +8,12 @@ void AddRoomComponents(ComponentTable& table) {
   rooms::AddPoseidonsDolphinsView(table);
   rooms::AddPyramidView(table);
   rooms::AddVolcanoZoneView(table);
+  rooms::AddBejeweledView(table);
+  rooms::AddDragonBoatView(table);
+  rooms::AddOctopusCaptainView(table);
+  rooms::AddPyramidView(table);
+  rooms::AddRomeoAndJulieView(table);
+  rooms::AddSatinRoseView(table);
+  rooms::AddTheGreatNumberView(table);
+  rooms::AddTinManView(table);
 }

@@ -1,0 +1,91 @@
+// SatinRose's card: the roses that a daub turns up fly into a basket, and a bar adds up their points.
+#include "bingo/rooms/collect/satin_rose.h"
+#include "bingo/rooms/views/components.h"
+#include "bingo/rooms/views/find_view.h"
+#include "bingo/rooms/views/tally.h"
+#include "framework/nodes/util.h"
+#include "platform/animation/animation.h"
+
+namespace rooms {
+namespace {
+
+constexpr float kPickSeconds = 0.3f;
+constexpr float kFillSeconds = 0.3f;
+constexpr float kFinaleDelay = 1;
+
+// The points that float up from the basket.
+constexpr float kTipGrowSeconds = 0.3f;
+constexpr float kTipRise = 100;
+constexpr float kTipRiseSeconds = 0.7f;
+constexpr float kTipFadeSeconds = 0.3f;
+
+class SatinRoseCtrl_Base : public FindView {
+ protected:
+  void FindObjs() override {
+    collectIcon_ = Require<Animation>("CollectPart/CollectList/CollectIcon");
+    tipAnis_ = Require("CollectPart/CollectList/TipAnis");
+    progressValue_ = Require<Image>("CollectPart/CollectList/Prpgress/ProgressValue");
+    progressInfo_ = Require<Text>("CollectPart/CollectList/Prpgress/ProgressInfo");
+    collectPrefabs_ = Require("CollectPart/CollectPrefabs");
+    cheer_ = Require("Cheer");
+  }
+
+  Handle<Animation> collectIcon_;
+  Handle<Node> tipAnis_;
+  Handle<Image> progressValue_;
+  Handle<Text> progressInfo_;
+  Handle<Node> collectPrefabs_;
+  Handle<Node> cheer_;
+};
+
+class SatinRosePanelCtrl : public SatinRoseCtrl_Base {
+ protected:
+  void OnStart() override {
+    RoomView::OnStart();
+    ShowPoints(0);
+  }
+
+  void DoNodeSelectSpecilAction(const DaubResult& result) override {
+    if (IsSpecial(*result->Node)) PickRose(CellOf(*result), CountOf(*PanelData()));
+    RoomView::DoNodeSelectSpecilAction(result);
+  }
+
+  void ShowBingoEffect(TaskQuence& chain) override {
+    ShowBingoEffectAfter(
+        chain, [this](TweenSequence& finale) { finale.Wait(kFinaleDelay).Call([this] { cheer_->SetActive(true); }); });
+  }
+
+ private:
+  void PickRose(const BingoGridNode& cell, int points) {
+    PlaySpecilSound("rose_add");
+    const Handle<Node> rose = TurnUp(cell, ChildForKind(collectPrefabs_, *cell.NodeData));
+    const auto land = [this, node = cell.NodeData, points] {
+      collectIcon_->Play();
+      FloatWorthOf(*node);
+      ShowPoints(points);
+    };
+    Tweens::Sequence(this).Wait(kPickSeconds).Call([this, rose, land] { FlyTo(rose, collectIcon_->Owner(), land); });
+  }
+
+  void FloatWorthOf(const BingoNode& rose) {
+    const Handle<Node> tip = Util::CreateObj(tipAnis_, TempContaner, tipAnis_->WorldPosition());
+    HideChildren(tip);
+    ChildForKind(tip, rose)->SetActive(true);
+    Tweens::Sequence(this)
+        .Append(Tweens::Scale(tip, 1, kTipGrowSeconds))
+        .Append(Tweens::MoveY(tip, tip->LocalPosition().y + kTipRise, kTipRiseSeconds))
+        .Join(Tweens::Fade(tip, 0, kTipFadeSeconds).Delay(kTipRiseSeconds - kTipFadeSeconds))
+        .Call([tip] { tip->Destroy(); });
+  }
+
+  void ShowPoints(int points) {
+    ShowTally(progressInfo_, points, kRosePointsGoal);
+    Tweens::Fill(progressValue_, static_cast<float>(points) / kRosePointsGoal, kFillSeconds);
+  }
+};
+
+}  // namespace
+
+void AddSatinRoseView(ComponentTable& table) { table.Add<SatinRosePanelCtrl>("SatinRosePanelCtrl"); }
+
+}  // namespace rooms

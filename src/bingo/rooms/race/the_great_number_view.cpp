@@ -1,0 +1,58 @@
+// TheGreatNumber's card: every daub brings one of the circus acts onto its cell, in an order of the card's own.
+#include <vector>
+
+#include "bingo/rooms/race/the_great_number.h"
+#include "bingo/rooms/views/components.h"
+#include "bingo/rooms/views/room_view.h"
+#include "bingo/rooms/views/tally.h"
+#include "core/helpers/random_helper.h"
+
+namespace rooms {
+namespace {
+
+constexpr float kEntranceSeconds = 0.3f;
+
+class TheGreatNumberCtrl_Base : public RoomView {
+ protected:
+  void FindObjs() override {
+    collectList_ = Require("CollectPart/CollectList");
+    collectInfoText_ = Require<Text>("CollectPart/CollectInfo/CollectInfoText");
+    cheer_ = Require("Cheer");
+  }
+
+  Handle<Node> collectList_;
+  Handle<Text> collectInfoText_;
+  Handle<Node> cheer_;
+};
+
+class TheGreatNumberPanelCtrl : public TheGreatNumberCtrl_Base {
+ protected:
+  void OnAwake() override {
+    RoomView::OnAwake();
+    acts_ = RandomHelper::Confuse(collectList_->Children());
+    ShowTally(collectInfoText_, 0, kGreatNumberActs);
+  }
+
+  void DoNodeSelectSpecilAction(const DaubResult& result) override {
+    // A power's second daub may come after the bill is full.
+    if (const Progress progress = ProgressOf(*result); progress.gained > 0) BringOn(CellOf(*result), progress.total);
+    RoomView::DoNodeSelectSpecilAction(result);
+  }
+
+ private:
+  /// `turn` counts from 1.
+  void BringOn(const BingoGridNode& cell, int turn) {
+    const Handle<Node> act = CopyOnto(cell, acts_.at(static_cast<std::size_t>(turn - 1)), cell.NodeObj);
+    Tweens::Scale(act, 1, kEntranceSeconds).Ease(Ease::OutBack);
+    ShowTally(collectInfoText_, CountOf(*PanelData()), kGreatNumberActs);
+    if (turn == kGreatNumberActs) cheer_->SetActive(true);
+  }
+
+  std::vector<Handle<Node>> acts_;
+};
+
+}  // namespace
+
+void AddTheGreatNumberView(ComponentTable& table) { table.Add<TheGreatNumberPanelCtrl>("TheGreatNumberPanelCtrl"); }
+
+}  // namespace rooms

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/helpers/string_helper.h"
+#include "defs/links.h"
 #include "framework/config/app_configs.h"
 #include "framework/config/folder_layout.h"
 #include "platform/device/device_info.h"
@@ -37,7 +38,7 @@ std::string SupportTitle() {
                      AppConfigs::I().AppVersion);
 }
 
-std::string AppMarkAppUrl() { return GameSettings::Text("storePageUrl"); }
+std::string AppMarkAppUrl() { return LinkOrShippedPage("storePageUrl", "Legal/thanks.html"); }
 
 std::string AppIdentifier() {
   const std::string identifier = StringHelper::ToLower(GameSettings::Text("appIdentifier"));

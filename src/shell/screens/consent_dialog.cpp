@@ -1,17 +1,13 @@
 #include "shell/screens/consent_dialog.h"
 
 #include "core/helpers/fun_helper.h"
-#include "core/helpers/string_helper.h"
+#include "defs/links.h"
 #include "framework/animation/clip_helpers.h"
-#include "framework/config/folder_layout.h"
-#include "framework/nodes/util.h"
 #include "framework/scheduling/scheduler.h"
 #include "platform/assets/assets.h"
 #include "platform/assets/layout_template.h"
 #include "platform/device/application.h"
-#include "platform/device/game_settings.h"
 #include "platform/device/stored_settings.h"
-#include "platform/net/http.h"
 #include "shell/services/device/sdk_manager.h"
 
 namespace {
@@ -19,13 +15,6 @@ namespace {
 constexpr std::string_view kLayout = "TamblinTools/WelcomeUI";
 constexpr std::string_view kAcceptedKey = "isAcceptPrivateKey";
 constexpr float kCloseSeconds = 0.5f;
-
-/// Opens the address that the setting names, or else the page that came with the game.
-void OpenPage(std::string_view setting, const std::string& shippedPage) {
-  const std::string url = GameSettings::Text(setting);
-  const std::string path = StringHelper::Replace(Http::Escape(CFDefine::ShippedDir() + shippedPage), "%2F", "/");
-  Application::OpenUrl(url.empty() ? Util::ToLocalWebUrl(path) : url);
-}
 
 }  // namespace
 
@@ -60,9 +49,9 @@ void WelcomeUICtrl::OnClickAccept() {
       kCloseSeconds, this);
 }
 
-void WelcomeUICtrl::OnClickTerms() { OpenPage("TermHttpUrl", "Legal/terms.html"); }
+void WelcomeUICtrl::OnClickTerms() { Application::OpenUrl(LinkOrShippedPage("TermHttpUrl", "Legal/terms.html")); }
 
-void WelcomeUICtrl::OnClickPrivacy() { OpenPage("PolicyHttpUrl", "Legal/privacy.html"); }
+void WelcomeUICtrl::OnClickPrivacy() { Application::OpenUrl(LinkOrShippedPage("PolicyHttpUrl", "Legal/privacy.html")); }
 
 void WelcomeUICtrl::OnCloseUI() {
   if (!isAcceptPrivate()) SDKManager::I().QuitGame();

@@ -8,12 +8,12 @@
 
 #include "bingo/rooms/chain/bubble_pop.h"
 #include "bingo/rooms/column/mysterious_gift.h"
-#include "bingo/rooms/rules/collect_rule.h"
 #include "bingo/rooms/race/romeo_and_julie.h"
 #include "bingo/rooms/rules/collect_rule.h"
 #include "bingo/rooms/views/boat_track.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/text.h"
+#include "ui/effects/uv_offset.h"
 
 namespace {
 
@@ -122,6 +122,9 @@ void TinMan(const Node& view, const BingoPanel& card) {
 void OctopusCaptain(const Node& view, const BingoPanel& card) {
   ExpectCollectInfo(view, card, "5");
   ExpectOnlyAWinnerToArrive(view, card, "CollectPart/BoatRange/Boat/ArriveMark");
+  const Handle<Image> water = view.Require<Image>("CollectPart/Water");
+  EXPECT_GT(water->GetMaterial()->Float("_OffsetX"), 0);
+  EXPECT_EQ(view.Require<UIUVOffsetCtrl>("CollectPart/Water")->isAutoAni, card.BingoInfos.empty());
 }
 
 void DragonBoat(const Node& view, const BingoPanel& card) {

@@ -5,10 +5,9 @@
 
 #include "bingo/rooms/chain/bubble_pop.h"
 #include "bingo/rooms/views/components.h"
-#include "bingo/rooms/views/counter_text.h"
 #include "bingo/rooms/views/room_view.h"
+#include "bingo/rooms/views/tally.h"
 #include "platform/animation/animation.h"
-#include "platform/ui/graphics/text.h"
 
 namespace rooms {
 namespace {
@@ -95,7 +94,7 @@ class BubblePopPanelCtrl : public BubblePopCtrl_Base {
 
   void CountPop() {
     const int all = static_cast<int>(bubbles_.size());
-    popped_->SetText(OutOf(++poppedCount_, all));
+    ShowTally(popped_, ++poppedCount_, all);
     Tweens::Fill(gauge_, static_cast<float>(poppedCount_) / static_cast<float>(all), kSpraySeconds);
     otter_->Play(poppedCount_ == all ? "Cheer" : "Hop");
   }

@@ -5,8 +5,8 @@
 
 #include "bingo/rooms/column/mysterious_gift.h"
 #include "bingo/rooms/views/components.h"
-#include "bingo/rooms/views/counter_text.h"
 #include "bingo/rooms/views/room_view.h"
+#include "bingo/rooms/views/tally.h"
 #include "framework/animation/clip_helpers.h"
 #include "framework/nodes/util.h"
 #include "ui/assets/bingo_assets.h"
@@ -95,8 +95,7 @@ class MysteriousGiftPanelCtrl : public MysteriousGiftCtrl_Base {
 
   void CountLanding() {
     landedCount_ = std::min(landedCount_ + 1, kGiftsToLand);
-    landed_->SetText(OutOf(landedCount_, kGiftsToLand));
-    AnimationExtension::OrderPlay(landed_->Owner()->Get<Animation>());
+    ShowTally(landed_, landedCount_, kGiftsToLand);
   }
 
   void AddFinale(TweenSequence& finale) {

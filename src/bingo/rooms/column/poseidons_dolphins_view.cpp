@@ -102,7 +102,10 @@ class PoseidonsDolphinsPanelCtrl : public PoseidonsDolphinsCtrl_Base {
 
   /// Powers can fill more columns than there are hoops.
   void FillHoop() {
-    if (filledHoops_ < kDolphinColumns) dolphins_->Child(filledHoops_++)->SetActive(true);
+    if (filledHoops_ == kDolphinColumns) return;
+    dolphins_->Child(filledHoops_++)->SetActive(true);
+    if (filledHoops_ < kDolphinColumns) return;
+    for (const Handle<Node>& dolphin : dolphins_->Children()) dolphin->Require<Animation>("Figure")->Play("Cheer");
   }
 
   int filledHoops_ = 0;

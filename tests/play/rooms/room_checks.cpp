@@ -12,6 +12,13 @@
 #include "bingo/rooms/rules/collect_rule.h"
 #include "bingo/rooms/views/boat_track.h"
 #include "platform/ui/graphics/image.h"
+#include "bingo/engine/round/classic_bingo_engine.h"
+#include "bingo/play/cards/card_view.h"
+#include "bingo/rooms/collect/aegean_sea.h"
+#include "bingo/rooms/path/magic_desert.h"
+#include "bingo/rooms/rules/collect_rule.h"
+#include "bingo/rooms/rules/rescue_rule.h"
+#include "bingo/rooms/survival/enhanced_wood.h"
 #include "platform/ui/graphics/text.h"
 #include "ui/effects/uv_offset.h"
 
@@ -155,6 +162,68 @@ void Pyramid(const Node& view, const BingoPanel& card) {
   EXPECT_EQ(ShownChildren(view, "CollectPart/Pyramid/CollectList"), CountOf(card));
 }
 
+int EffectsNamed(const Node& view, std::string_view name) {
+  return static_cast<int>(std::ranges::count_if(view.Require("TempContaner")->ChildNodes(), [name](const auto& child) {
+    return child->IsActiveSelf() && child->Name() == name;
+  }));
+}
+
+/// The figure is on the card once the rule has placed it, and stands where the rule has it.
+void ExpectWalker(const Node& view, const BingoPanel& card, const std::string& name) {
+  const BingoNode* cell = WalkerCell(card);
+  ASSERT_EQ(EffectsNamed(view, name), cell ? 1 : 0);
+  if (!cell) return;
+  const Vec2 off = view.Require("TempContaner/" + name)->WorldPosition() - BingoPCF::ToGridNode(*cell)->NodeObj->WorldPosition();
+  EXPECT_NEAR(off.x, 0, 0.01);
+  EXPECT_NEAR(off.y, 0, 0.01);
+}
+
+void TheFrogPrinceShows(const Node& view, const BingoPanel& card) {
+  EXPECT_EQ(EffectsNamed(view, "LotusLeaf"), std::ssize(card.FindAllNodes({&BingoNode::IsSelect})));
+  EXPECT_EQ(view.Require("CollectPart/Prince")->IsActiveSelf(), !card.BingoInfos.empty());
+  if (card.BingoInfos.empty()) ExpectWalker(view, card, "Frog");
+}
+
+void FireArocketShows(const Node& view, const BingoPanel& card) {
+  ExpectWalker(view, card, "People");
+  EXPECT_EQ(view.Require("CollectPart/Rocket")->LocalPosition().y > 0, !card.BingoInfos.empty());
+}
+
+void KingKongShows(const Node& view, const BingoPanel& card) {
+  ExpectWalker(view, card, "Hero");
+  for (const BingoNode* cell : card.FindAllNodes({IsSpecial})) {
+    if (cell->NodeSpecilType == kRescueHero) continue;
+    EXPECT_EQ(EffectsNamed(view, "Captive" + std::to_string(cell->NodeSpecilType)), cell->IsSelect() ? 1 : 0);
+  }
+}
+
+void UnicornShows(const Node& view, const BingoPanel& card) {
+  ExpectWalker(view, card, "Hero");
+  EXPECT_EQ(EffectsNamed(view, "Freed" + std::to_string(kRescueGirl)), std::ssize(card.BingoInfos));
+}
+
+void MagicDesertShows(const Node& view, const BingoPanel& card) {
+  ExpectWalker(view, card, "Player");
+  const auto stings = card.BingoInfos.empty() ? card.FindAllNodes({IsSpecial, &BingoNode::IsSelect}).size() : 0;
+  EXPECT_EQ(TextAt(view, "TempContaner/Player/Hp"), "HP:" + std::to_string(kDesertHitPoints - stings));
+}
+
+void EnhancedWood2Shows(const Node& view, const BingoPanel& card) {
+  EXPECT_EQ(EffectsNamed(view, "Hammer"), 0);
+  if (!card.BingoInfos.empty()) return;
+  const int jumps = static_cast<int>(card.Engine().CalledNumbers().size()) / kCallsPerMoleJump;
+  EXPECT_EQ(EffectsNamed(view, "Mole"), 1 + jumps);
+}
+
+void AegeanSeaShows(const Node& view, const BingoPanel& card) {
+  for (const Seashell& shell : ShellsOf(card)) {
+    EXPECT_EQ(view.Require("CollectPart/CollectList")->Child(shell.index)->Require("On")->IsActive(), shell.IsUncovered());
+    const Handle<Node> picture = view.Require("CollectPart/CollectPrefabs")->Child(shell.index);
+    EXPECT_EQ(picture->Child(0)->IsActive(), shell.first->IsSelect() && !shell.IsUncovered());
+    EXPECT_EQ(picture->Child(1)->IsActive(), shell.second->IsSelect() && !shell.IsUncovered());
+  }
+}
+
 constexpr RoomCheck kChecks[] = {
     {"Blackout", Blackout},
     {"BubblePop", BubblePopCard},
@@ -171,6 +240,13 @@ constexpr RoomCheck kChecks[] = {
     {"TheGreatNumber", TheGreatNumber},
     {"TinMan", TinMan},
     {"Pyramid", Pyramid},
+    {"AegeanSea", AegeanSeaShows},
+    {"EnhancedWood2", EnhancedWood2Shows},
+    {"FireArocket", FireArocketShows},
+    {"KingKong", KingKongShows},
+    {"MagicDesert", MagicDesertShows},
+    {"TheFrogPrince", TheFrogPrinceShows},
+    {"Unicorn", UnicornShows},
 };
 
 }  // namespace

@@ -1,0 +1,11 @@
+// Shows the player which cells matter before they are daubed. The layouts' piece for it is "cell-hint".
+#pragma once
+
+#include "bingo/play/cards/bingo_grid.h"
+
+namespace rooms {
+
+/// Lays a copy of `hint` on the cell's background, so that it is behind the number and is hidden with the background.
+Handle<Node> ShowHint(const BingoGridNode& cell, const Handle<Node>& hint);
+
+}  // namespace rooms

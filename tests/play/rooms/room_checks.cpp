@@ -173,7 +173,8 @@ void ExpectWalker(const Node& view, const BingoPanel& card, const std::string& n
   const BingoNode* cell = WalkerCell(card);
   ASSERT_EQ(EffectsNamed(view, name), cell ? 1 : 0);
   if (!cell) return;
-  const Vec2 off = view.Require("TempContaner/" + name)->WorldPosition() - BingoPCF::ToGridNode(*cell)->NodeObj->WorldPosition();
+  const Vec2 off =
+      view.Require("TempContaner/" + name)->WorldPosition() - BingoPCF::ToGridNode(*cell)->NodeObj->WorldPosition();
   EXPECT_NEAR(off.x, 0, 0.01);
   EXPECT_NEAR(off.y, 0, 0.01);
 }
@@ -217,7 +218,8 @@ void EnhancedWood2Shows(const Node& view, const BingoPanel& card) {
 
 void AegeanSeaShows(const Node& view, const BingoPanel& card) {
   for (const Seashell& shell : ShellsOf(card)) {
-    EXPECT_EQ(view.Require("CollectPart/CollectList")->Child(shell.index)->Require("On")->IsActive(), shell.IsUncovered());
+    EXPECT_EQ(view.Require("CollectPart/CollectList")->Child(shell.index)->Require("On")->IsActive(),
+              shell.IsUncovered());
     const Handle<Node> picture = view.Require("CollectPart/CollectPrefabs")->Child(shell.index);
     EXPECT_EQ(picture->Child(0)->IsActive(), shell.first->IsSelect() && !shell.IsUncovered());
     EXPECT_EQ(picture->Child(1)->IsActive(), shell.second->IsSelect() && !shell.IsUncovered());
@@ -246,6 +248,10 @@ constexpr RoomCheck kChecks[] = {
     {"KingKong", KingKongShows},
     {"MagicDesert", MagicDesertShows},
     {"TheFrogPrince", TheFrogPrinceShows},
+    {"ClassicBingo", ClassicBingo},    {"Pyramid", Pyramid},
+    {"AegeanSea", AegeanSeaShows},     {"EnhancedWood2", EnhancedWood2Shows},
+    {"FireArocket", FireArocketShows}, {"KingKong", KingKongShows},
+    {"MagicDesert", MagicDesertShows}, {"TheFrogPrince", TheFrogPrinceShows},
     {"Unicorn", UnicornShows},
 };
 

@@ -47,7 +47,9 @@ class FireArocketPanelCtrl : public FireArocketCtrl_Base {
     AddWalk(sequence.Wait(kPauseSeconds), *result, WalkOf(*result));
   }
 
-  void ShowBingoEffect(TaskQuence& chain) override { ShowBingoEffectAfter(chain, Bind(this, &FireArocketPanelCtrl::AddLiftOff)); }
+  void ShowBingoEffect(TaskQuence& chain) override {
+    ShowBingoEffectAfter(chain, Bind(this, &FireArocketPanelCtrl::AddLiftOff));
+  }
 
  private:
   bool HasRocket(const BingoGridNode& cell) const { return cell.NodeData.Get() == &RocketCell(*PanelData()); }

@@ -1,4 +1,5 @@
-// KingKong's card: daubs uncover a jungle trail and the cages along it, and each captive thanks the gorilla who opens one.
+// KingKong's card: daubs uncover a jungle trail and the cages along it, and each captive thanks the gorilla who opens
+// one.
 #include <array>
 
 #include "bingo/rooms/views/components.h"
@@ -12,7 +13,8 @@ namespace {
 
 constexpr std::string_view kRoar = "kingkong_gorilla";
 /// The calls of the captives after the girl, who has none.
-constexpr std::array<std::string_view, kRescueLastCaptive - kRescueGirl> kSoundTypes = {"kingkong_dinosaur", kRoar, "kingkong_sparrow"};
+constexpr std::array<std::string_view, kRescueLastCaptive - kRescueGirl> kSoundTypes = {"kingkong_dinosaur", kRoar,
+                                                                                        "kingkong_sparrow"};
 constexpr float kPartingSeconds = 0.3f;
 
 class KingKongCtrl_Base : public RescueView {
@@ -39,12 +41,16 @@ class KingKongPanelCtrl : public KingKongCtrl_Base {
     const Handle<Node> box = CopyOnto(cell, messageBox_);
     sequence.Call([this, &cell, box] { OpenCage(cell, box); })
         .Wait(kGreetingSeconds)
-        .Call([box] { ShowHideSwaperExtention::ChildsShowHideSwap(box, false, Guard(box, [box] { box->SetActive(false); })); })
+        .Call([box] {
+          ShowHideSwaperExtention::ChildsShowHideSwap(box, false, Guard(box, [box] { box->SetActive(false); }));
+        })
         .Wait(kPartingSeconds);
   }
 
  private:
-  Handle<Node> PlacePerson(const BingoGridNode& cell) const { return PopOnto(cell, ChildForKind(peoplePrefabs_, *cell.NodeData)); }
+  Handle<Node> PlacePerson(const BingoGridNode& cell) const {
+    return PopOnto(cell, ChildForKind(peoplePrefabs_, *cell.NodeData));
+  }
 
   void OpenCage(const BingoGridNode& cell, const Handle<Node>& box) {
     const int kind = cell.NodeData->NodeSpecilType;

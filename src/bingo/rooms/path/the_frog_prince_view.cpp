@@ -48,7 +48,9 @@ class TheFrogPrincePanelCtrl : public TheFrogPrinceCtrl_Base {
     AddWalk(sequence.Wait(kPauseSeconds), *result, WalkOf(*result), kHopSeconds);
   }
 
-  void ShowBingoEffect(TaskQuence& chain) override { ShowBingoEffectAfter(chain, Bind(this, &TheFrogPrincePanelCtrl::AddFinale)); }
+  void ShowBingoEffect(TaskQuence& chain) override {
+    ShowBingoEffectAfter(chain, Bind(this, &TheFrogPrincePanelCtrl::AddFinale));
+  }
 
  private:
   void AddFinale(TweenSequence& finale) {

@@ -1,5 +1,5 @@
-// Unicorn's card: daubs lay a rainbow road and uncover crystals, each of which turns back into a friend when the unicorn
-// reaches it.
+// Unicorn's card: daubs lay a rainbow road and uncover crystals, each of which turns back into a friend when the
+// unicorn reaches it.
 #include <utility>
 
 #include "bingo/rooms/views/components.h"

@@ -34,7 +34,8 @@ class EnhancedWood2PanelCtrl : public EnhancedWood2Ctrl_Base {
  public:
   void DoCallNumberThing(int /*number*/) override {
     Tweens::Sequence(this).Wait(kJumpDelay).Call([this] {
-      if (const BingoNode* next = CountCallForMole(*PanelData())) SelectNode(BingoNodeToGridNode(*next), DaubKind::Nst_CommonSpecil);
+      if (const BingoNode* next = CountCallForMole(*PanelData()))
+        SelectNode(BingoNodeToGridNode(*next), DaubKind::Nst_CommonSpecil);
     });
   }
 

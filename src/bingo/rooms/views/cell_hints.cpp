@@ -4,6 +4,8 @@
 
 namespace rooms {
 
-Handle<Node> ShowHint(const BingoGridNode& cell, const Handle<Node>& hint) { return Util::CreateObj(hint, cell.background); }
+Handle<Node> ShowHint(const BingoGridNode& cell, const Handle<Node>& hint) {
+  return Util::CreateObj(hint, cell.background);
+}
 
 }  // namespace rooms

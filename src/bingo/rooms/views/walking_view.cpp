@@ -23,7 +23,8 @@ const Handle<Node>& WalkingView::Figure() {
   return figure_;
 }
 
-void WalkingView::AddWalk(TweenSequence& sequence, const NodeSelectResult& daub, const BingoNodes& route, float stepSeconds) {
+void WalkingView::AddWalk(TweenSequence& sequence, const NodeSelectResult& daub, const BingoNodes& route,
+                          float stepSeconds) {
   // A walk that a later one has overtaken would leave the figure behind.
   if (route.empty() || daub.Index < walkedIndex_) return;
   walkedIndex_ = daub.Index;
@@ -35,7 +36,8 @@ void WalkingView::AddWalk(TweenSequence& sequence, const NodeSelectResult& daub,
 }
 
 const BingoGridNode& WalkingView::CellOfKind(int kind) const {
-  return **std::ranges::find(Grid()->AllNodes(), kind, [](const BingoGridNode* cell) { return cell->NodeData->NodeSpecilType; });
+  return **std::ranges::find(Grid()->AllNodes(), kind,
+                             [](const BingoGridNode* cell) { return cell->NodeData->NodeSpecilType; });
 }
 
 Handle<Node> WalkingView::PopOnto(const BingoGridNode& cell, const Handle<Node>& original) const {

@@ -14,11 +14,16 @@
 #include "platform/ui/graphics/image.h"
 #include "bingo/engine/round/classic_bingo_engine.h"
 #include "bingo/play/cards/card_view.h"
+#include "bingo/rooms/chain/bubble_pop.h"
 #include "bingo/rooms/collect/aegean_sea.h"
+#include "bingo/rooms/column/mysterious_gift.h"
 #include "bingo/rooms/path/magic_desert.h"
+#include "bingo/rooms/race/romeo_and_julie.h"
 #include "bingo/rooms/rules/collect_rule.h"
 #include "bingo/rooms/rules/rescue_rule.h"
 #include "bingo/rooms/survival/enhanced_wood.h"
+#include "bingo/rooms/views/boat_track.h"
+#include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/text.h"
 #include "ui/effects/uv_offset.h"
 
@@ -248,10 +253,6 @@ constexpr RoomCheck kChecks[] = {
     {"KingKong", KingKongShows},
     {"MagicDesert", MagicDesertShows},
     {"TheFrogPrince", TheFrogPrinceShows},
-    {"ClassicBingo", ClassicBingo},    {"Pyramid", Pyramid},
-    {"AegeanSea", AegeanSeaShows},     {"EnhancedWood2", EnhancedWood2Shows},
-    {"FireArocket", FireArocketShows}, {"KingKong", KingKongShows},
-    {"MagicDesert", MagicDesertShows}, {"TheFrogPrince", TheFrogPrinceShows},
     {"Unicorn", UnicornShows},
 };
 

@@ -1,4 +1,5 @@
-// MagicDesert's card: every daub rolls out a carpet for a camel to roam. Each hazard that turns up stings it, and the lamp heals it.
+// MagicDesert's card: every daub rolls out a carpet for a camel to roam. Each hazard that turns up stings it, and the
+// lamp heals it.
 #include <string>
 
 #include "bingo/rooms/path/magic_desert.h"

@@ -2,25 +2,24 @@
 
 void AddRoomComponents(ComponentTable& table) {
   rooms::AddAegeanSeaView(table);
+  rooms::AddBejeweledView(table);
   rooms::AddBlackoutView(table);
   rooms::AddBubblePopView(table);
+  rooms::AddDragonBoatView(table);
   rooms::AddEnhancedWood2View(table);
   rooms::AddFireArocketView(table);
   rooms::AddIceMagicView(table);
   rooms::AddKingKongView(table);
   rooms::AddMagicDesertView(table);
   rooms::AddMysteriousGiftView(table);
-  rooms::AddPoseidonsDolphinsView(table);
-  rooms::AddPyramidView(table);
-  rooms::AddTheFrogPrinceView(table);
-  rooms::AddUnicornView(table);
-  rooms::AddVolcanoZoneView(table);
-  rooms::AddBejeweledView(table);
-  rooms::AddDragonBoatView(table);
   rooms::AddOctopusCaptainView(table);
+  rooms::AddPoseidonsDolphinsView(table);
   rooms::AddPyramidView(table);
   rooms::AddRomeoAndJulieView(table);
   rooms::AddSatinRoseView(table);
+  rooms::AddTheFrogPrinceView(table);
   rooms::AddTheGreatNumberView(table);
   rooms::AddTinManView(table);
+  rooms::AddUnicornView(table);
+  rooms::AddVolcanoZoneView(table);
 }

@@ -9,6 +9,10 @@
 #include "lobby/map/level_map.h"
 #include "lobby/map/page_buttons.h"
 #include "lobby/map/start_tasks.h"
+#include "lobby/quests/quest_finished_dialog.h"
+#include "lobby/quests/quest_screen.h"
+#include "lobby/social/profile_screen.h"
+#include "lobby/social/rank_screen.h"
 #include "lobby/store/charge_list.h"
 #include "lobby/store/power_shop.h"
 #include "lobby/store/store_window.h"
@@ -38,6 +42,10 @@ void AddLobbyComponents(ComponentTable& table) {
   table.Add<ListChargeUICtrl>("ListChargeUICtrl");
   table.Add<NewThemeOpenUICtrl>("NewThemeOpenUICtrl");
   table.Add<PageButtons>("PageButtons");
+  table.Add<ProfileUICtrl>("ProfileUICtrl");
+  table.Add<QuestFinihTipUICtrl>("QuestFinihTipUICtrl");
+  table.Add<QuestUICtrl>("QuestUICtrl");
+  table.Add<RankUICtrl>("RankUICtrl");
   table.Add<RewardVideoBtn>("RewardVideoBtn");
   table.Add<StartTipTouristyUICtrl>("StartTipTouristyUICtrl");
   table.Add<StepButton>("StepButton");

@@ -124,7 +124,6 @@ void ProfileUICtrl::InitMenu() {
 void ProfileUICtrl::UpdateUIBySelect() {
   avatars_->SetActive(nowShowIndex_ == kAvatarsPanel);
   achievements_->SetActive(nowShowIndex_ == kAchievementsPanel);
-  OprationChilds(menus_, [this](int index, Handle<Node> entry) {
-    entry->Require<Image>()->SetEnabled(index == nowShowIndex_);
-  });
+  OprationChilds(
+      menus_, [this](int index, Handle<Node> entry) { entry->Require<Image>()->SetEnabled(index == nowShowIndex_); });
 }

@@ -42,7 +42,7 @@ void RankItem_IC::LoadPlayerInfo() {
   const std::string key = id_ + "_rankPlayerInfo";
   if (const auto* info = CacheDataManager::I().Find<UserValues>(key)) return ShowPlayerInfo(*info);
 
-  const auto show = Guard(this, [this, userId = id_](const UserValues& info) {
+  const Callback<const UserValues&> show = Guard(this, [this, userId = id_](const UserValues& info) {
     if (IsShowing(userId)) ShowPlayerInfo(info);
   });
   const auto onAnswer = [key, show](const std::optional<UserValues>& info) {

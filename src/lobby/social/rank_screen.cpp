@@ -1,9 +1,9 @@
 #include "lobby/social/rank_screen.h"
 
-#include "data/store/object_cache.h"
 #include "core/time/time_span.h"
 #include "data/player/player_data.h"
 #include "data/player/sample_data_key.h"
+#include "data/store/object_cache.h"
 #include "framework/nodes/appearance.h"
 #include "framework/nodes/children.h"
 #include "framework/nodes/item_binders.h"
@@ -96,7 +96,7 @@ void RankUICtrl::ShowNotice() {
 
 void RankUICtrl::LoadRankInfo(RankType type) {
   if (!topListsAsked_.insert(type).second) return;
-  const auto show = Guard(this, [this, type](bool isOk) {
+  const Callback<bool> show = Guard(this, [this, type](bool isOk) {
     if (isOk) {
       topListsAsked_.erase(type);
     } else {
@@ -121,7 +121,7 @@ void RankUICtrl::InitSelfRankType() {
 
 void RankUICtrl::LoadSelfRank(RankType type) {
   if (PlayerData::r().GameId.empty() || !ownPlacesAsked_.insert(type).second) return;
-  const auto show = Guard(this, [this, type] {
+  const Callback<> show = Guard(this, [this, type] {
     ownPlacesAsked_.erase(type);
     if (type == showType_) InitSelfRankType();
   });

@@ -12,10 +12,8 @@ TEST_P(WalkingRoom, WalksAndWinsOnceBeforeAPowersDaubsHaveShownTheFigures) {
   StartRound({.level = GetParam(), .cards = 2, .targets = {0}});
   const Handle<BingoPanelBaseCtrl> view = BingoPCF::GetPanelCtrl(Card());
   view->SelectNodes(view->BingoNodeToGridNodes(Card().FindAllNodes({rooms::IsSpecial})), DaubKind::Nst_Tools);
-  for (BingoGridNode* cell : view->Grid()->AllNodes()) {
-    // Unlike a power's, the rocket's daubs show at once.
-    if (Card().BingoInfos.empty() && !cell->NodeData->IsSelect()) view->SelectNode(cell, DaubKind::Nst_Rocket);
-  }
+  // Unlike a power's, the rocket's daubs show at once.
+  view->SelectNodes(view->Grid()->AllNodes(), DaubKind::Nst_Rocket);
 
   Game().WaitUntil("the banner", [&] { return static_cast<bool>(view->Owner()->Find("TempContaner/BingoEffect")); });
   Game().Step(3);

@@ -39,7 +39,7 @@ class Level : public RoundPlayTest, public testing::WithParamInterface<int> {
     DriverOptions options;
     options.settings.push_back("isOpenLevel=true");
     StartAtMap(options);
-    PlayerGOD::w().IsAutoSelect = Check().needsAutoDaub;
+    PlayerGOD::w().IsShowAutoSelect = PlayerGOD::w().IsAutoSelect = Check().needsAutoDaub;
   }
 
   static const GameLevelConfig& Config() { return *VQPCD::GetBigLevelConfig(GetParam()); }

@@ -24,8 +24,13 @@
 #include "bingo/rooms/survival/enhanced_wood.h"
 #include "bingo/rooms/views/boat_track.h"
 #include "platform/ui/graphics/image.h"
+#include "bingo/rooms/pattern/jackpot_bingo.h"
+#include "bingo/rooms/rules/collect_rule.h"
+#include "bingo/rooms/survival/fire_and_water.h"
+#include "bingo/rooms/survival/vampire_castle.h"
 #include "platform/ui/graphics/text.h"
 #include "ui/effects/uv_offset.h"
+#include "ui/text/number_format.h"
 
 namespace {
 
@@ -163,6 +168,47 @@ void SatinRose(const Node& view, const BingoPanel& card) {
   EXPECT_NEAR(bar.Require<Image>("ProgressValue")->FillAmount() * 30, CountOf(card), 0.01);
 }
 
+void JackpotBingo(const Node& view, const BingoPanel& card) {
+  ClassicBingo(view, card);
+  for (int index = 0; const int number : JackpotNumbersOf(card)) {
+    const Handle<Node> coin = view.Require("CollectPart/JackpotNumbers")->Child(index++);
+    EXPECT_EQ(TextAt(*coin, "Number"), std::to_string(number));
+    EXPECT_EQ(coin->Require("Select")->IsActiveSelf(), card.NumberToNode(number)->IsSelect());
+  }
+  const std::int64_t pool = JackpotPool(ClassicBingoEngine::LevelConfig().Level);
+  EXPECT_GT(pool, JackpotPool(0));
+  EXPECT_EQ(TextAt(view, "CollectPart/Pool"), NumberExtention::ToMoneyStr(pool));
+}
+
+void VampireCastle(const Node& view, const BingoPanel& card) {
+  const int batsLeft = kVampireBats - CountOf(card);
+  EXPECT_EQ(ShownChildren(view, "CollectPart/Bats"), batsLeft);
+  EXPECT_EQ(TextAt(view, "CollectPart/CollectInfo"), std::to_string(batsLeft) + "/9");
+}
+
+void FireAndWater(const Node& view, const BingoPanel& card) {
+  const Handle<Node> players = view.Require("CollectPart/Players");
+  EXPECT_EQ(TextAt(*players, "Player1/Life/LifeInfo"), std::to_string(PlayerLives(card)) + "/12");
+  EXPECT_EQ(TextAt(*players, "Player2/Life/LifeInfo"), std::to_string(OpponentLives(card)) + "/12");
+  EXPECT_TRUE(players->Require(card.BingoInfos.empty() ? "Player1/Icon/Off" : "Player2/Icon/Off")->IsActiveSelf());
+}
+
+void LuckySeven(const Node& view, const BingoPanel& card) {
+  EXPECT_EQ(TextAt(view, "CollectPart/CollectInfo"), std::to_string(CountOf(card)) + "/7");
+  EXPECT_EQ(ShownChildren(view, "HoleContaner"), CountOf(card));
+  // After all the slides, a tap still reaches the number that it lands on.
+  for (const BingoNode* cell : card.FindAllNodes({BingoNode::NoSelect})) {
+    const BingoGridNode& shown = *BingoPCF::ToGridNode(*cell);
+    EXPECT_EQ(TextAt(*shown.NodeObj, "Text"), std::to_string(cell->Number));
+    EXPECT_LT(glm::distance(shown.NodeObj->LocalPosition(), shown.pos), 1);
+  }
+}
+
+void HolyWood(const Node& view, const BingoPanel& card) {
+  const auto isGreen = [](const Handle<Node>& column) { return column->Require("3")->IsActiveSelf(); };
+  EXPECT_EQ(std::ranges::all_of(view.Require("Themes")->Children(), isGreen), !card.BingoInfos.empty());
+}
+
 void Pyramid(const Node& view, const BingoPanel& card) {
   EXPECT_EQ(ShownChildren(view, "CollectPart/Pyramid/CollectList"), CountOf(card));
 }
@@ -232,28 +278,34 @@ void AegeanSeaShows(const Node& view, const BingoPanel& card) {
 }
 
 constexpr RoomCheck kChecks[] = {
+    {"AegeanSea", AegeanSeaShows},
+    {"Bejeweled", Bejeweled},
     {"Blackout", Blackout},
     {"BubblePop", BubblePopCard},
-    {"IceMagic", IceMagic},
-    {"MysteriousGift", MysteriousGiftCard},
-    {"PoseidonsDolphins", PoseidonsDolphins},
-    {"VolcanoZone", VolcanoZone},
     {"ClassicBingo", ClassicBingo},
-    {"Bejeweled", Bejeweled},
     {"DragonBoat", DragonBoat},
+    {"EnhancedWood2", EnhancedWood2Shows},
+    {"FireAndWater", FireAndWater, /*seed=*/2},
+    {"FireArocket", FireArocketShows},
+    {"FourVBingo", ClassicBingo},
+    {"HolyWood", HolyWood, /*seed=*/2, /*needsAutoDaub=*/true},
+    {"IceMagic", IceMagic},
+    {"JackpotBingo", JackpotBingo},
+    {"KingKong", KingKongShows},
+    {"LuckySeven", LuckySeven},
+    {"MagicDesert", MagicDesertShows},
+    {"MysteriousGift", MysteriousGiftCard},
     {"OctopusCaptain", OctopusCaptain},
+    {"PoseidonsDolphins", PoseidonsDolphins},
+    {"Pyramid", Pyramid},
     {"RomeoAndJulie", RomeoAndJulie},
     {"SatinRose", SatinRose},
+    {"TheFrogPrince", TheFrogPrinceShows},
     {"TheGreatNumber", TheGreatNumber},
     {"TinMan", TinMan},
-    {"Pyramid", Pyramid},
-    {"AegeanSea", AegeanSeaShows},
-    {"EnhancedWood2", EnhancedWood2Shows},
-    {"FireArocket", FireArocketShows},
-    {"KingKong", KingKongShows},
-    {"MagicDesert", MagicDesertShows},
-    {"TheFrogPrince", TheFrogPrinceShows},
     {"Unicorn", UnicornShows},
+    {"VampireCastle", VampireCastle, /*seed=*/2},
+    {"VolcanoZone", VolcanoZone},
 };
 
 }  // namespace

@@ -46,6 +46,7 @@ void RoundPlayTest::StartRound(const RoundSetup& setup) {
 }
 
 void RoundPlayTest::DaubCalled() {
+  if (Engine().IsAutoSelect()) return;
   const auto isCalled = [](const BingoNode& cell) { return CallNumberManager::I().IsCalled(cell.Number); };
   for (const BingoPanel* card : Engine().PanelDatas()) {
     for (const BingoNode* cell : card->FindAllNodes({isCalled, BingoNode::NoSelect})) {

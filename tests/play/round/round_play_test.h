@@ -31,7 +31,8 @@ class RoundPlayTest : public PlayTest {
   /// The same, and then sits through the count-in.
   void StartRound(const RoundSetup& setup);
 
-  /// Taps every called number that is still open on a card in play, turning pages as needed.
+  /// Taps every called number that is still open on a card in play, turning pages as needed. With auto-daub on it
+  /// leaves them to that.
   void DaubCalled();
   /// Daubs the numbers as they come until `isDone`.
   void PlayUntil(const std::function<bool()>& isDone);

@@ -7,9 +7,14 @@ void AddRoomComponents(ComponentTable& table) {
   rooms::AddBubblePopView(table);
   rooms::AddDragonBoatView(table);
   rooms::AddEnhancedWood2View(table);
+  rooms::AddFireAndWaterView(table);
   rooms::AddFireArocketView(table);
+  rooms::AddFourVBingoView(table);
+  rooms::AddHolyWoodView(table);
   rooms::AddIceMagicView(table);
+  rooms::AddJackpotBingoView(table);
   rooms::AddKingKongView(table);
+  rooms::AddLuckySevenView(table);
   rooms::AddMagicDesertView(table);
   rooms::AddMysteriousGiftView(table);
   rooms::AddOctopusCaptainView(table);
@@ -21,5 +26,6 @@ void AddRoomComponents(ComponentTable& table) {
   rooms::AddTheGreatNumberView(table);
   rooms::AddTinManView(table);
   rooms::AddUnicornView(table);
+  rooms::AddVampireCastleView(table);
   rooms::AddVolcanoZoneView(table);
 }

@@ -1,0 +1,103 @@
+// FireAndWater's card: the player's flame and the rival drop of water trade shots above the grid.
+#include "bingo/rooms/survival/fire_and_water.h"
+#include "bingo/rooms/views/components.h"
+#include "bingo/rooms/views/lost_card.h"
+#include "bingo/rooms/views/room_view.h"
+#include "bingo/rooms/views/tally.h"
+#include "framework/nodes/appearance.h"
+#include "framework/nodes/util.h"
+#include "platform/animation/animation.h"
+
+namespace rooms {
+namespace {
+
+constexpr float kDrainSeconds = 0.3f;
+constexpr float kStaggerSeconds = 1;
+/// From the last shot to the verdict, by when its target has gone down.
+constexpr float kVerdictSeconds = 1.5f;
+
+class FireAndWaterCtrl_Base : public RoomView {
+ protected:
+  struct Player_IC {
+    Player_IC() = default;
+    explicit Player_IC(const Handle<Node>& fighter)
+        : self(fighter),
+          icon(self->Require("Icon")),
+          life(self->Require("Life")),
+          lifeValue(self->Require<Image>("Life/LifeValue")),
+          lifeInfo(self->Require<Text>("Life/LifeInfo")),
+          attackEffect(self->Require("AttackEffect")) {}
+
+    Handle<Node> self;
+    Handle<Node> icon;
+    Handle<Node> life;
+    Handle<Image> lifeValue;
+    Handle<Text> lifeInfo;
+    Handle<Node> attackEffect;
+  };
+
+  void FindObjs() override {
+    player_ = Player_IC(Require("CollectPart/Players/Player1"));
+    opponent_ = Player_IC(Require("CollectPart/Players/Player2"));
+  }
+
+  Player_IC player_;
+  Player_IC opponent_;
+};
+
+class FireAndWaterPanelCtrl : public FireAndWaterCtrl_Base {
+ public:
+  void DoCallNumberThing(int number) override {
+    const OpponentTurn turn = LetOpponentStrike(*PanelData(), number);
+    if (turn != OpponentTurn::Waits) ShowAttack(opponent_, player_);
+    if (turn != OpponentTurn::Wins) return;
+    Tweens::Sequence(this).Wait(kVerdictSeconds).Call([this] {
+      ShowLoseEffect(/*isAutoHidden=*/false);
+      SendBingoFail(this);
+    });
+  }
+
+ protected:
+  void OnStart() override {
+    RoomView::OnStart();
+    for (const Player_IC& fighter : {player_, opponent_}) {
+      TransformExtensions::SwapState(fighter.icon, true);
+      fighter.lifeValue->SetFillAmount(1);
+      ShowTally(fighter.lifeInfo, kDuelLives, kDuelLives);
+    }
+  }
+
+  void DoNodeSelectSpecilAction(const DaubResult& result) override {
+    if (ProgressOf(*result).gained > 0) ShowAttack(player_, opponent_);
+    RoomView::DoNodeSelectSpecilAction(result);
+  }
+
+  void ShowBingoEffect(TaskQuence& chain) override { ShowBingoEffectAfter(chain, kVerdictSeconds); }
+
+ private:
+  void ShowAttack(const Player_IC& attacker, const Player_IC& target) {
+    PlaySpecilSound(&attacker == &player_ ? "fire_fire" : "fire_water");
+    attacker.icon->Get<Animation>()->Play("Throw");
+    const Handle<Node> shot = Util::CreateObj(attacker.attackEffect, TempContaner, attacker.self->WorldPosition());
+    FlyTo(shot, target.self, [this, &target] { ShowHit(target); });
+  }
+
+  void ShowHit(const Player_IC& fighter) {
+    const int lives = &fighter == &player_ ? PlayerLives(*PanelData()) : OpponentLives(*PanelData());
+    fighter.icon->Get<Animation>()->Play("Hit");
+    fighter.self->Require<Animation>("Impact")->Play();
+    Tweens::Fill(fighter.lifeValue, static_cast<float>(lives) / kDuelLives, kDrainSeconds);
+    ShowTally(fighter.lifeInfo, lives, kDuelLives);
+    if (lives > 0) return;
+    Tweens::Sequence(this).Wait(kStaggerSeconds).Call([&fighter] {
+      fighter.life->SetActive(false);
+      TransformExtensions::SwapState(fighter.icon, false);
+    });
+  }
+};
+
+}  // namespace
+
+void AddFireAndWaterView(ComponentTable& table) { table.Add<FireAndWaterPanelCtrl>("FireAndWaterPanelCtrl"); }
+
+}  // namespace rooms

@@ -125,7 +125,9 @@ class VampireCastlePanelCtrl : public VampireCastleCtrl_Base {
     const Vec2 from = beam->LocalPosition();
     const float reach = std::min(glm::distance(from, PlaceOf(bat, beam)) / kLongestBeam, 1.f);
     // It homes in, because the bat may be in mid-raid.
-    const auto chase = [beam, bat, from](float part) { beam->SetLocalPosition(glm::mix(from, PlaceOf(bat, beam), part)); };
+    const auto chase = [beam, bat, from](float part) {
+      beam->SetLocalPosition(glm::mix(from, PlaceOf(bat, beam), part));
+    };
     Tweens::Sequence(this)
         .Append(Tweens::Value(this, 0, 1, std::lerp(kShortestBeamSeconds, kLongestBeamSeconds, reach), chase))
         .Append(Tweens::Scale(bat, 0, kDazzleSeconds).Ease(Ease::InBack))

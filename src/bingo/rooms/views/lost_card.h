@@ -8,6 +8,8 @@
 namespace rooms {
 
 /// The round ends on this when no other card is in play.
-inline void SendBingoFail(Handle<BingoPanelBaseCtrl> view) { MessageManger::SendMessage(BingoGameEvent::BingoFail, view); }
+inline void SendBingoFail(Handle<BingoPanelBaseCtrl> view) {
+  MessageManger::SendMessage(BingoGameEvent::BingoFail, view);
+}
 
 }  // namespace rooms

@@ -16,10 +16,11 @@ void QuestFinihTipUICtrl::Show(GameTaskMananger::FinishedQuest finishTask, Callb
   UIManager::I().OpenUI<QuestFinihTipUICtrl>(VQPUI::I().QuestFinihTipUI, [=](QuestFinihTipUICtrl& dialog) {
     dialog.finishTask_ = finishTask;
     dialog.callback_ = callback;
+    dialog.InitUI();
   });
 }
 
-void QuestFinihTipUICtrl::OnStart() {
+void QuestFinihTipUICtrl::InitUI() {
   const GameTaskConfig& config = finishTask_.A;
   SetTextString(Require("Content/Title"), config.title);
   SetTextString(Require("Content/TextContent"), StringHelper::Format(config.finishTip, config.targetCount));

@@ -18,10 +18,10 @@ class QuestFinihTipUICtrl : public QuestFinihTipUICtrl_Base {
   static void Show(GameTaskMananger::FinishedQuest finishTask, Callback<bool> callback);
 
  protected:
-  void OnStart() override;
   void OnOkClick() override;
 
  private:
+  void InitUI();
   void Close();
 
   GameTaskMananger::FinishedQuest finishTask_;

@@ -38,7 +38,8 @@ struct Habit {
   int mostVideos;
 };
 
-constexpr Habit kHabits[] = {{"Careful", 1, 1, 12, 0}, {"Usual", 2, 2, 4, 0}, {"Keen", 4, 2, 3, 0}, {"Bold", 4, 4, 3, 42}};
+constexpr Habit kHabits[] = {
+    {"Careful", 1, 1, 12, 0}, {"Usual", 2, 2, 4, 0}, {"Keen", 4, 2, 3, 0}, {"Bold", 4, 4, 3, 42}};
 
 class EconomyTest : public AccountTest, public testing::WithParamInterface<Habit> {
  protected:

@@ -7,7 +7,6 @@
 #include "lobby/dormant/new_theme_popup.h"
 #include "lobby/map/free_bonus.h"
 #include "lobby/map/level_map.h"
-#include "lobby/map/page_buttons.h"
 #include "lobby/map/start_tasks.h"
 #include "lobby/quests/quest_finished_dialog.h"
 #include "lobby/quests/quest_screen.h"
@@ -41,7 +40,6 @@ void AddLobbyComponents(ComponentTable& table) {
   table.Add<LevelMapUICtrl>("LevelMapUICtrl");
   table.Add<ListChargeUICtrl>("ListChargeUICtrl");
   table.Add<NewThemeOpenUICtrl>("NewThemeOpenUICtrl");
-  table.Add<PageButtons>("PageButtons");
   table.Add<ProfileUICtrl>("ProfileUICtrl");
   table.Add<QuestFinihTipUICtrl>("QuestFinihTipUICtrl");
   table.Add<QuestUICtrl>("QuestUICtrl");

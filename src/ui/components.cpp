@@ -17,6 +17,7 @@
 #include "ui/transitions/message_box_auto_show.h"
 #include "ui/transitions/object_scale.h"
 #include "ui/transitions/swapers.h"
+#include "ui/widgets/page_buttons.h"
 
 void AddUiComponents(ComponentTable& table) {
   table.Add<GameSetUICtrl>("GameSetUICtrl");
@@ -24,6 +25,7 @@ void AddUiComponents(ComponentTable& table) {
   table.Add<IconValueCtrl>("IconValueCtrl");
   table.Add<LerpText>("LerpText");
   table.Add<MsgBoxAutoShowCtrl>("MsgBoxAutoShowCtrl");
+  table.Add<PageButtons>("PageButtons");
   table.Add<PlayerHeadPicCtrl>("PlayerHeadPicCtrl");
   table.Add<PlayerLevelUpUICtrl>("PlayerLevelUpUICtrl");
   table.Add<QuitUICtrl>("QuitUICtrl");

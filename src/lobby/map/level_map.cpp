@@ -23,7 +23,6 @@
 #include "framework/scheduling/scheduler.h"
 #include "framework/screens/ui_manager.h"
 #include "framework/services/input_watcher.h"
-#include "lobby/map/page_buttons.h"
 #include "lobby/tutorial/step_numbers.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/tweens.h"
@@ -33,6 +32,7 @@
 #include "ui/dialogs/settings_dialog.h"
 #include "ui/overlay/tip_manager.h"
 #include "ui/top_bar/top_bar.h"
+#include "ui/widgets/page_buttons.h"
 
 namespace {
 

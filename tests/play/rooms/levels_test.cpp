@@ -126,6 +126,8 @@ TEST_P(Level, IsWonAndLostAsDealtAndPaysOut) {
             Bingos().at(0) * BingoEngine::PerCardBet());
   EXPECT_EQ(PlayerGD::r().DiamonCount, payout.at(BingoPCD::SummaryRewardToPlayer).GetAfterValue(ItemType::Diamond));
   EXPECT_GT(PlayerGD::r().DiamonCount, gemsBefore);
+  Game().Step(7);
+  ShotOf("summary");
 }
 
 TEST_P(Level, BearsPowersAndTheRocketOnSixSmallCardsAndCanBeLeftInMidAnimation) {

@@ -46,7 +46,7 @@ Handle<Node> ShownOn(const Node& view, std::string_view path, const BingoNode& c
   return {};
 }
 
-void IceMagic(const Node& view, const BingoPanel& card) {
+void ExpectIceMagic(const Node& view, const BingoPanel& card) {
   EXPECT_EQ(TextAt(view, "CollectPart/PointInfo"), std::to_string(CountOf(card)) + "/500");
   EXPECT_EQ(ShownChildren(view, "IceContaner"), std::ssize(card.AllNodes()));
   for (const BingoNode* cell : card.AllNodes()) {
@@ -54,7 +54,7 @@ void IceMagic(const Node& view, const BingoPanel& card) {
   }
 }
 
-void BubblePopCard(const Node& view, const BingoPanel& card) {
+void ExpectBubblePop(const Node& view, const BingoPanel& card) {
   int popped = 0;
   for (const BingoNode* cell : card.AllNodes()) {
     EXPECT_TRUE(ShownOn(view, "BuBules", *cell)->Require(std::to_string(HitsLeft(*cell)))->IsActive());
@@ -63,7 +63,7 @@ void BubblePopCard(const Node& view, const BingoPanel& card) {
   EXPECT_EQ(TextAt(view, "CollectPart/Popped"), std::to_string(popped) + "/25");
 }
 
-void Blackout(const Node& view, const BingoPanel& card) {
+void ExpectBlackout(const Node& view, const BingoPanel& card) {
   for (const BingoNode* cell : card.AllNodes()) {
     EXPECT_EQ(ShownOn(view, "Grid", *cell)->Require("Background/Chocolate")->IsActive(), cell->IsSelect());
     if (!IsSpecial(*cell)) continue;
@@ -71,14 +71,14 @@ void Blackout(const Node& view, const BingoPanel& card) {
   }
 }
 
-void PoseidonsDolphins(const Node& view, const BingoPanel& card) {
+void ExpectPoseidonsDolphins(const Node& view, const BingoPanel& card) {
   EXPECT_EQ(ShownChildren(view, "CollectPart/Dolphins"), CountOf(card));
   for (const BingoNode* cell : card.AllNodes()) {
     EXPECT_NE(ShownOn(view, "Grid", *cell)->Require("Text")->IsActive(), cell->IsSelect());
   }
 }
 
-void MysteriousGiftCard(const Node& view, const BingoPanel& card) {
+void ExpectMysteriousGift(const Node& view, const BingoPanel& card) {
   int landed = 0;
   for (const SinkingGift& gift : GiftsOf(card)) {
     const bool hasLanded = gift.row == card.VertCount() - 1;
@@ -92,14 +92,14 @@ void MysteriousGiftCard(const Node& view, const BingoPanel& card) {
   }
 }
 
-void VolcanoZone(const Node& view, const BingoPanel& card) {
+void ExpectVolcanoZone(const Node& view, const BingoPanel& card) {
   for (const char* gauge : {"Slider1/SliderVlaue1", "Slider2/SliderVlaue2"}) {
     const float fill = view.Require("CollectPart/CollectSliders")->Require<Image>(gauge)->FillAmount();
     EXPECT_EQ(fill == 1, !card.BingoInfos.empty());
   }
 }
 
-void ClassicBingo(const Node& view, const BingoPanel& card) {
+void ExpectClassicBingo(const Node& view, const BingoPanel& card) {
   EXPECT_EQ(static_cast<bool>(view.Find("TempContaner/BingoEffect")), !card.BingoInfos.empty());
 }
 
@@ -120,16 +120,16 @@ void ExpectOnlyAWinnerToArrive(const Node& view, const BingoPanel& card, std::st
   EXPECT_EQ(view.Require(mark)->IsActiveSelf(), hasWon);
 }
 
-void Bejeweled(const Node& view, const BingoPanel& card) {
+void ExpectBejeweled(const Node& view, const BingoPanel& card) {
   EXPECT_EQ(LitChildren(view, "CollectPart/CollectList"), CountOf(card));
 }
 
-void TinMan(const Node& view, const BingoPanel& card) {
+void ExpectTinMan(const Node& view, const BingoPanel& card) {
   EXPECT_EQ(ShownChildren(view, "CollectPart/CollectList"), CountOf(card));
   ExpectCollectInfo(view, card, "5");
 }
 
-void OctopusCaptain(const Node& view, const BingoPanel& card) {
+void ExpectOctopusCaptain(const Node& view, const BingoPanel& card) {
   ExpectCollectInfo(view, card, "5");
   ExpectOnlyAWinnerToArrive(view, card, "CollectPart/BoatRange/Boat/ArriveMark");
   const Handle<Image> water = view.Require<Image>("CollectPart/Water");
@@ -137,32 +137,32 @@ void OctopusCaptain(const Node& view, const BingoPanel& card) {
   EXPECT_EQ(view.Require<UIUVOffsetCtrl>("CollectPart/Water")->isAutoAni, card.BingoInfos.empty());
 }
 
-void DragonBoat(const Node& view, const BingoPanel& card) {
+void ExpectDragonBoat(const Node& view, const BingoPanel& card) {
   ExpectCollectInfo(view, card, "13");
   ExpectOnlyAWinnerToArrive(view, card, "CollectPart/ArriveMark");
 }
 
-void RomeoAndJulie(const Node& view, const BingoPanel& card) {
+void ExpectRomeoAndJulie(const Node& view, const BingoPanel& card) {
   for (int lover = 0; lover < kLovers; ++lover) {
     EXPECT_EQ(LitChildren(*view.Require("CollectPart/Players")->Child(lover), "Progress"), TokensFound(card, lover));
   }
   EXPECT_EQ(view.Require("CollectPart/Heart")->IsActiveSelf(), !card.BingoInfos.empty());
 }
 
-void TheGreatNumber(const Node& view, const BingoPanel& card) {
+void ExpectTheGreatNumber(const Node& view, const BingoPanel& card) {
   const auto isAct = [](const Node* node) { return node->Name().starts_with("Act"); };
   EXPECT_EQ(std::ranges::count_if(view.Require("Grid")->Tree(), isAct), CountOf(card));
   ExpectCollectInfo(view, card, "9");
 }
 
-void SatinRose(const Node& view, const BingoPanel& card) {
+void ExpectSatinRose(const Node& view, const BingoPanel& card) {
   const Node& bar = *view.Require("CollectPart/CollectList/Prpgress");
   EXPECT_EQ(TextAt(bar, "ProgressInfo"), std::to_string(CountOf(card)) + "/30");
   EXPECT_NEAR(bar.Require<Image>("ProgressValue")->FillAmount() * 30, CountOf(card), 0.01);
 }
 
-void JackpotBingo(const Node& view, const BingoPanel& card) {
-  ClassicBingo(view, card);
+void ExpectJackpotBingo(const Node& view, const BingoPanel& card) {
+  ExpectClassicBingo(view, card);
   for (int index = 0; const int number : JackpotNumbersOf(card)) {
     const Handle<Node> coin = view.Require("CollectPart/JackpotNumbers")->Child(index++);
     EXPECT_EQ(TextAt(*coin, "Number"), std::to_string(number));
@@ -173,20 +173,20 @@ void JackpotBingo(const Node& view, const BingoPanel& card) {
   EXPECT_EQ(TextAt(view, "CollectPart/Pool"), NumberExtention::ToMoneyStr(pool));
 }
 
-void VampireCastle(const Node& view, const BingoPanel& card) {
+void ExpectVampireCastle(const Node& view, const BingoPanel& card) {
   const int batsLeft = kVampireBats - CountOf(card);
   EXPECT_EQ(ShownChildren(view, "CollectPart/Bats"), batsLeft);
   EXPECT_EQ(TextAt(view, "CollectPart/CollectInfo"), std::to_string(batsLeft) + "/9");
 }
 
-void FireAndWater(const Node& view, const BingoPanel& card) {
+void ExpectFireAndWater(const Node& view, const BingoPanel& card) {
   const Handle<Node> players = view.Require("CollectPart/Players");
   EXPECT_EQ(TextAt(*players, "Player1/Life/LifeInfo"), std::to_string(PlayerLives(card)) + "/12");
   EXPECT_EQ(TextAt(*players, "Player2/Life/LifeInfo"), std::to_string(OpponentLives(card)) + "/12");
   EXPECT_TRUE(players->Require(card.BingoInfos.empty() ? "Player1/Icon/Off" : "Player2/Icon/Off")->IsActiveSelf());
 }
 
-void LuckySeven(const Node& view, const BingoPanel& card) {
+void ExpectLuckySeven(const Node& view, const BingoPanel& card) {
   EXPECT_EQ(TextAt(view, "CollectPart/CollectInfo"), std::to_string(CountOf(card)) + "/7");
   EXPECT_EQ(ShownChildren(view, "HoleContaner"), CountOf(card));
   // After all the slides, a tap still reaches the number that it lands on.
@@ -197,12 +197,12 @@ void LuckySeven(const Node& view, const BingoPanel& card) {
   }
 }
 
-void HolyWood(const Node& view, const BingoPanel& card) {
+void ExpectHolyWood(const Node& view, const BingoPanel& card) {
   const auto isGreen = [](const Handle<Node>& column) { return column->Require("3")->IsActiveSelf(); };
   EXPECT_EQ(std::ranges::all_of(view.Require("Themes")->Children(), isGreen), !card.BingoInfos.empty());
 }
 
-void Pyramid(const Node& view, const BingoPanel& card) {
+void ExpectPyramid(const Node& view, const BingoPanel& card) {
   EXPECT_EQ(ShownChildren(view, "CollectPart/Pyramid/CollectList"), CountOf(card));
 }
 
@@ -223,18 +223,18 @@ void ExpectWalker(const Node& view, const BingoPanel& card, const std::string& n
   EXPECT_NEAR(off.y, 0, 0.01);
 }
 
-void TheFrogPrinceShows(const Node& view, const BingoPanel& card) {
+void ExpectTheFrogPrince(const Node& view, const BingoPanel& card) {
   EXPECT_EQ(EffectsNamed(view, "LotusLeaf"), std::ssize(card.FindAllNodes({&BingoNode::IsSelect})));
   EXPECT_EQ(view.Require("CollectPart/Prince")->IsActiveSelf(), !card.BingoInfos.empty());
   if (card.BingoInfos.empty()) ExpectWalker(view, card, "Frog");
 }
 
-void FireArocketShows(const Node& view, const BingoPanel& card) {
+void ExpectFireArocket(const Node& view, const BingoPanel& card) {
   ExpectWalker(view, card, "People");
   EXPECT_EQ(view.Require("CollectPart/Rocket")->LocalPosition().y > 0, !card.BingoInfos.empty());
 }
 
-void KingKongShows(const Node& view, const BingoPanel& card) {
+void ExpectKingKong(const Node& view, const BingoPanel& card) {
   ExpectWalker(view, card, "Hero");
   for (const BingoNode* cell : card.FindAllNodes({IsSpecial})) {
     if (cell->NodeSpecilType == kRescueHero) continue;
@@ -242,25 +242,25 @@ void KingKongShows(const Node& view, const BingoPanel& card) {
   }
 }
 
-void UnicornShows(const Node& view, const BingoPanel& card) {
+void ExpectUnicorn(const Node& view, const BingoPanel& card) {
   ExpectWalker(view, card, "Hero");
   EXPECT_EQ(EffectsNamed(view, "Freed" + std::to_string(kRescueGirl)), std::ssize(card.BingoInfos));
 }
 
-void MagicDesertShows(const Node& view, const BingoPanel& card) {
+void ExpectMagicDesert(const Node& view, const BingoPanel& card) {
   ExpectWalker(view, card, "Player");
   const auto stings = card.BingoInfos.empty() ? card.FindAllNodes({IsSpecial, &BingoNode::IsSelect}).size() : 0;
   EXPECT_EQ(TextAt(view, "TempContaner/Player/Hp"), "HP:" + std::to_string(kDesertHitPoints - stings));
 }
 
-void EnhancedWood2Shows(const Node& view, const BingoPanel& card) {
+void ExpectEnhancedWood2(const Node& view, const BingoPanel& card) {
   EXPECT_EQ(EffectsNamed(view, "Hammer"), 0);
   if (!card.BingoInfos.empty()) return;
   const int jumps = static_cast<int>(card.Engine().CalledNumbers().size()) / kCallsPerMoleJump;
   EXPECT_EQ(EffectsNamed(view, "Mole"), 1 + jumps);
 }
 
-void AegeanSeaShows(const Node& view, const BingoPanel& card) {
+void ExpectAegeanSea(const Node& view, const BingoPanel& card) {
   for (const Seashell& shell : ShellsOf(card)) {
     EXPECT_EQ(view.Require("CollectPart/CollectList")->Child(shell.index)->Require("On")->IsActive(),
               shell.IsUncovered());
@@ -271,34 +271,34 @@ void AegeanSeaShows(const Node& view, const BingoPanel& card) {
 }
 
 constexpr RoomCheck kChecks[] = {
-    {"AegeanSea", AegeanSeaShows},
-    {"Bejeweled", Bejeweled},
-    {"Blackout", Blackout},
-    {"BubblePop", BubblePopCard},
-    {"ClassicBingo", ClassicBingo},
-    {"DragonBoat", DragonBoat},
-    {"EnhancedWood2", EnhancedWood2Shows},
-    {"FireAndWater", FireAndWater, /*seed=*/2},
-    {"FireArocket", FireArocketShows},
-    {"FourVBingo", ClassicBingo},
-    {"HolyWood", HolyWood, /*seed=*/2, /*needsAutoDaub=*/true},
-    {"IceMagic", IceMagic},
-    {"JackpotBingo", JackpotBingo},
-    {"KingKong", KingKongShows},
-    {"LuckySeven", LuckySeven},
-    {"MagicDesert", MagicDesertShows},
-    {"MysteriousGift", MysteriousGiftCard},
-    {"OctopusCaptain", OctopusCaptain},
-    {"PoseidonsDolphins", PoseidonsDolphins},
-    {"Pyramid", Pyramid},
-    {"RomeoAndJulie", RomeoAndJulie},
-    {"SatinRose", SatinRose},
-    {"TheFrogPrince", TheFrogPrinceShows},
-    {"TheGreatNumber", TheGreatNumber},
-    {"TinMan", TinMan},
-    {"Unicorn", UnicornShows},
-    {"VampireCastle", VampireCastle, /*seed=*/2},
-    {"VolcanoZone", VolcanoZone},
+    {"AegeanSea", ExpectAegeanSea},
+    {"Bejeweled", ExpectBejeweled},
+    {"Blackout", ExpectBlackout},
+    {"BubblePop", ExpectBubblePop},
+    {"ClassicBingo", ExpectClassicBingo},
+    {"DragonBoat", ExpectDragonBoat},
+    {"EnhancedWood2", ExpectEnhancedWood2},
+    {"FireAndWater", ExpectFireAndWater, /*seed=*/2},
+    {"FireArocket", ExpectFireArocket},
+    {"FourVBingo", ExpectClassicBingo},
+    {"HolyWood", ExpectHolyWood, /*seed=*/2, /*needsAutoDaub=*/true},
+    {"IceMagic", ExpectIceMagic},
+    {"JackpotBingo", ExpectJackpotBingo},
+    {"KingKong", ExpectKingKong},
+    {"LuckySeven", ExpectLuckySeven},
+    {"MagicDesert", ExpectMagicDesert},
+    {"MysteriousGift", ExpectMysteriousGift},
+    {"OctopusCaptain", ExpectOctopusCaptain},
+    {"PoseidonsDolphins", ExpectPoseidonsDolphins},
+    {"Pyramid", ExpectPyramid},
+    {"RomeoAndJulie", ExpectRomeoAndJulie},
+    {"SatinRose", ExpectSatinRose},
+    {"TheFrogPrince", ExpectTheFrogPrince},
+    {"TheGreatNumber", ExpectTheGreatNumber},
+    {"TinMan", ExpectTinMan},
+    {"Unicorn", ExpectUnicorn},
+    {"VampireCastle", ExpectVampireCastle, /*seed=*/2},
+    {"VolcanoZone", ExpectVolcanoZone},
 };
 
 }  // namespace

@@ -27,6 +27,15 @@ constexpr float kHintFadeSeconds = 0.2f;
 /// To white and back, twice.
 constexpr int kHintFades = 4;
 
+/// The number and its white outline trade colours, so that it can still be read at the height of the flash.
+Tween FlashWhite(const Handle<Text>& number) {
+  const auto show = [number, ink = number->GetColor(), outline = number->Outline()](float flash) {
+    number->SetColor(Color::Lerp(ink, kWhite, flash));
+    number->SetOutline({Color::Lerp(outline.color, ink, flash), outline.width});
+  };
+  return Tweens::Value(number, 0, 1, kHintFadeSeconds, show).Loops(kHintFades, LoopMode::Yoyo);
+}
+
 }  // namespace
 
 bool ClassicBingoPanelCtrl::IsRulePanel() const {
@@ -85,8 +94,7 @@ void ClassicBingoPanelCtrl::FlashNumbers(const std::vector<int>& numbers) {
     if (cell->NodeData->SelectState != NodeSelectState::UnSelected || !cell->numberText) continue;
     // A flash that began in the middle of another would come to rest on a paler colour.
     cell->hintAni.Complete();
-    cell->hintAni =
-        Tweens::Tint(cell->numberText->Get<Text>(), kWhite, kHintFadeSeconds).Loops(kHintFades, LoopMode::Yoyo);
+    cell->hintAni = FlashWhite(cell->numberText->Get<Text>());
   }
 }
 

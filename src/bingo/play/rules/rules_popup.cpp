@@ -8,6 +8,7 @@
 #include "framework/scheduling/scheduler.h"
 #include "ui/sound/bingo_sounds.h"
 #include "ui/sound/sound_type.h"
+#include "ui/widgets/page_buttons.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ void RulerUICtrl::InitUI() {
   constexpr int kPages = 2;
   AddRulerInfos(giftRuler_, 1, kPages);
   AddRulerInfos(VQPCD::IsClassic(ClassicBingoEngine::LevelConfig()) ? classRuler_ : specilRuler_, 2, kPages);
+  Require<PageButtons>("Content")->Build();
 }
 
 void RulerUICtrl::AddRulerInfos(const Handle<Node>& rules, int page, int pageCount) {

@@ -1,4 +1,4 @@
-#include "lobby/map/page_buttons.h"
+#include "ui/widgets/page_buttons.h"
 
 #include "framework/nodes/util.h"
 #include "platform/scene/properties.h"
@@ -11,7 +11,7 @@ void PageButtons::Describe(Properties& properties) {
 }
 
 void PageButtons::Build() {
-  for (int page = 0; page < pager_->PageCount(); ++page) {
+  for (int page = 0; dot_ && page < pager_->PageCount(); ++page) {
     const Handle<Node> dot = dots_.emplace_back(Util::CreateObj(dot_, dot_->Parent()));
     dot->SetName("Dot" + std::to_string(page + 1));
     dot->Require<Button>()->onClick.Add(this, [this, page] { pager_->TurnToPage(page); });
@@ -25,5 +25,5 @@ void PageButtons::Build() {
 void PageButtons::ShowPage(int page) {
   for (int i = 0; i < std::ssize(dots_); ++i) dots_[i]->Require("On")->SetActive(i == page);
   previous_->Owner()->SetActive(page > 0);
-  next_->Owner()->SetActive(page + 1 < std::ssize(dots_));
+  next_->Owner()->SetActive(page + 1 < pager_->PageCount());
 }

@@ -6,7 +6,7 @@
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/pager.h"
 
-/// Layout: pager, previous, next, and dot, the switched-off template that stands in the row.
+/// Layout: pager, previous, next, and for a row of dots, dot: the switched-off template that stands in it.
 class PageButtons : public Component {
  public:
   /// Call it once, when the pager has all its pages.

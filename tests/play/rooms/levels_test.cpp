@@ -101,7 +101,8 @@ TEST_P(Level, IsWonAndLostAsDealtAndPaysOut) {
   Game().WaitUntil("the round",
                    [] { return VesperQuillContentCtrl::Me() && Engine().GameState() == BingoGameState::PlayIng; });
 
-  PlayCalls(14);
+  PlayCalls(11);
+  Game().Step(1.5);
   ShotOf("playing");
   PlayUntil([this] { return IsOver() || !Card(0).BingoInfos.empty() || Game().Has(Bar("EndGameButton")); });
   Game().Step(1.5);

@@ -29,9 +29,10 @@ constexpr int kHintFades = 4;
 
 /// The number and its white outline trade colours, so that it can still be read at the height of the flash.
 Tween FlashWhite(const Handle<Text>& number) {
+  constexpr float kOutlineLead = 4;  // at the same pace the two would meet in one grey
   const auto show = [number, ink = number->GetColor(), outline = number->Outline()](float flash) {
     number->SetColor(Color::Lerp(ink, kWhite, flash));
-    number->SetOutline({Color::Lerp(outline.color, ink, flash), outline.width});
+    number->SetOutline({Color::Lerp(outline.color, ink, std::min(flash * kOutlineLead, 1.f)), outline.width});
   };
   return Tweens::Value(number, 0, 1, kHintFadeSeconds, show).Loops(kHintFades, LoopMode::Yoyo);
 }

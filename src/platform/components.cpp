@@ -1,6 +1,8 @@
 #include "platform/components.h"
 
 #include "platform/animation/animation.h"
+#include "platform/animation/skeleton_graphic.h"
+#include "platform/animation/video_player.h"
 #include "platform/layout/component_table.h"
 #include "platform/scene/physics.h"
 #include "platform/ui/controls/button.h"
@@ -11,6 +13,7 @@
 #include "platform/ui/graphics/camera.h"
 #include "platform/ui/graphics/canvas.h"
 #include "platform/ui/graphics/image.h"
+#include "platform/ui/graphics/particle_graphic.h"
 #include "platform/ui/graphics/polyline.h"
 #include "platform/ui/graphics/raw_image.h"
 #include "platform/ui/graphics/text.h"
@@ -27,12 +30,15 @@ void AddPlatformComponents(ComponentTable& table) {
   table.Add<CoverScreen>("CoverScreen");
   table.Add<HitArea>("HitArea");
   table.Add<Image>("Image");
+  table.Add<ParticleGraphic>("ParticleGraphic");
   table.Add<Polyline>("Polyline");
   table.Add<RawImage>("RawImage");
   table.Add<Text>("Text");
 
   table.Add<Animation>("Animation");
   table.Add<BoxCollider>("BoxCollider");
+  table.Add<SkeletonGraphic>("SkeletonGraphic");
+  table.Add<VideoPlayer>("VideoPlayer");
 
   table.Add<Button>("Button");
   table.Add<EventTrigger>("EventTrigger");

@@ -11,6 +11,7 @@
 #include "platform/scene/properties.h"
 #include "shell/services/ads/ads_manager.h"
 #include "shell/services/user/user_service.h"
+#include "ui/effects/graphic_group.h"
 #include "ui/top_bar/top_bar.h"
 
 namespace {
@@ -48,6 +49,8 @@ void WatchVideoAdCtrl::InitWatchVdioButton(VideoState state) {
   const Handle<Animation> animation = WatchButton->Owner()->Get<Animation>();
   isReady ? AnimationExtension::OrderPlay(animation) : AnimationExtension::MyStop(animation, /*isRest=*/true);
   WatchButton->SetInteractable(isReady);
+  GraphicGroupExtention::GraphicGroupDo(WatchButton->Owner(),
+                                        [=](GraphicGroup& group) { group.SetColor(TintFor(isReady)); });
 }
 
 void WatchVideoAdCtrl::OnWatchClick() {

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "platform/device/application.h"
+#include "platform/render/screen.h"
 #include "platform/render/window.h"
 #include "platform/scene/log.h"
 #include "platform/ui/input/input.h"
@@ -42,9 +43,19 @@ void HandleKeyDown(const SDL_KeyboardEvent& event) {
 }
 
 void HandleButton(const SDL_MouseButtonEvent& event, const Window& window) {
-  if (event.button != SDL_BUTTON_LEFT) return;
+  if (event.button != SDL_BUTTON_LEFT || event.which == SDL_TOUCH_MOUSEID) return;
   const Vec2 position = window.ToScreen(Vec2(event.x, event.y));
   event.state == SDL_PRESSED ? Input::PressPointer(position) : Input::ReleasePointer(position);
+}
+
+/// Each finger on a touch screen is a pointer of its own, so that two can pinch. The mouse events that the system makes
+/// of the first finger are dropped.
+void HandleFinger(const SDL_TouchFingerEvent& event) {
+  if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+  const Vec2 position = Vec2(event.x, 1 - event.y) * Screen::Size().ToVec2();
+  const int pointer = Input::kMouse + 1 + static_cast<std::uint16_t>(event.fingerId);
+  if (event.type == SDL_FINGERDOWN) return Input::PressPointer(position, pointer);
+  event.type == SDL_FINGERUP ? Input::ReleasePointer(position, pointer) : Input::MovePointer(position, pointer);
 }
 
 void HandleDrop(const SDL_DropEvent& event) {
@@ -92,11 +103,17 @@ bool PumpWindowEvents(Window& window) {
         isPictureLost |= HandleWindowChange(event.window, window);
         break;
       case SDL_MOUSEMOTION:
+        if (event.motion.which == SDL_TOUCH_MOUSEID) break;
         Input::MovePointer(window.ToScreen(Vec2(event.motion.x, event.motion.y)));
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         HandleButton(event.button, window);
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP:
+        HandleFinger(event.tfinger);
         break;
       case SDL_MOUSEWHEEL:
         Input::TurnWheel({event.wheel.preciseX, event.wheel.preciseY});

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/helpers/utf8.h"
 #include "platform/scene/frame_time.h"
 #include "platform/scene/properties.h"
 #include "platform/ui/graphics/image.h"
@@ -13,21 +14,7 @@ namespace {
 constexpr float kCaretWidth = 2;
 constexpr double kBlinkSeconds = 1;
 
-/// False for the second and later bytes of a UTF-8 character.
-bool BeginsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xc0) != 0x80; }
 bool IsControlCharacter(char byte) { return static_cast<unsigned char>(byte) < ' ' || byte == '\x7f'; }
-
-std::size_t NextOffset(std::string_view text, std::size_t offset) {
-  while (offset < text.size() && ++offset < text.size() && !BeginsCharacter(text[offset])) {
-  }
-  return offset;
-}
-
-std::size_t PreviousOffset(std::string_view text, std::size_t offset) {
-  while (offset > 0 && !BeginsCharacter(text[--offset])) {
-  }
-  return offset;
-}
 }  // namespace
 
 void TextInput::Describe(Properties& properties) {
@@ -75,13 +62,13 @@ void TextInput::OnKey(Key key) {
     case Key::Enter:
       return EventSystem::GiveKeyboardTo(nullptr);
     case Key::Backspace:
-      return Replace(PreviousOffset(text_, caret_), caret_, {});
+      return Replace(Utf8::PreviousOffset(text_, caret_), caret_, {});
     case Key::Delete:
-      return Replace(caret_, NextOffset(text_, caret_), {});
+      return Replace(caret_, Utf8::NextOffset(text_, caret_), {});
     case Key::Left:
-      return MoveCaret(PreviousOffset(text_, caret_));
+      return MoveCaret(Utf8::PreviousOffset(text_, caret_));
     case Key::Right:
-      return MoveCaret(NextOffset(text_, caret_));
+      return MoveCaret(Utf8::NextOffset(text_, caret_));
     case Key::Home:
       return MoveCaret(0);
     case Key::End:
@@ -99,10 +86,10 @@ void TextInput::OnKeyboardLost() {
 void TextInput::Replace(std::size_t from, std::size_t to, std::string_view typed) {
   std::string text = text_;
   text.erase(from, to - from);
-  auto characters = std::ranges::count_if(text, BeginsCharacter);
+  auto characters = static_cast<int>(Utf8::CountCharacters(text));
   for (const char byte : typed) {
     if (IsControlCharacter(byte)) continue;
-    if (BeginsCharacter(byte) && limit_ > 0 && ++characters > limit_) break;
+    if (Utf8::BeginsCharacter(byte) && limit_ > 0 && ++characters > limit_) break;
     text.insert(from++, 1, byte);
   }
 
@@ -122,7 +109,7 @@ std::size_t TextInput::OffsetAt(Vec2 screenPoint) const {
   const float x = ScreenToLocal(label_->OwnerNode(), screenPoint).x;
   std::size_t offset = 0;
   while (offset < text_.size()) {
-    const std::size_t next = NextOffset(text_, offset);
+    const std::size_t next = Utf8::NextOffset(text_, offset);
     if (x < (label_->CaretAt(offset).min.x + label_->CaretAt(next).min.x) / 2) break;
     offset = next;
   }

@@ -6,7 +6,6 @@
 #include "bingo/play/top_bar/bingo_top_bar.h"
 #include "bingo/rooms/room_table.h"
 #include "data/login/login_hooks.h"
-#include "data/player/tutorial_data.h"
 #include "lobby/quests/quest_manager.h"
 #include "lobby/store/power_shop.h"
 #include "lobby/store/store_window.h"
@@ -63,7 +62,6 @@ void InstallPlugins() {
 }  // namespace
 
 void WireLayers() {
-  CFWCDatas::ServeTutorial();
   WireLogin(LoginHooks::I());
   WireEngine(EngineHooks::I());
   WireServices(ServiceHooks::I());

@@ -17,4 +17,11 @@ TEST(ThreadHelper, RunsWorkSideBySideAndPassesOnFailures) {
   EXPECT_FALSE(ThreadHelper::Spawn({}).valid());
 }
 
+TEST(ThreadHelper, WorkBeyondTheLimitWaitsItsTurn) {
+  ThreadHelper::SetMaxThreads(1);
+  const std::shared_future<void> delay = ThreadHelper::Delay(1);
+  ThreadHelper::Spawn([&] { EXPECT_EQ(delay.wait_for(std::chrono::seconds(0)), std::future_status::ready); }).get();
+  ThreadHelper::SetMaxThreads(32);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "framework/geometry/space_area.h"
 #include "framework/geometry/vectors.h"
 #include "support/scene_test.h"
+#include "platform/ui/graphics/polyline.h"
 
 namespace {
 
@@ -53,6 +54,19 @@ TEST_F(Geometry, CrossesAndMirrorsInAPlane) {
   EXPECT_EQ(VectorExtensions::MirrorPoint(Vec3(0, 3, 0), floor), Vec3(0, -1, 0));
 }
 
+TEST_F(Geometry, PointsPassBetweenTheScreenTheWorldAndANode) {
+  const auto camera = Node::Create("Camera")->Add<Camera>();
+  Vec3 onWall;
+  ASSERT_TRUE(CameraExtensions::ScreenPointToWorlPanel(*camera, camera->WorldToScreen({10, 30}), {0, 0, 1}, {0, 0, 5}, onWall));
+
+  const Handle<Node> turned = Build(R"(<node name="Turned" at="10 20" rotation="90" scale="2"/>)");
+  turned->SetZ(1);
+  const Vec3 local = VectorExtensions::ToLocalPos(onWall, turned);
+  EXPECT_LT(glm::distance(local, Vec3(5, 0, 4)), 0.001f);
+  EXPECT_LT(glm::distance(VectorExtensions::ToWorldPos(local, turned), onWall), 0.001f);
+  EXPECT_EQ(VectorExtensions::ToLocalPos(onWall, {}), onWall);
+}
+
 TEST_F(Geometry, AnAngleSettlesTheShortWayRound) {
   Vec2 angles{350, 0};
   Vec2 speed;
@@ -97,6 +111,10 @@ TEST_F(Geometry, AnAreaKeepsPointsInside) {
   EXPECT_EQ(area->ClampPoint({14, 0, 0}), Vec3(11, 0, 0));
   RandomHelper::Seed(1);
   for (int i = 0; i < 100; ++i) ASSERT_TRUE(area->PointInArea(area->RandomPoint()));
+
+  area->IsDrawGizmos = true;
+  StepFrames();
+  EXPECT_FALSE(FrameLines::Current().vertices.empty());
 }
 
 }  // namespace

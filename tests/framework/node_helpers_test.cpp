@@ -100,4 +100,11 @@ TEST_F(NodeHelpersTest, ATriggerListensUntilRemoved) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(NodeHelpersTest, AWillCloseCallbackThatChangesTheListEndsTheRun) {
+  AddWillCloseCallback(root, [](Handle<Node> screen) { RemoveWillCloseCallback(screen); });
+  AddWillCloseCallback(root, [](Handle<Node>) { ADD_FAILURE(); });
+  ExecuteWillCloseCallback(root);
+  ExpectFailureLogged("changed while they ran");
+}
+
 }  // namespace

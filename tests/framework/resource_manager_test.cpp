@@ -6,6 +6,8 @@
 #include "framework/test_assets.h"
 #include "platform/device/files.h"
 #include "support/framework_test.h"
+#include "framework/assets/material_refresh.h"
+#include "platform/render/material.h"
 
 using testing::ElementsAre;
 
@@ -95,6 +97,32 @@ TEST_F(BundlesTest, AHostileManifestLoadsNothing) {
     EXPECT_FALSE(loader.LoadAsset<Node>(kShop)) << manifest;
     EXPECT_FALSE(TakeFailures().empty());
   }
+}
+
+TEST_F(BundlesTest, ABundleInASubFolderIsFoundByItsLastName) {
+  std::filesystem::create_directory(CFDefine::ResDir() + "extra");
+  std::filesystem::rename(CFDefine::ResDir() + kShopBundle, CFDefine::ResDir() + "extra/" + kShopBundle);
+  WriteManifest("extra/" + kShopBundle);
+  EXPECT_TRUE(loader.LoadAsset<Node>(kShop));
+}
+
+TEST_F(BundlesTest, ASpriteIsKeptUntilForgotten) {
+  const auto load = [this] { return loader.LoadMulitSprite("Tests/Stack/Atlas/", "Frames", "2", &loader); };
+  const AssetRef<Sprite> sprite = load();
+  const long holders = sprite.use_count();
+  loader.ClearnLoadSprites("Tests/Stack/Atlas/", "Frames", "1");
+  EXPECT_EQ(sprite.use_count(), holders);
+  loader.ClearnLoadSprites("Tests/Stack/Atlas/", "Frames", "2");
+  EXPECT_LT(sprite.use_count(), holders);
+  EXPECT_TRUE(load());
+}
+
+TEST(MaterialRefresh, KeepsTheShaderAndItsSettings) {
+  Material material(shaders::kGrey);
+  material.SetFloat("amount", 0.5f);
+  ResetMaterialShader(material, "Grey");
+  EXPECT_EQ(&material.GetShader(), &shaders::kGrey);
+  EXPECT_EQ(material.Float("amount"), 0.5f);
 }
 
 }  // namespace

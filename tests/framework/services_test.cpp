@@ -138,4 +138,15 @@ TEST(Md4Test, MatchesThePublishedDigests) {
             "043F8582F241DB351CE627E153E7F0E4");
 }
 
+template <class T>
+struct Shop {
+  static std::string Buy() {
+    return [] { return Util::GetIntoMethName(); }();
+  }
+};
+
+TEST(CallerName, IsTheClassAndMethodEvenFromALambdaInATemplate) {
+  EXPECT_TRUE((Shop<std::map<int, std::string>>::Buy().ends_with("::Shop:Buy")));
+}
+
 }  // namespace

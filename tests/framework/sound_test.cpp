@@ -10,15 +10,18 @@ namespace {
 const std::string kBeep = "Tests/Stack/Sound/beep";
 const std::string kTune = "Tests/Stack/Sound/tune";
 
-class SoundTest : public FrameworkTest {
+/// Runs on loose assets and on bundles.
+class SoundTest : public FrameworkTest, public testing::WithParamInterface<bool> {
  protected:
-  SoundTest() { UseTestAssets(/*bundleMode=*/false); }
+  SoundTest() { UseTestAssets(GetParam()); }
 
   SoundManager& sound = SoundManager::I();
   const std::vector<SoundManager::WorkAudio>& playing = sound.WorkAudios();
 };
 
-TEST_F(SoundTest, ASwitchedOffKindPlaysMutedUntilSwitchedOn) {
+INSTANTIATE_TEST_SUITE_P(BundleMode, SoundTest, testing::Bool());
+
+TEST_P(SoundTest, ASwitchedOffKindPlaysMutedUntilSwitchedOn) {
   SingleAudio::SetCanPlay(false);
   EXPECT_EQ(StoredSettings::GetInt("SoundManager_canPlaySound", -1), 0);
   sound.PlaySound(SingleAudio(kBeep));
@@ -29,7 +32,7 @@ TEST_F(SoundTest, ASwitchedOffKindPlaysMutedUntilSwitchedOn) {
   EXPECT_FALSE(playing.at(0).audioSource->IsMuted());
 }
 
-TEST_F(SoundTest, MusicDoesNotStackAndStopsApartFromEffects) {
+TEST_P(SoundTest, MusicDoesNotStackAndStopsApartFromEffects) {
   for (int i = 0; i < 2; ++i) {
     sound.PlayLoopSound(MusicAudio(kTune));
     sound.PlayLoopSound(SingleAudio(kTune));
@@ -42,7 +45,7 @@ TEST_F(SoundTest, MusicDoesNotStackAndStopsApartFromEffects) {
   EXPECT_TRUE(playing.empty());
 }
 
-TEST_F(SoundTest, ASourceIsReusedAndNotTakenBackFromItsNextSound) {
+TEST_P(SoundTest, ASourceIsReusedAndNotTakenBackFromItsNextSound) {
   sound.PlaySound(SingleAudio(kBeep));
   const Handle<AudioSource> source = playing.at(0).audioSource;
   sound.StopSound(SingleAudio(kBeep));
@@ -54,10 +57,10 @@ TEST_F(SoundTest, ASourceIsReusedAndNotTakenBackFromItsNextSound) {
   EXPECT_TRUE(source->IsPlaying());
 }
 
-TEST_F(SoundTest, AMissingClipPlaysNothing) {
+TEST_P(SoundTest, AMissingClipPlaysNothing) {
   SoundPlayer("Tests/Stack/Sound/").SetGenderPathGeter([](auto name) { return "Male/" + name; }).PlaySound("beep");
   EXPECT_TRUE(playing.empty());
-  ExpectFailureLogged("Tests/Stack/Sound/Male/beep");
+  ExpectFailureLogged(GetParam() ? "tests_stack_sound_male" : "Tests/Stack/Sound/Male/beep");
 }
 
 }  // namespace

@@ -82,6 +82,11 @@ TEST_P(UIManagerTest, TheTopScreenTakesThePressAndClosesFromItsOwnButton) {
   StepFrames();
   EXPECT_EQ(stack.GetUI(kDialog)->Get<DialogCtrl>()->seenAtStart, 3) << "started after the callback, before drawing";
 
+  stack.SetLockUI(true);
+  Gestures::Tap(Vec2());
+  EXPECT_TRUE(stack.GetUI(kDialog));
+  stack.SetLockUI(false);
+
   Gestures::Tap(Vec2());
   EXPECT_FALSE(stack.GetUI(kDialog));
   EXPECT_EQ(mapClicks, 0);

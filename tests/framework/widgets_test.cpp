@@ -9,6 +9,7 @@
 #include "framework/widgets/round_images.h"
 #include "framework/widgets/swipe_detector.h"
 #include "support/framework_test.h"
+#include "platform/scene/physics.h"
 
 using testing::ElementsAre;
 using testing::FloatNear;
@@ -79,6 +80,33 @@ TEST_F(WidgetsTest, AReelWrapsCellsAtEitherEnd) {
   EXPECT_THAT(cells(), ElementsAre(Pair(-1, 140), Pair(0, 40), Pair(1, -60), Pair(2, -160)));
   reel->DoMove(170);
   EXPECT_THAT(cells(), ElementsAre(Pair(1, 110), Pair(2, 10), Pair(3, -90), Pair(4, -190)));
+}
+
+TEST_F(WidgetsTest, AListThatScrollsSidewaysRunsToTheRight) {
+  const Handle<Node> view = Build(R"(
+    <node name="List" size="200 100"> <ScrollView horizontal="true" vertical="false"/> <DynamicScrollRect/>
+      <node name="Content" anchor="left" pivot="left" fill="y"/>
+    </node>)");
+  std::map<int, Handle<Node>> items;
+  const auto bind = [&](Handle<Node> item, int index) { items[index] = item; };
+  view->Get<DynamicScrollRect>()->Init(10, bind, Build(R"(<node name="Item" size="100"/>)"));
+  StepFrames();
+  view->Child(0)->SetAnchoredPosition({-110, 0});
+  StepFrames();
+  ASSERT_EQ(items.size(), 4u);
+  EXPECT_EQ(items[3], items[0]);
+  EXPECT_EQ(items[3]->LocalPosition().x, 350);
+}
+
+TEST_F(WidgetsTest, AReelThatMovesRightFillsInFromTheLeft) {
+  const auto reel =
+      Build(R"(<node name="Reel" size="300 100"><LoopScrollReel ScrollDirection="X"/></node>)")->Get<LoopScrollReel>();
+  int lastBound = 0;
+  reel->Init(0, [&](Handle<Node>, int dataIndex, int) { lastBound = dataIndex; }, Build(R"(<node name="C" size="100"/>)"));
+  reel->CreateItems();
+  reel->DoMove(60);
+  EXPECT_EQ(lastBound, -1);
+  EXPECT_EQ(reel->GetItem(0)->LocalPosition().x, -140);
 }
 
 TEST_F(WidgetsTest, AMaskCutsItsHolesAndKeepsVanishedOnes) {
@@ -161,6 +189,11 @@ TEST_F(WidgetsTest, ContactsClimbToTheListenerOfTheirKind) {
   table->Find("Ball")->SetLocalPosition({50, 0});
   StepFrames(2);
   EXPECT_EQ(notes, "S--E");
+
+  for (const auto& box : table->GetAllInTree<BoxCollider>()) box->flat = true;
+  table->Find("Ball")->SetLocalPosition({});
+  StepFrames(2);
+  EXPECT_EQ(notes, "S--E?");
 }
 
 }  // namespace

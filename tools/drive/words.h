@@ -1,20 +1,12 @@
 // Takes a line of a script apart, word by word.
 #pragma once
 
-#include <charconv>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
-/// The number that is the whole of `text`.
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-  Number value{};
-  const char* const end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  return error == std::errc{} && stop == end ? std::optional(value) : std::nullopt;
-}
+#include "core/helpers/parse_number.h"
 
 /// What cannot be read throws std::invalid_argument.
 class Words {

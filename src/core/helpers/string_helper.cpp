@@ -1,30 +1,24 @@
 #include "core/helpers/string_helper.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <regex>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
+#include "core/helpers/parse_number.h"
+#include "core/helpers/unicode.h"
+
 namespace StringHelper {
 namespace {
 
 constexpr auto kNowhere = std::string_view::npos;
 
-template <class Number, class... Base>
-std::optional<Number> ParseExactly(std::string_view text, Base... base) {
-  Number value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base...);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
 /// Shows a whole number with as many digits as the pattern has zeros, or more if it needs them.
 std::string ApplyDigitPattern(const std::string& text, std::string_view pattern) {
   const bool negative = text.starts_with('-');
-  const auto magnitude = ParseExactly<std::uint64_t>(std::string_view(text).substr(negative ? 1 : 0));
+  const auto magnitude = ParseNumber<std::uint64_t>(std::string_view(text).substr(negative ? 1 : 0));
   if (!magnitude || pattern.empty() || pattern.find_first_not_of("#0") != kNowhere) return text;
   const auto width = std::ranges::count(pattern, '0');
   if (*magnitude == 0) return std::string(width, '0');
@@ -34,16 +28,9 @@ std::string ApplyDigitPattern(const std::string& text, std::string_view pattern)
 /// The text for what stands between a pair of braces, if that names an argument.
 std::optional<std::string> FillPlaceholder(std::string_view placeholder, std::span<const std::string> texts) {
   const std::size_t colon = placeholder.find(':');
-  const auto index = ParseExactly<std::size_t>(placeholder.substr(0, colon));
+  const auto index = ParseNumber<std::size_t>(placeholder.substr(0, colon));
   if (!index || *index >= texts.size()) return std::nullopt;
   return colon == kNowhere ? texts[*index] : ApplyDigitPattern(texts[*index], placeholder.substr(colon + 1));
-}
-
-void AppendUtf8(std::string& text, char32_t code) {
-  constexpr char32_t kLeadMarks[] = {0x00, 0xC0, 0xE0, 0xF0};
-  const int following = (code >= 0x80) + (code >= 0x800) + (code >= 0x10000);
-  text += static_cast<char>(kLeadMarks[following] | code >> (6 * following));
-  for (int i = following - 1; i >= 0; --i) text += static_cast<char>(0x80 | (code >> (6 * i) & 0x3F));
 }
 
 constexpr std::size_t kEscapeLength = 6;
@@ -51,7 +38,7 @@ constexpr std::size_t kEscapeLength = 6;
 /// The UTF-16 unit of the escape that `text` begins with.
 std::optional<std::uint16_t> LeadingEscape(std::string_view text) {
   if (text.size() < kEscapeLength || !(text.starts_with("\\u") || text.starts_with("\\U"))) return std::nullopt;
-  return ParseExactly<std::uint16_t>(text.substr(2, 4), 16);
+  return ParseNumber<std::uint16_t>(text.substr(2, 4), 16);
 }
 
 std::string ShiftLetters(std::string_view text, char from, char to) {
@@ -115,7 +102,6 @@ std::string TrimSpecial(const std::string& src, const std::string& pattern) {
 }
 
 std::string Unicode2String(std::string_view source) {
-  constexpr char32_t kHighSurrogate = 0xD800, kLowSurrogate = 0xDC00, kSurrogateMask = 0xFC00;
   std::string result;
   while (!source.empty()) {
     const auto unit = LeadingEscape(source);
@@ -125,24 +111,17 @@ std::string Unicode2String(std::string_view source) {
       continue;
     }
     source.remove_prefix(kEscapeLength);
-    char32_t code = *unit;
-    const char32_t next = LeadingEscape(source).value_or(0);
-    if ((code & kSurrogateMask) == kHighSurrogate && (next & kSurrogateMask) == kLowSurrogate) {
-      code = 0x10000 + ((code - kHighSurrogate) << 10) + (next - kLowSurrogate);
-      source.remove_prefix(kEscapeLength);
-    }
-    AppendUtf8(result, code);
+    const auto paired = Unicode::JoinSurrogates(*unit, LeadingEscape(source).value_or(0));
+    if (paired) source.remove_prefix(kEscapeLength);
+    Unicode::Append(result, paired.value_or(*unit));
   }
   return result;
 }
 
 bool HaveRepeat(std::string_view src) {
-  std::set<std::string_view> seen;
+  std::set<char32_t> seen;
   while (!src.empty()) {
-    std::size_t length = 1;
-    while (length < src.size() && (src[length] & 0xC0) == 0x80) ++length;  // UTF-8 continuation bytes.
-    if (!seen.insert(src.substr(0, length)).second) return true;
-    src.remove_prefix(length);
+    if (!seen.insert(Unicode::TakeCharacter(src)).second) return true;
   }
   return false;
 }
@@ -190,10 +169,10 @@ std::optional<Number> Parse(std::string_view src) {
   src = Trim(src);
   if (src.starts_with('+') && !src.starts_with("+-")) src.remove_prefix(1);
   if constexpr (std::floating_point<Number>) {
-    const auto value = ParseExactly<Number>(Replace(src, ",", ""));
+    const auto value = ParseNumber<Number>(Replace(src, ",", ""));
     return value && std::isfinite(*value) ? value : std::nullopt;
   } else {
-    return ParseExactly<Number>(src);
+    return ParseNumber<Number>(src);
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cctype>
 #include <fstream>
 #include <limits>
@@ -14,6 +13,7 @@
 #include "core/helpers/random_helper.h"
 #include "core/helpers/string_helper.h"
 #include "core/time/date_time.h"
+#include "core/helpers/unicode.h"
 
 namespace {
 
@@ -36,24 +36,6 @@ class Md5 {
  private:
   std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context_{EVP_MD_CTX_new(), EVP_MD_CTX_free};
 };
-
-std::u16string ToUtf16(std::string_view text) {
-  std::u16string units;
-  for (std::size_t next = 0; next < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[next++]);
-    const int length = std::countl_one(lead);
-    char32_t character = lead & (0x7F >> length);
-    for (int taken = 1; taken < length && next < text.size(); ++taken)
-      character = character << 6 | (text[next++] & 0x3F);
-    if (character < 0x10000) {
-      units += static_cast<char16_t>(character);
-    } else {
-      units += static_cast<char16_t>(0xD800 + ((character - 0x10000) >> 10));
-      units += static_cast<char16_t>(0xDC00 + (character & 0x3FF));
-    }
-  }
-  return units;
-}
 
 }  // namespace
 
@@ -93,7 +75,7 @@ bool IsMD5(std::string_view text) {
 
 int ELFHash(std::string_view text, int max) {
   std::uint32_t hash = 0;
-  for (const char16_t unit : ToUtf16(text)) {
+  for (const char16_t unit : Unicode::ToUtf16(text)) {
     hash = (hash << 4) + unit;
     const std::uint32_t top = hash & 0xF0000000;
     hash = (hash ^ (top >> 24)) & ~top;

@@ -1,68 +1,35 @@
 #include "data/codec/json_value.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
 
 #include <fmt/format.h>
 
+#include "core/helpers/parse_number.h"
+#include "core/helpers/unicode.h"
+
 namespace {
 
 constexpr std::size_t kQuotedInErrors = 40;
 
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-  Number number{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  return number;
-}
-
-/// How `text` begins when that must be escaped: the bytes taken and what stands for them. Takes 0 bytes otherwise.
-std::pair<std::size_t, std::string> EscapeAt(std::string_view text) {
-  static constexpr std::pair<std::string_view, std::string_view> kEscapes[] = {
-      {"\"", "\\\""}, {"\\", "\\\\"}, {"\b", "\\b"},         {"\f", "\\f"},         {"\n", "\\n"},
-      {"\r", "\\r"},  {"\t", "\\t"},  {"\u0085", "\\u0085"}, {"\u2028", "\\u2028"}, {"\u2029", "\\u2029"},
-  };
-  for (const auto& [raw, escape] : kEscapes) {
-    if (text.starts_with(raw)) return {raw.size(), std::string(escape)};
+void AppendEscaped(std::string& json, char32_t character) {
+  constexpr std::u32string_view kHaveLetters = U"\"\\\b\f\n\r\t";
+  constexpr std::string_view kLetters = "\"\\bfnrt";
+  const bool breaksLine = character == U'\u0085' || character == U'\u2028' || character == U'\u2029';
+  if (const std::size_t index = kHaveLetters.find(character); index != kHaveLetters.npos) {
+    json += {'\\', kLetters[index]};
+  } else if (character < U' ' || breaksLine) {
+    json += fmt::format("\\u{:04x}", static_cast<unsigned>(character));
+  } else {
+    Unicode::Append(json, character);
   }
-  const auto first = static_cast<unsigned char>(text.front());
-  if (first < ' ') return {1, fmt::format("\\u{:04x}", first)};
-  return {0, {}};
-}
-
-/// The length of the well-formed UTF-8 character that `text` begins with, or 0.
-std::size_t CharacterLength(std::string_view text) {
-  const auto byte = [&](std::size_t index) { return static_cast<unsigned char>(text[index]); };
-  const unsigned char lead = byte(0);
-  if (lead < 0x80) return 1;
-  if (lead < 0xC2 || lead > 0xF4) return 0;
-  const std::size_t length = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-  if (text.size() < length) return 0;
-  // The second byte's range rules out overlong forms, surrogates and what lies beyond U+10FFFF.
-  const unsigned char lowest = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
-  const unsigned char highest = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
-  if (byte(1) < lowest || byte(1) > highest) return 0;
-  for (std::size_t index = 2; index < length; ++index) {
-    if ((byte(index) & 0xC0) != 0x80) return 0;
-  }
-  return length;
 }
 
 // Bytes that are not UTF-8 are replaced: written as they are, they would make the whole record unreadable.
 void AppendQuoted(std::string& json, std::string_view text) {
   json += '"';
-  while (!text.empty()) {
-    auto [taken, written] = EscapeAt(text);
-    if (taken == 0) {
-      taken = CharacterLength(text);
-      written = taken == 0 ? std::string_view("\uFFFD") : text.substr(0, taken);
-    }
-    json += written;
-    text.remove_prefix(std::max<std::size_t>(taken, 1));
-  }
+  while (!text.empty()) AppendEscaped(json, Unicode::TakeCharacter(text));
   json += '"';
 }
 

@@ -43,19 +43,6 @@ std::string GetCommonPath(std::string path) {
   return path;
 }
 
-bool IsPlainName(std::string_view name) {
-  using namespace std::string_view_literals;
-  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\\0"sv) == std::string_view::npos;
-}
-
-bool IsContainedPath(std::string_view path) {
-  for (std::size_t slash = path.find('/'); slash != std::string_view::npos; slash = path.find('/')) {
-    if (!IsPlainName(path.substr(0, slash))) return false;
-    path.remove_prefix(slash + 1);
-  }
-  return IsPlainName(path);
-}
-
 void GetAllFiles(std::vector<std::string>& files, const fs::path& dir) {
   std::ranges::copy(List(dir, FileType::File), std::back_inserter(files));
   for (const fs::path& folder : List(dir, FileType::Folder)) GetAllFiles(files, folder);

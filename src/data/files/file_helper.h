@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/helpers/safe_paths.h"
+
 namespace FileHelper {
 
 enum class FileType { Missing = -1, File = 1, Folder = 2 };
@@ -15,10 +17,6 @@ enum class FileType { Missing = -1, File = 1, Folder = 2 };
 FileType GetFileType(const std::filesystem::path& path);
 /// With '/' for every '\'.
 std::string GetCommonPath(std::string path);
-/// Whether the text names one entry of a folder: it is not "", "." or "..", and holds no separator.
-bool IsPlainName(std::string_view name);
-/// Whether the text is plain names joined by '/', and so stays inside any folder that it is joined to.
-bool IsContainedPath(std::string_view path);
 
 /// Appends every file under `dir`: a folder's own files, then those of its sub-folders, each by name.
 void GetAllFiles(std::vector<std::string>& files, const std::filesystem::path& dir);

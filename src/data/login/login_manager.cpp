@@ -95,7 +95,11 @@ void LoginManager::OnReciveLoginMessage(int, std::string_view json) {
   auto reply = JsonHelper::DecodeJosn<MessageItem<std::optional<PlayerData>, std::optional<PlayerGD>>>(json);
   if (!MessageExtension::IsOk(reply)) return FunHelper::SafeInvoke(loginCallback_, false, "Login error!");
   if (reply->A) ObjectHelper::LCBFN(*reply->A, PlayerData::r());
-  if (reply->B) ObjectHelper::LCBFN(*reply->B, PlayerGD::r());
+  if (reply->B) {
+    // A reply that says nothing of the stocks must not empty them.
+    if (reply->B->PowerData.empty()) reply->B->PowerData = PlayerGD::r().PowerData;
+    ObjectHelper::LCBFN(*reply->B, PlayerGD::r());
+  }
   DoOtherInit();
 }
 

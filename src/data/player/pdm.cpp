@@ -151,11 +151,10 @@ void ChangeAccount(std::string_view id) {
 }
 
 void Save() {
-  // Everything goes into one write, so that a crash cannot keep a reward's cost and lose the reward.
+  // Requested rather than immediate, so that all three share the one write.
   PlayerData::Save();
   PlayerGD::Save();
   PlayerGOD::Save();
-  PendingSaves::Flush();
   AccountDataManager::SaveData(true);
   StoredSettings::Flush();
 }

@@ -62,6 +62,8 @@ class PlayerDataBase : public std::enable_shared_from_this<T> {
       AccountDataManager::SetString(key, JsonHelper::ToJson(*record), immediately);
     };
     if (immediately) {
+      // A save that is still pending may be that of an instance which has since been replaced.
+      PendingSaves::Cancel(key);
       store();
     } else {
       PendingSaves::Request(key, store);

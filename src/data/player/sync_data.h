@@ -45,8 +45,9 @@ struct OtherSyncData {
   DateTime InstallTime;
   std::int64_t ServerPuzzleVersion = 0;
   bool IsInit = false;
-  std::vector<int> UnLockCardCounts;
-  std::set<int> UnlockLevels;
+  // Null when the text does not name them, which leaves the player's own as they are.
+  std::optional<std::vector<int>> UnLockCardCounts;
+  std::optional<std::set<int>> UnlockLevels;
   std::optional<std::set<int>> UnlockBigLevels;
   DateTime LGVBT;
   std::string TaskInfo;

@@ -63,6 +63,13 @@ void SaveDataAction() {
   ScheduleBackup();
 }
 
+/// The records that wait for their tick go in first, so that no file holds a reward's cost without the reward.
+void WriteEverything() {
+  PendingSaves::Flush();
+  SchudleManger::I().RemoveNextFrame(WriteEverything);
+  SaveDataAction();
+}
+
 }  // namespace
 
 std::string AccountDataDir() { return CFDefine::DataDir() + "AccountData/"; }
@@ -96,12 +103,8 @@ void Clearn() {
 
 void SaveData(bool immediately) {
   if (!IsOpen()) return;
-  if (immediately) {
-    SchudleManger::I().RemoveNextFrame(SaveDataAction);
-    SaveDataAction();
-  } else {
-    SchudleManger::I().NextFrameCallOnce(State().writeKey, kWriteDiskFrames, SaveDataAction);
-  }
+  if (immediately) return WriteEverything();
+  SchudleManger::I().NextFrameCallOnce(State().writeKey, kWriteDiskFrames, WriteEverything);
 }
 
 void SetLong(std::string_view key, std::int64_t value, bool immediately) { Set(key, value, immediately); }

@@ -9,19 +9,15 @@
 #include "framework/config/folder_layout.h"
 #include "framework/config/logger.h"
 #include "platform/scene/frame_time.h"
+#include "core/helpers/safe_paths.h"
 
 namespace {
 
 constexpr const char* kDefaultManifest = "GameRes";
 
-/// The manifest can be downloaded, so its names are not trusted to stay inside the bundle folders.
-bool StaysInFolder(const std::filesystem::path& name) {
-  return name.is_relative() && std::find(name.begin(), name.end(), "..") == name.end();
-}
-
 /// A downloaded file takes the place of the shipped one.
 AssetBundleRef ReadBundle(const std::string& name) {
-  if (!StaysInFolder(name)) {
+  if (!FileHelper::IsContainedPath(name)) {
     CLoger::LogError("Refused the bundle name " + name);
     return nullptr;
   }

@@ -10,6 +10,7 @@
 #include "platform/device/device_info.h"
 #include "platform/device/files.h"
 #include "platform/device/stored_settings.h"
+#include "core/time/time_helper.h"
 
 namespace Util {
 namespace {
@@ -19,6 +20,17 @@ Unsigned LittleEndian(const Bytes& bytes) {
   Unsigned value = 0;
   for (std::size_t i = 0; i < sizeof value; ++i) value |= Unsigned{static_cast<std::uint8_t>(bytes[i])} << (8 * i);
   return value;
+}
+
+std::string WithoutTemplateArguments(std::string_view signature) {
+  std::string plain;
+  int depth = 0;
+  for (const char letter : signature) {
+    if (letter == '<') ++depth;
+    if (depth == 0) plain += letter;
+    if (letter == '>' && depth > 0) --depth;
+  }
+  return plain;
 }
 
 Handle<Node> TopOf(Handle<Node> node) {
@@ -60,7 +72,7 @@ std::pair<Handle<Node>, Handle<Node>> FindCanSortTransform(const Handle<Node>& a
 
 std::string GetIntoMethName(const std::source_location& caller) {
   // The compiler gives a whole signature, such as "static void Shop::Buy(int)".
-  std::string name = StringHelper::Replace(caller.function_name(), "(anonymous namespace)", "{anonymous}");
+  std::string name = StringHelper::Replace(WithoutTemplateArguments(caller.function_name()), "(anonymous namespace)", "{anonymous}");
   name.resize(std::min(name.find('('), name.size()));
   name.erase(0, name.rfind(' ') + 1);
   if (const std::size_t scope = name.rfind("::"); scope != std::string::npos) name.erase(scope, 1);
@@ -118,7 +130,7 @@ Vec3 ArrayToVector3(std::span<const float> values) {
 
 Color HexStringToColor(std::string_view text) { return Color::Parse(text).value_or(kWhite); }
 
-std::int64_t GetTime() { return (DateTime::UtcNow() - DateTime::UnixEpoch()).Ticks() / TimeSpan::kTicksPerMillisecond; }
+std::int64_t GetTime() { return TimeHelper::NowMillisecond(); }
 
 bool NetAvailable() { return DeviceInfo::NetworkReachability() != Reachability::None; }
 

@@ -27,7 +27,7 @@ void SoundManager::OnDestroy() {
 }
 
 SoundManager::Filter SoundManager::OfKind(IAudio::Kind kind) {
-  return [kind](const WorkAudio& work) { return work.audio.GetKind() == kind; };
+  return [kind](const WorkAudio& work) { return work.IsSameType(kind); };
 }
 
 std::shared_ptr<AudioClip> SoundManager::LoadAudioClip(const std::string& path) {

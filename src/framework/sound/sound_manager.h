@@ -25,6 +25,8 @@ class SoundManager : public SingleObject<SoundManager> {
     Handle<AudioSource> audioSource;
     bool isLoop = false;
     std::uint64_t serial = 0;
+
+    bool IsSameType(IAudio::Kind kind) const { return audio.GetKind() == kind; }
   };
 
   void PlaySound(const IAudio& sound) { InnerPlayAudio(sound, /*isLoop=*/false); }

@@ -5,6 +5,7 @@
 #include "platform/assets/baked_format.h"
 #include "platform/assets/loaded_stores.h"
 #include "platform/scene/log.h"
+#include "core/helpers/safe_paths.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ std::vector<std::string> Split(std::string_view text, char separator) {
 
 /// Bundle names are joined to folders, so they must not lead anywhere else.
 bool IsBundleName(const std::string& name) {
-  return name.ends_with(BakedFormat::kBundleExtension) && name.find('/') == name.npos;
+  return name.ends_with(BakedFormat::kBundleExtension) && FileHelper::IsContainedPath(name);
 }
 
 void LogFault(const std::string& bundleName, const std::string& fault) {

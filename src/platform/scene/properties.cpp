@@ -1,15 +1,16 @@
 #include "platform/scene/properties.h"
 
 #include <algorithm>
-#include <charconv>
+
+#include "core/helpers/parse_number.h"
 
 namespace {
 
 template <class Number>
-bool ParseNumber(std::string_view text, Number& value) {
-  const char* const end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  return error == std::errc() && stop == end;
+bool ParseInto(std::string_view text, Number& value) {
+  const std::optional<Number> number = ParseNumber<Number>(text);
+  if (number) value = *number;
+  return number.has_value();
 }
 
 std::vector<float> NumbersOrNone(std::string_view text) { return ParseNumbers(text).value_or(std::vector<float>{}); }
@@ -31,7 +32,7 @@ std::vector<std::string_view> SplitList(std::string_view text, char separator) {
 std::optional<std::vector<float>> ParseNumbers(std::string_view text) {
   std::vector<float> numbers;
   for (const std::string_view item : SplitList(text, ' ')) {
-    if (!ParseNumber(item, numbers.emplace_back())) return std::nullopt;
+    if (!ParseInto(item, numbers.emplace_back())) return std::nullopt;
   }
   return numbers;
 }
@@ -41,9 +42,9 @@ bool ParseProperty(std::string_view text, bool& value, Node&) {
   return value || text == "false";
 }
 
-bool ParseProperty(std::string_view text, int& value, Node&) { return ParseNumber(text, value); }
-bool ParseProperty(std::string_view text, std::int64_t& value, Node&) { return ParseNumber(text, value); }
-bool ParseProperty(std::string_view text, float& value, Node&) { return ParseNumber(text, value); }
+bool ParseProperty(std::string_view text, int& value, Node&) { return ParseInto(text, value); }
+bool ParseProperty(std::string_view text, std::int64_t& value, Node&) { return ParseInto(text, value); }
+bool ParseProperty(std::string_view text, float& value, Node&) { return ParseInto(text, value); }
 
 bool ParseProperty(std::string_view text, std::string& value, Node&) {
   value = text;

@@ -121,7 +121,10 @@ TEST_F(AssetUpdateTest, AFirstCheckCopiesTheShippedBundlesWhichThenMatchTheirLis
   const std::string shipped = ReadAllBytes(CFDefine::ShippedDir() + kList);
   server_.Serve("/bundle_list.txt", {.body = shipped});
   ASSERT_FALSE(ParseAssetList(shipped).empty());
+  std::string buildCode;
+  AssetsSyncManager::I().GetShippedBuildCode([&](std::string code) { buildCode = code; });
   EXPECT_EQ(Check(), false);
+  EXPECT_TRUE(shipped.starts_with(buildCode + '|'));
   EXPECT_EQ(ReadAllBytes(local_ / kList), shipped);
   EXPECT_FALSE(fs::exists(CFDefine::CacheDir() + "AssetsCopy"));
 }

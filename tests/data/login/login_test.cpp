@@ -89,6 +89,7 @@ TEST_F(LoginTest, ALoginReplyReplacesTheRecordsAndEnablesSyncing) {
   login.Do_C2S_Aync(onSync);
   EXPECT_THAT(heard, ElementsAre("no ids", "Login error!", "u1"));
   EXPECT_EQ(PlayerGD::r().CoinCount, 5);
+  EXPECT_EQ(PlayerGD::r().GetPowerCount(), 16);
   EXPECT_EQ(PlayerGD::r().LGSBT.ToIsoString(), "2024-05-15T10:20:30Z");
   EXPECT_EQ(LoginSaveInfo::Get()->UniqueId, "u1");
 }
@@ -110,6 +111,21 @@ TEST_F(LoginTest, AProfileReachesThoseWaitingOnceAndLaterAskersAtOnce) {
   UserManager::I().OnGetPlayerBaseInfo(true, R"({"SC":1,"A":[{"GameId":"7","Name":"Anne"}]})");
   UserManager::I().BaseInfo("7", keep);
   EXPECT_THAT(names, ElementsAre("Ann", "Anne"));
+}
+
+TEST_F(LoginTest, TheSyncCheckIsOverAtOnceOnlyWithoutAGameId) {
+  std::vector<std::string> heard;
+  LoginHooks::I().send = [&](int, const JsonValue& request) { heard.push_back(request.ToJson()); };
+  const auto onChecked = [&](bool) { heard.push_back("checked"); };
+  PlayerData::w().UniqueId = "u1";
+  LoginManager::I().CheckSyncData(onChecked);
+  UserManager::I().ChangeName("Ann");
+  EXPECT_FALSE(LoginManager::I().StartCheckSyncFinish());
+
+  PlayerData::w().GameId.clear();
+  LoginManager::I().CheckSyncData(onChecked);
+  EXPECT_TRUE(LoginManager::I().StartCheckSyncFinish());
+  EXPECT_THAT(heard, ElementsAre(R"({"GameId":"guest","UniqueId":"u1"})", R"({"A":"guest","B":1,"C":"Ann"})", "checked"));
 }
 
 }  // namespace

@@ -94,9 +94,36 @@ TEST_F(RecordsTest, ProgressTravelsWholeInItsSyncForm) {
   received.SetFromSyncData(sync);
   EXPECT_EQ(JsonHelper::ToJson(received), JsonHelper::ToJson(PlayerGD::r()));
 
+  received.SetFromSyncData({.CoinCount = 10000, .OtherDatas = "{}"});
+  EXPECT_THAT(received.UnlockLevels, ElementsAre(1, 2, 5)) << "what the text does not name stays unlocked";
+
   sync = {.CoinCount = 1, .OtherDatas = "{"};
   EXPECT_THROW(received.SetFromSyncData(sync), JsonError);
   EXPECT_EQ(received.CoinCount, 10000);
+}
+
+TEST_F(RecordsTest, AWriteNeverHoldsHalfOfAFramesChanges) {
+  PlayerGOD::w();
+  StepFrames(kSaveFrames - 1);
+  // The frame whose tick writes the file: one change goes straight to the store, and the other waits for its record.
+  AccountDataManager::SetInt("giftTaken", 1);
+  PDM::ChangeCoin(5);
+  StepFrames();
+
+  Restart();
+  EXPECT_EQ(AccountDataManager::GetInt("giftTaken"), 1);
+  EXPECT_EQ(PlayerGD::r().CoinCount, 10005);
+}
+
+TEST_F(RecordsTest, AReplacedRecordDoesNotOverwriteItsSuccessor) {
+  PlayerGOD::w().LastBetCount = 1;
+  PlayerGOD::Set(std::make_shared<PlayerGOD>());
+  PlayerGOD::r().LastBetCount = 2;
+  PlayerGOD::Save(/*immediately=*/true);
+  StepFrames(kSaveFrames);
+
+  Restart();
+  EXPECT_EQ(PlayerGOD::r().LastBetCount, 2);
 }
 
 }  // namespace

@@ -1,38 +1,21 @@
 #include "platform/ui/graphics/text_layout.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <span>
 
 #include "platform/render/font.h"
+#include "core/helpers/unicode.h"
 
 namespace {
 using Glyph = TextLayout::Glyph;
 
-constexpr char32_t kReplacement = U'\uFFFD';
 constexpr std::string_view kOpenColor = "<color=";
 constexpr std::string_view kCloseColor = "</color>";
 /// Each step of the search for the largest size that fits halves its error.
 constexpr int kShrinkSteps = 8;
 /// So that a box made to the text's own measure holds it in spite of rounding, in ems.
 constexpr float kTolerance = 0.001f;
-
-/// Reads the character at `at` and steps past it. A malformed byte gives one replacement character.
-char32_t NextCharacter(std::string_view text, std::size_t& at) {
-  const auto lead = static_cast<unsigned char>(text[at++]);
-  const int length = std::countl_one(lead);
-  if (length == 0) return lead;
-  if (length == 1 || length > 4) return kReplacement;
-
-  constexpr int kBitsPerByte = 6;
-  char32_t character = lead & (0x7f >> length);
-  for (int i = 1; i < length; ++i) {
-    if (at == text.size() || std::countl_one(static_cast<unsigned char>(text[at])) != 1) return kReplacement;
-    character = character << kBitsPerByte | (text[at++] & 0x3f);
-  }
-  return character;
-}
 
 /// Applies the tag that `rest` begins with and answers its length; 0 when it begins with none.
 std::size_t ReadTag(std::string_view rest, std::vector<Color>& colors) {
@@ -52,13 +35,13 @@ std::size_t ReadTag(std::string_view rest, std::vector<Color>& colors) {
 std::vector<Glyph> ReadGlyphs(std::string_view text, bool markup) {
   std::vector<Glyph> glyphs;
   std::vector<Color> colors;
-  for (std::size_t at = 0; at < text.size();) {
-    if (const std::size_t tagLength = markup ? ReadTag(text.substr(at), colors) : 0) {
-      at += tagLength;
+  for (std::string_view rest = text; !rest.empty();) {
+    if (const std::size_t tagLength = markup ? ReadTag(rest, colors) : 0) {
+      rest.remove_prefix(tagLength);
       continue;
     }
-    const std::size_t offset = at;
-    const char32_t character = NextCharacter(text, at);
+    const std::size_t offset = text.size() - rest.size();
+    const char32_t character = Unicode::TakeCharacter(rest);
     if (character == U'\r') continue;
     glyphs.push_back(
         {character == U'\t' ? U' ' : character, offset, colors.empty() ? std::nullopt : std::optional(colors.back())});

@@ -20,8 +20,8 @@ TEST(Unicode, TheEdgesOfEachLengthSurviveARoundTrip) {
 
 TEST(Unicode, MalformedTextIsReplacedWithoutSwallowingWhatFollows) {
   const std::pair<const char*, int> cases[] = {
-      {"\x80", 1},     {"\xe2\x82", 1},     {"\xc0\xaf", 2},         {"\xe0\x80\xaf", 3},
-      {"\xff", 1},     {"\xed\xa0\x80", 3}, {"\xf4\x90\x80\x80", 4},
+      {"\x80", 1}, {"\xe2\x82", 1},     {"\xc0\xaf", 2},         {"\xe0\x80\xaf", 3},
+      {"\xff", 1}, {"\xed\xa0\x80", 3}, {"\xf4\x90\x80\x80", 4},
   };
   for (const auto& [bytes, replacements] : cases) {
     EXPECT_TRUE(Characters(std::string(bytes) + '"') == std::u32string(replacements, Unicode::kReplacement) + U'"');

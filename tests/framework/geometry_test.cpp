@@ -6,8 +6,8 @@
 #include "framework/geometry/rects.h"
 #include "framework/geometry/space_area.h"
 #include "framework/geometry/vectors.h"
-#include "support/scene_test.h"
 #include "platform/ui/graphics/polyline.h"
+#include "support/scene_test.h"
 
 namespace {
 
@@ -57,7 +57,8 @@ TEST_F(Geometry, CrossesAndMirrorsInAPlane) {
 TEST_F(Geometry, PointsPassBetweenTheScreenTheWorldAndANode) {
   const auto camera = Node::Create("Camera")->Add<Camera>();
   Vec3 onWall;
-  ASSERT_TRUE(CameraExtensions::ScreenPointToWorlPanel(*camera, camera->WorldToScreen({10, 30}), {0, 0, 1}, {0, 0, 5}, onWall));
+  ASSERT_TRUE(
+      CameraExtensions::ScreenPointToWorlPanel(*camera, camera->WorldToScreen({10, 30}), {0, 0, 1}, {0, 0, 5}, onWall));
 
   const Handle<Node> turned = Build(R"(<node name="Turned" at="10 20" rotation="90" scale="2"/>)");
   turned->SetZ(1);

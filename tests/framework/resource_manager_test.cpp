@@ -3,11 +3,11 @@
 #include <gmock/gmock.h>
 #include <zip.h>
 
+#include "framework/assets/material_refresh.h"
 #include "framework/test_assets.h"
 #include "platform/device/files.h"
-#include "support/framework_test.h"
-#include "framework/assets/material_refresh.h"
 #include "platform/render/material.h"
+#include "support/framework_test.h"
 
 using testing::ElementsAre;
 

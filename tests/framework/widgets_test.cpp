@@ -8,8 +8,8 @@
 #include "framework/widgets/reel.h"
 #include "framework/widgets/round_images.h"
 #include "framework/widgets/swipe_detector.h"
-#include "support/framework_test.h"
 #include "platform/scene/physics.h"
+#include "support/framework_test.h"
 
 using testing::ElementsAre;
 using testing::FloatNear;
@@ -102,7 +102,8 @@ TEST_F(WidgetsTest, AReelThatMovesRightFillsInFromTheLeft) {
   const auto reel =
       Build(R"(<node name="Reel" size="300 100"><LoopScrollReel ScrollDirection="X"/></node>)")->Get<LoopScrollReel>();
   int lastBound = 0;
-  reel->Init(0, [&](Handle<Node>, int dataIndex, int) { lastBound = dataIndex; }, Build(R"(<node name="C" size="100"/>)"));
+  reel->Init(
+      0, [&](Handle<Node>, int dataIndex, int) { lastBound = dataIndex; }, Build(R"(<node name="C" size="100"/>)"));
   reel->CreateItems();
   reel->DoMove(60);
   EXPECT_EQ(lastBound, -1);

@@ -12,8 +12,8 @@
 
 #include "core/helpers/random_helper.h"
 #include "core/helpers/string_helper.h"
-#include "core/time/date_time.h"
 #include "core/helpers/unicode.h"
+#include "core/time/date_time.h"
 
 namespace {
 

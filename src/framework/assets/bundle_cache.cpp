@@ -5,11 +5,11 @@
 
 #include <fmt/format.h>
 
+#include "core/helpers/safe_paths.h"
 #include "core/helpers/string_helper.h"
 #include "framework/config/folder_layout.h"
 #include "framework/config/logger.h"
 #include "platform/scene/frame_time.h"
-#include "core/helpers/safe_paths.h"
 
 namespace {
 

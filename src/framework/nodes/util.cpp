@@ -5,12 +5,12 @@
 #include <stdexcept>
 
 #include "core/helpers/string_helper.h"
+#include "core/time/time_helper.h"
 #include "core/type_name.h"
 #include "framework/services/md4.h"
 #include "platform/device/device_info.h"
 #include "platform/device/files.h"
 #include "platform/device/stored_settings.h"
-#include "core/time/time_helper.h"
 
 namespace Util {
 namespace {
@@ -72,7 +72,8 @@ std::pair<Handle<Node>, Handle<Node>> FindCanSortTransform(const Handle<Node>& a
 
 std::string GetIntoMethName(const std::source_location& caller) {
   // The compiler gives a whole signature, such as "static void Shop::Buy(int)".
-  std::string name = StringHelper::Replace(WithoutTemplateArguments(caller.function_name()), "(anonymous namespace)", "{anonymous}");
+  std::string name =
+      StringHelper::Replace(WithoutTemplateArguments(caller.function_name()), "(anonymous namespace)", "{anonymous}");
   name.resize(std::min(name.find('('), name.size()));
   name.erase(0, name.rfind(' ') + 1);
   if (const std::size_t scope = name.rfind("::"); scope != std::string::npos) name.erase(scope, 1);

@@ -2,10 +2,10 @@
 
 #include <sstream>
 
+#include "core/helpers/safe_paths.h"
 #include "platform/assets/baked_format.h"
 #include "platform/assets/loaded_stores.h"
 #include "platform/scene/log.h"
-#include "core/helpers/safe_paths.h"
 
 namespace {
 

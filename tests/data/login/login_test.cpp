@@ -125,7 +125,8 @@ TEST_F(LoginTest, TheSyncCheckIsOverAtOnceOnlyWithoutAGameId) {
   PlayerData::w().GameId.clear();
   LoginManager::I().CheckSyncData(onChecked);
   EXPECT_TRUE(LoginManager::I().StartCheckSyncFinish());
-  EXPECT_THAT(heard, ElementsAre(R"({"GameId":"guest","UniqueId":"u1"})", R"({"A":"guest","B":1,"C":"Ann"})", "checked"));
+  EXPECT_THAT(heard,
+              ElementsAre(R"({"GameId":"guest","UniqueId":"u1"})", R"({"A":"guest","B":1,"C":"Ann"})", "checked"));
 }
 
 }  // namespace

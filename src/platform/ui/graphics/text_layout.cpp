@@ -4,8 +4,8 @@
 #include <cmath>
 #include <span>
 
-#include "platform/render/font.h"
 #include "core/helpers/unicode.h"
+#include "platform/render/font.h"
 
 namespace {
 using Glyph = TextLayout::Glyph;

@@ -206,6 +206,11 @@ TEST_F(Nodes, PiecesTakeParametersChildrenAndEdits) {
 }
 
 TEST_F(Nodes, ALayoutErrorNamesTheFileAndLine) {
+  const auto nested = [](int depth, std::string_view open, std::string_view close) {
+    std::string text;
+    for (int i = 0; i < 2 * depth; ++i) text += i < depth ? open : close;
+    return text;
+  };
   const std::pair<std::string, std::string> cases[] = {
       {"<Nonsense/>", "unknown component Nonsense"},
       {R"(<Probe colour="red"/>)", "no attribute colour"},
@@ -216,6 +221,11 @@ TEST_F(Nodes, ALayoutErrorNamesTheFileAndLine) {
       {R"(<node name="$what"/>)", "unknown parameter what"},
       {R"(<piece name="p"><use piece="p"/></piece><use piece="p"/>)", "uses itself"},
       {"<node name=B/>", "attribute"},
+      // A downloaded layout must not be able to use up the stack, the memory or the player's patience.
+      {nested(50'000, "<node>", "</node>"), "nested too deeply"},
+      {nested(4, "<repeat count='1000'>", "</repeat>"), "expands too far"},
+      {"<node name='$" + nested(200'000, "(", ")") + "'/>", "too long"},
+      {R"(<piece name="p" a="x"><use piece="p" a="$a$a"/></piece><use piece="p"/>)", "too long"},
   };
   for (const auto& [body, complaint] : cases) {
     EXPECT_THAT([&] { Build("<node name='A'>\n" + body + "\n</node>"); },

@@ -46,7 +46,7 @@ std::string NumberText(double number) {
 
 JsonValue::JsonValue(float number) : value_(ParseNumber<double>(fmt::to_string(number)).value_or(number)) {}
 
-bool JsonValue::operator==(const JsonValue&) const = default;
+bool JsonValue::operator==(const JsonValue& other) const { return value_ == other.value_; }
 
 std::string JsonValue::ToJson() const {
   std::string json;

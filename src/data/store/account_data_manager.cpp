@@ -1,5 +1,7 @@
 #include "data/store/account_data_manager.h"
 
+#include <utility>
+
 #include "core/run_state.h"
 #include "data/files/file_helper.h"
 #include "data/store/pending_saves.h"
@@ -13,12 +15,15 @@ namespace {
 
 constexpr int kWriteDiskFrames = 15;
 constexpr float kBackupSeconds = 1;
+constexpr float kRetrySeconds = 5;
 
 struct Store {
   SaveFolder folder;
   /// Empty while the store is closed.
   std::optional<SaveFile> save;
   CallOnceKey writeKey = CallOnceKey::Unique();
+  bool hasWriteFailed = false;
+  bool isRetrying = false;
 };
 
 Store& State() { return RunState<Store>(); }
@@ -51,6 +56,18 @@ void ScheduleBackup() {
   SchudleManger::I().CallOnce(mainFile, backUp, kBackupSeconds);
 }
 
+/// A player who changes nothing further must not be left unsaved once the disk has recovered.
+void RetryUntilWritten() {
+  if (std::exchange(State().isRetrying, true)) return;
+  const auto retry = [] {
+    Store& store = State();
+    if (store.hasWriteFailed) SaveData(true);
+    store.isRetrying = store.hasWriteFailed && IsOpen();
+    return store.isRetrying;
+  };
+  SchudleManger::I().LoopSchudle(retry, kRetrySeconds);
+}
+
 void SaveDataAction() {
   Store& store = State();
   if (!store.save) return;
@@ -58,8 +75,11 @@ void SaveDataAction() {
     ++store.save->version;
     store.folder.SaveDataToFile(*store.save);
   } catch (const std::exception& error) {
-    return CLoger::LogException(error);
+    CLoger::LogException(error);
+    store.hasWriteFailed = true;
+    return RetryUntilWritten();
   }
+  store.hasWriteFailed = false;
   ScheduleBackup();
 }
 

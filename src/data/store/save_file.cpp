@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/files/file_helper.h"
+#include "platform/scene/log.h"
 
 namespace {
 
@@ -67,7 +68,8 @@ SaveFile SaveFolder::ReadDataFromFile() const {
   if (const auto main = ReadIfWhole(main_)) return SaveFile::Decode(*main);
   const auto backup = ReadIfWhole(backup_);
   if (!backup) return {};
-  FileHelper::WriteAllBytes(main_, *backup);
+  // On a full disk the backup serves all the same, and stays as it is until a main file has been written.
+  Log::Protect("restoring the save", [&] { FileHelper::WriteAllBytes(main_, *backup); });
   return SaveFile::Decode(*backup);
 }
 

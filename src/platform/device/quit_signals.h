@@ -1,4 +1,4 @@
-// Turns SIGINT and SIGTERM into a request to quit, so that they save the game as closing its window does.
+// Turns SIGINT, SIGTERM and SIGHUP into a request to quit, so that they save the game as closing its window does.
 #pragma once
 
 namespace QuitSignals {

@@ -6,6 +6,9 @@
 
 namespace {
 
+/// Deeper than any real layout, and shallow enough for the stack.
+constexpr int kDeepestNesting = 64;
+
 /// Converts elements in the order they were written, counting lines as it goes.
 class Reader {
  public:
@@ -18,17 +21,18 @@ class Reader {
     return {.file = file_, .line = line_};
   }
 
-  std::vector<LayoutElement> ChildrenOf(const pugi::xml_node& parent) {
+  std::vector<LayoutElement> ChildrenOf(const pugi::xml_node& parent, int depth = 0) {
     std::vector<LayoutElement> elements;
     for (const pugi::xml_node& source : parent.children()) {
       LayoutElement& element = elements.emplace_back(At(source.offset_debug()));
       if (source.type() != pugi::node_element) element.Fail("stray text between elements");
+      if (depth >= kDeepestNesting) element.Fail("elements are nested too deeply");
       element.tag = source.name();
       for (const pugi::xml_attribute& attribute : source.attributes()) {
         if (element.Find(attribute.name())) element.Fail(std::string(attribute.name()) + " is given twice");
         element.attributes.push_back({attribute.name(), attribute.value()});
       }
-      element.children = ChildrenOf(source);
+      element.children = ChildrenOf(source, depth + 1);
     }
     return elements;
   }

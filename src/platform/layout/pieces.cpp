@@ -15,6 +15,7 @@ using Elements = std::vector<LayoutElement>;
 // Far beyond any real layout; they turn a piece that uses itself, or a wild count, into an error.
 constexpr int kDeepestUse = 32;
 constexpr int kMostRepeats = 1000;
+constexpr int kMostSteps = 200'000;
 
 /// What the elements being expanded can see.
 struct Scope {
@@ -70,6 +71,7 @@ class Expander {
 
  private:
   Elements Expand(const LayoutElement& source, const Scope& scope) {
+    CountStep(source);
     if (source.tag == "piece") {
       local_.Add(source);
       return {};
@@ -89,6 +91,11 @@ class Expander {
     Elements result;
     result.push_back(std::move(element));
     return result;
+  }
+
+  /// Repeats within repeats multiply, and so do pieces within pieces.
+  void CountStep(const LayoutElement& element) {
+    if (++steps_ > kMostSteps) element.Fail("the layout expands too far");
   }
 
   static std::string Fill(const LayoutElement& element, std::string_view text, const LayoutValues& values) {
@@ -113,6 +120,7 @@ class Expander {
 
     Elements result;
     for (std::size_t i = 0; i < count; ++i) {
+      CountStep(repeat);
       scope.values[std::string(repeat.Get("index", "i"))] = std::to_string(i);
       if (!values.empty()) scope.values[std::string(repeat.Get("as", "value"))] = values[i];
       Append(result, ExpandAll(body, scope));
@@ -161,6 +169,7 @@ class Expander {
 
   const PieceLibrary& shared_;
   PieceLibrary local_;
+  int steps_ = 0;
 };
 
 }  // namespace

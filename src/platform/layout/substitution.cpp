@@ -13,6 +13,9 @@
 
 namespace {
 
+/// Bounds both how deeply a sum can nest, and a text that doubles from piece to piece.
+constexpr std::size_t kLongestText = 2000;
+
 bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)); }
 bool IsNameCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)); }
 
@@ -131,5 +134,12 @@ class Scanner {
 }  // namespace
 
 std::string Substitute(std::string_view text, const LayoutValues& values) {
-  return text.find('$') == std::string_view::npos ? std::string(text) : Scanner(text, values).Run();
+  if (text.find('$') == std::string_view::npos) return std::string(text);
+  const auto requireShort = [](std::string_view checked) {
+    if (checked.size() > kLongestText) throw std::invalid_argument("a text with parameters is too long");
+  };
+  requireShort(text);
+  std::string result = Scanner(text, values).Run();
+  requireShort(result);
+  return result;
 }

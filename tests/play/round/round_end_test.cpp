@@ -29,7 +29,9 @@ class PatientStore : public IPurchManager {
 
 class RoundEnd : public RoundPlayTest {
  protected:
-  RoundEnd() {
+  RoundEnd() { Launch(); }
+
+  void Launch() {
     StartAtMap();
     auto store = std::make_unique<PatientStore>();
     store_ = store.get();
@@ -150,6 +152,39 @@ TEST_F(RoundEnd, ClosingTheWindowDuringRoundOverKeepsTheWinnings) {
 
   StartAtMap();
   EXPECT_GE(PlayerGD::r().DiamonCount, gemsBefore + 3);
+}
+
+TEST_F(RoundEnd, ClosingTheWindowPaysARoundThatIsPlayedOut) {
+  const auto winOneCard = [this] { PlayUntil([] { return std::ranges::count(Bingos(), 1) > 0; }); };
+  const auto buyRocket = [this](double secondsBeforeClosing) {
+    SkipToEndState();
+    OpenOffer("RocketButton");
+    Game().Tap("TipUI/**/Buy");
+    store_->Confirm();
+    Game().Step(secondsBeforeClosing);
+  };
+  const struct {
+    const char* moment;
+    RoundSetup setup;
+    std::function<void()> reach;
+    int bingosPaid;
+  } cases[]{
+      {"in mid-round, which gives it up", {.targets = {1, 0}}, winOneCard, 0},
+      {"as the last card wins", {.cards = 1, .targets = {1}}, winOneCard, 1},
+      {"in the countdown", {.targets = {1, 0}}, [&] { winOneCard(), SkipToEndState(); }, 1},
+      {"during the extra balls", {.targets = {1, 0}}, [&] { winOneCard(), SkipToEndState(), Buy("AddBall"); }, 1},
+      {"as the rocket is paid for", {.targets = {0}}, [&] { buyRocket(0); }, 2},
+      {"while the rocket flies", {.targets = {0}}, [&] { buyRocket(1.5); }, 2},
+      {"while the rocket flies in a themed room", {.level = 3, .targets = {0}}, [&] { buyRocket(1.5); }, 2},
+  };
+  for (const auto& [moment, setup, reach, bingosPaid] : cases) {
+    const std::int64_t bingosBefore = PlayerGD::r().TotalBingoCount;
+    StartRound(setup);
+    reach();
+    ASSERT_FALSE(IsOver()) << moment;
+    Launch();
+    EXPECT_EQ(PlayerGD::r().TotalBingoCount - bingosBefore, bingosPaid) << moment;
+  }
 }
 
 TEST_F(RoundEnd, NothingIsOnSaleOnceTheRoundIsOver) {

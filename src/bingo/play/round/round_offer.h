@@ -17,6 +17,8 @@ class RoundOffer : public Tracked {
   void Answer(bool isBuy);
   /// Closes the dialog for good; nothing is answered any more.
   void Withdraw();
+  /// True from the store's answer on, which is before the dialog's.
+  bool IsBought() const { return isBought_; }
 
  private:
   enum class State { Hidden, Open, Closing };

@@ -85,6 +85,7 @@ void VesperQuillContentCtrl::OnStart() {
 }
 
 void VesperQuillContentCtrl::OnQuit() {
+  if (Engine && !IsGameOver() && IsPlayedOut()) SettleUnseen();
   // The summary screen, which pays a finished round, is still some seconds away.
   if (!isPayoutDue_) return;
   VQEngine().Summary();
@@ -167,6 +168,7 @@ void VesperQuillContentCtrl::ShowPowerDaub(const DaubResult& result, Vec2 from) 
 // After the last number.
 
 void VesperQuillContentCtrl::OnCallNumberFinish() {
+  hasCalledAll_ = true;
   MessageManger::SendMessage(BingoGameEvent::CallNumberTimeUpate, BingoPCD::CountDownInValue());
   StartCallNumberFinishWaitAfter(kEndStateDelaySeconds);
 }
@@ -201,6 +203,25 @@ void VesperQuillContentCtrl::DoGameOverTask(GameOverKind kind) {
   CloseGameMain(kind);
   taskQuence_.ExeTask();
   gameContents_->GameOver(kind);
+}
+
+bool VesperQuillContentCtrl::IsPlayedOut() const {
+  const BingoGameState state = Engine->GameState();
+  const bool hasBegun = state == BingoGameState::PlayIng || state == BingoGameState::Stop;
+  return hasBegun && (hasCalledAll_ || ViewsInPlay().empty());
+}
+
+void VesperQuillContentCtrl::SettleUnseen() {
+  if (VesperQuillTipUICtrl::I()->IsRocketBought()) {
+    for (BingoPanel* card : VQEngine().UseRoket()) {
+      if (!BingoPanel::CanOpration(*card)) continue;
+      for (const BingoGridNode* cell : BingoPCF::GetPanelCtrl(*card)->GetUseRocketNodes()) {
+        Engine->DoSelectNode(*card, *cell->NodeData, DaubKind::Nst_Rocket);
+      }
+    }
+  }
+  BingoGameMainUICtrl_Base::DoGameOverTask(GameOverKind::GO_Player);
+  isPayoutDue_ = true;
 }
 
 void VesperQuillContentCtrl::ShowGameOverTip(GameOverKind kind) {

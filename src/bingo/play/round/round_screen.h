@@ -80,6 +80,10 @@ class VesperQuillContentCtrl : public BingoGameMainUICtrl_Base, public ITouristG
   void ShowGameOverTip(GameOverKind kind);
   void CloseGameMain(GameOverKind kind);
   void Leave(GameOverKind kind);
+  /// Whether the numbers have run out, if only once, or no card is left to play.
+  bool IsPlayedOut() const;
+  /// Has the engine end the round as if the player had waited for that, and shows nothing of it.
+  void SettleUnseen();
 
   // guided_round.cpp
   void StartGuidedRound();
@@ -91,6 +95,7 @@ class VesperQuillContentCtrl : public BingoGameMainUICtrl_Base, public ITouristG
   Handle<ScrollView> panelScrollRect_;
   Vec2 panelScale_{1, 1};
   bool isSmallPanel_ = false;
+  bool hasCalledAll_ = false;
   /// The round has ended in a way that pays.
   bool isPayoutDue_ = false;
   RoutineId pageTurn_ = 0;

@@ -76,6 +76,8 @@ void VesperQuillTipUICtrl::WithdrawOffers() {
   rocketOffer_->Withdraw();
 }
 
+bool VesperQuillTipUICtrl::IsRocketBought() const { return rocketOffer_->IsBought(); }
+
 void VesperQuillTipUICtrl::ShowRocketAnimation(Vec2 startPos, Vec2 endPos, float time,
                                                const std::vector<BingoGridNode*>& cells,
                                                Callback<BingoGridNode&> onRocketReach) {

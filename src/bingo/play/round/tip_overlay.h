@@ -39,6 +39,7 @@ class VesperQuillTipUICtrl : public BingoGameMainTipUICtrl_Base {
   void BuyRoketCallBack(bool isBuy);
   /// Closes both offers for good, without an answer.
   void WithdrawOffers();
+  bool IsRocketBought() const;
 
   /// Flies a rocket between two positions in the world, and reports each of `cells` once as it climbs past it.
   void ShowRocketAnimation(Vec2 startPos, Vec2 endPos, float time, const std::vector<BingoGridNode*>& cells = {},

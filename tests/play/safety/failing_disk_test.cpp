@@ -1,0 +1,58 @@
+#include <gmock/gmock.h>
+
+#include "platform/device/files.h"
+#include "play/safety/visit_test.h"
+
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+/// The parameter is the step at which every write fails.
+class FailingDisk : public VisitTest, public testing::WithParamInterface<FileOperation> {
+ protected:
+  FailingDisk() {
+    Log::SetEcho(false);
+    StartAtMap().Step(kSettleSeconds);
+    Stop();
+    fault_.emplace([](FileOperation step, const std::filesystem::path&) { return step == GetParam(); });
+  }
+
+  /// Lets the disk work again, and expects that the game saves by itself, and has logged only the failed writes.
+  void Recover() {
+    fault_.reset();
+    Game().Step(6);
+    EXPECT_THAT(Files::Read(SavePath()).value_or(""), HasSubstr(JsonHelper::ToJson(PlayerGD::r())));
+    EXPECT_THAT(Game().Problems(), Contains(HasSubstr("gameData.gb")));
+    Game().Allow("Cannot write");
+  }
+
+ private:
+  std::optional<FileFaults> fault_;
+};
+
+TEST_P(FailingDisk, TheGameGoesOnAndLeavesTheOldSaveUntilItCanWrite) {
+  const auto oldSave = Files::Read(SavePath());
+  StartAtMap();
+  CollectBonus();
+  BuyGems();
+  PlayRound();
+  EXPECT_EQ(Files::Read(SavePath()), oldSave);
+  Recover();
+
+  const std::int64_t gems = Gems();
+  StartAtMap();
+  EXPECT_EQ(Gems(), gems);
+}
+
+TEST_P(FailingDisk, TheBackupServesThoughItCannotBeCopied) {
+  std::filesystem::resize_file(SavePath(), 20);
+  StartAtMap();
+  EXPECT_NE(StoredProgress(), "");
+  Recover();
+}
+
+INSTANTIATE_TEST_SUITE_P(Full, FailingDisk, testing::Values(FileOperation::Write));
+INSTANTIATE_TEST_SUITE_P(ReadOnly, FailingDisk, testing::Values(FileOperation::Open));
+
+}  // namespace

@@ -1,0 +1,37 @@
+// A plug-in's answer, through the bridge and on to both store channels.
+#include "fuzz/harness.h"
+#include "shell/services/device/sdk_manager.h"
+#include "shell/services/purchases/amazon_channel.h"
+#include "shell/services/purchases/google_channel.h"
+#include "shell/services/purchases/products.h"
+
+namespace {
+
+std::string Answer(std::string tag, std::string data) {
+  return JsonValue(JsonValue::Object{{"tag", std::move(tag)}, {"code", 1}, {"data", std::move(data)}}).ToJson();
+}
+
+std::string StoreId(const IAPGoods& goods) { return goods.GetChannelId(GoogleInAppPurchManager::kKey); }
+
+void RequireListed(bool, const std::string& storeId, const std::string&) {
+  Require(std::ranges::count(IAPDefine::AllGoods(), storeId, StoreId) == 1, "only a listed product is paid for");
+}
+
+}  // namespace
+
+std::vector<std::string> Seeds() {
+  return {Answer(DevicePlugin::kPhotoTag, ""), Answer(GoogleBillingPlugin::kTag, StoreId(IAPDefine::Rocket())),
+          Answer(AmazonBillingPlugin::kTag, R"({"requestId":"1","userId":"u","receiptId":"r","suk":"s","code":2})")};
+}
+
+void Fuzz(std::string_view bytes) {
+  GoogleInAppPurchManager google;
+  google.Init(&RequireListed);
+  int grants = 0;
+  AmzInAppPurchManager amazon;
+  amazon.Init([&grants](bool isPaid, const std::string&, const std::string&) { grants += isPaid; });
+
+  SDKManager::I().AndroidToGame(std::string(bytes));
+  SDKManager::I().AndroidToGame(std::string(bytes));
+  Require(grants <= 1, "a receipt pays once");
+}

@@ -1,7 +1,14 @@
 #include "play/play_test.h"
 
+#include <cstdlib>
+
 Driver& PlayTest::Start(DriverOptions options) {
   Stop();
+  if (const char* size = std::getenv("BINGO_WINDOW")) {
+    DriverCommandLine commandLine{.options = options};
+    commandLine.Read(std::vector<std::string>{"--size", size});
+    options = commandLine.options;
+  }
   if (options.data.empty()) options.data = DataFolder();
   options.settings.insert(options.settings.begin(), "logLevel=Warning");
   return driver_.emplace(options);

@@ -1,6 +1,10 @@
+#include "defs/screens.h"
+#include "framework/screens/ui_manager.h"
 #include "platform/ui/graphics/canvas.h"
 #include "ui/transitions/message_box_auto_show.h"
+#include "ui/transitions/object_scale.h"
 #include "ui/transitions/show_hide.h"
+#include "ui/transitions/ui_functions.h"
 #include "ui/ui_test.h"
 
 using namespace ShowHideSwaperExtention;
@@ -76,6 +80,28 @@ TEST_F(TransitionsTest, AMessageBoxShowsWhileItsOwnerIsInView) {
     StepSeconds(0.4f);
     EXPECT_EQ(row->Require("Box")->Scale().x, x == 500 ? 0 : 1);
   }
+}
+
+TEST_F(TransitionsTest, AScreenSlidesInBeforeTheOldOneCloses) {
+  const UITypeDefine& screens = UITypeDefine::I();
+  UIManager::I().OpenUISync(screens.QuitUI);
+  Handle<Node> arrived;
+  UICF::HoriAniOpenUI(screens.GameRateUI, [&](const Handle<Node>& screen) { arrived = screen; }, {screens.QuitUI});
+  StepSeconds(0.3f);
+  EXPECT_GT(UIManager::I().GetUI(screens.GameRateUI)->LocalPosition().x, 0);
+  EXPECT_TRUE(UIManager::I().GetUI(screens.QuitUI) && !arrived);
+  StepSeconds(kSettleSeconds);
+  EXPECT_EQ(arrived->LocalPosition(), Vec2());
+  EXPECT_FALSE(UIManager::I().GetUI(screens.QuitUI));
+}
+
+TEST_F(TransitionsTest, ResizingATreeScalesAFillingChildOnce) {
+  const Handle<Node> tree =
+      Build(R"(<node name="Tree" size="100"> <UIObjScaleCtrl/> <node name="Fill" fill="true"/> </node>)");
+  tree->Get<UIObjScaleCtrl>()->DoScale(3);
+  StepFrames();
+  tree->Get<UIObjScaleCtrl>()->DoScale(2);
+  EXPECT_EQ(tree->Require("Fill")->Size(), Vec2(200));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/dialogs/rate_dialog.h"
 
+#include "bingo/engine/config/game_config.h"
 #include "data/player/pdm.h"
 #include "data/player/player_game_data.h"
 #include "defs/project_define.h"
@@ -11,7 +12,6 @@ namespace {
 constexpr int kRated = 1;
 constexpr int kDeclined = 2;
 
-constexpr int kRewardCoins = 2000;
 constexpr float kRateCloseSeconds = 0.5f;
 
 }  // namespace
@@ -34,7 +34,7 @@ void RateGameUICtrl::OnNoClick() {
 
 void RateGameUICtrl::OnFocusChange(bool focused) {
   if (!focused || IsClosing() || PlayerGD::r().GameRateSate != kRated) return;
-  PDM::ChangeCoin(kRewardCoins);
+  PDM::ChangeCoin(GameConfig::RateGameReward);
   CloseUI();
 }
 

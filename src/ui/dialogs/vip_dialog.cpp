@@ -1,5 +1,6 @@
 #include "ui/dialogs/vip_dialog.h"
 
+#include "bingo/engine/config/game_config.h"
 #include "data/player/pdm.h"
 #include "data/player/player_game_data.h"
 #include "framework/nodes/appearance.h"
@@ -7,8 +8,6 @@
 #include "ui/assets/bingo_assets.h"
 
 namespace {
-
-constexpr int kTopGrade = 8;
 
 /// The two images of a badge are named after it.
 void ShowGrade(const Handle<Node>& badge, int grade) {
@@ -31,10 +30,10 @@ void GameVipUICtrl_Base::InitUIEvent() {
 
 void GameVipUICtrl::InitUI() {
   const int grade = PlayerGD::r().VipLevel;
-  const bool isTop = grade >= kTopGrade;
+  const bool isTop = grade >= GameConfig::VipMaxLevel;
   topLevel_->SetActive(isTop);
   noTopObj_->SetActive(!isTop);
-  if (isTop) return ShowGrade(topLevel_, kTopGrade);
+  if (isTop) return ShowGrade(topLevel_, GameConfig::VipMaxLevel);
 
   ShowGrade(noTopObj_->Require("NowLevel"), grade);
   ShowGrade(noTopObj_->Require("NextLevel"), grade + 1);

@@ -29,6 +29,7 @@ class ClassicRound : public RoundPlayTest {
   void SwitchCardSize() {
     TapBar("Menu");
     Game().Step(1);
+    Shot("Settings");
     Game().Tap("GameSetUI/**/SmallCard");
     Game().Tap("GameSetUI/**/Close");
     Game().WaitGone("GameSetUI");
@@ -163,6 +164,8 @@ TEST_F(ClassicRound, SwitchingTheCardSizeKeepsTheRoundAndItsPause) {
   StartRound({.cards = 6, .targets = {0}});
   PlayUntil([] { return CalledCount() == 6; });
   TapBar("NumberLeft");
+  Game().Step(0.3);
+  Shot("Paused");
 
   SwitchCardSize();
   Shot("SwitchedToBig");
@@ -206,7 +209,7 @@ TEST_P(PowerUse, ChargesFiresOnEveryCardAndRunsOut) {
   Game().Step(0.4);
   Shot("PowerFlying");
   Game().Step(2);
-  Shot("PowerCooling");
+  Shot("PowerCooling" + std::string(EnumName(power)));
 
   EXPECT_EQ(PDM::GetPowerCount(power), 0);
   EXPECT_GT(marks(Card(0)), before[0]);
@@ -232,6 +235,16 @@ TEST_F(ClassicRound, TheMissedBallsTipMarksWhatWasLeftUndaubed) {
   EXPECT_TRUE(Game().Has(CellPath(*missed[1]->NodeData) + "/MissIcon"));
   Game().WaitGone("TipConent", 3);
   EXPECT_TRUE(isDone);
+}
+
+TEST_F(ClassicRound, TheRocketAlsoWinsCardsOnOtherPages) {
+  StartAtMap();
+  PlayerGOD::w().IsSmallCardModel = false;
+  StartRound({.cards = 4, .targets = {0}});
+  SkipToEndState();
+  Round().UseRocket();
+  Game().WaitUntil("the end", IsOver, 5);
+  EXPECT_THAT(Bingos(), testing::Each(testing::Gt(0)));
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ class GuidedRound : public RoundPlayTest {
   void EndStep(const std::string& step) {
     Game().Wait(step + "/**/Next");
     Game().Step(0.6);
-    Shot(step);
+    Shot(step + "-" + std::to_string(++stepsEnded_));
     Game().Tap(step + "/**/Next");
     Game().WaitGone(step);
   }
@@ -38,6 +38,9 @@ class GuidedRound : public RoundPlayTest {
     EXPECT_TRUE(Game().Has("SummaryUI"));
     EXPECT_FALSE(Game().Has("Step4") || Game().Has("Step7"));
   }
+
+ private:
+  int stepsEnded_ = 0;
 };
 
 TEST_F(GuidedRound, FourDaubsWinTheFirstCardsMiddleColumn) {

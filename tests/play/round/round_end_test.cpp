@@ -1,8 +1,10 @@
 // What follows the last ball: the countdown, the two offers, and every way out of a round.
 #include "bingo/engine/round/call_number_manager.h"
 #include "bingo/play/round/round_screen.h"
+#include "data/player/pdm.h"
 #include "data/player/player_game_data.h"
 #include "data/player/player_options.h"
+#include "defs/power_groups.h"
 #include "defs/project_message.h"
 #include "framework/messages/message_bus.h"
 #include "play/round/round_play_test.h"
@@ -132,11 +134,14 @@ TEST_F(RoundEnd, TheRocketWinsEveryCardAndCannotBeCutShort) {
   Buy("RocketButton");
   TapBar("EndGameButton");
   TapBar("AddBall");
+  Game().Step(0.3);
   Shot("RocketFlight");
   EXPECT_FALSE(IsOver());
   EXPECT_FALSE(Game().Has("BuyAddBall"));
 
   Game().WaitUntil("the end", IsOver, 4);
+  Game().Step(1);
+  Shot("RocketBingos");
   for (const int bingos : Bingos()) EXPECT_GT(bingos, 0);
   const std::int64_t gemsBefore = PlayerGD::r().DiamonCount;
   LeaveRound();
@@ -205,6 +210,19 @@ TEST_F(RoundEnd, NothingIsOnSaleOnceTheRoundIsOver) {
   Game().Step(1);
   EXPECT_FALSE(Game().Has("BuyAddBall") || Game().Has("AddBall") || Game().Has("RocketButton"));
   EXPECT_EQ(BallCount(), 29u);
+}
+
+TEST_F(RoundEnd, DialogsThatTheRoundEndsUnderCloseWithIt) {
+  for (const ItemType owned : BingoPCD::AllPowers) PDM::ChangePower({owned, -PDM::GetPowerCount(owned)});
+  for (const auto& [button, dialog] : {std::pair{"NoPower", "GameChargeUI"}, {"Menu", "GameSetUI"}}) {
+    StartRound({.targets = {0}});
+    TapBar(button);
+    Game().Wait(dialog);
+    Round().DoGameOver(GameOverKind::GO_NoPanel);
+    LeaveRound();
+    EXPECT_FALSE(Game().Has(dialog));
+    Game().Step(2);
+  }
 }
 
 TEST_F(RoundEnd, QuittingAtAnyMomentLeavesTheNextRoundFresh) {

@@ -178,6 +178,6 @@ Handle<BingoPanelBaseCtrl> BingoPCF::GetPanelCtrl(const BingoPanel& panel) {
 }
 
 BingoGridNode* BingoPCF::ToGridNode(const BingoNode& node) {
-  const Handle<BingoPanelBaseCtrl> view = GetPanelCtrl(node.Panel());
+  const Handle<BingoPanelBaseCtrl> view = GetPanelCtrl(node);
   return view ? view->BingoNodeToGridNode(node) : nullptr;
 }

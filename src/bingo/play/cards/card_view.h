@@ -122,8 +122,12 @@ namespace BingoPCF {
 
 /// The view that shows the card, if any.
 Handle<BingoPanelBaseCtrl> GetPanelCtrl(const BingoPanel& panel);
+inline Handle<BingoPanelBaseCtrl> GetPanelCtrl(const BingoNode& node) { return GetPanelCtrl(node.Panel()); }
 /// Null while the cell's card has no view.
 BingoGridNode* ToGridNode(const BingoNode& node);
+inline BingoGridNode* ToGridNode(const BingoShapeNode& place, const BingoPanel& panel) {
+  return ToGridNode(panel.ShapeNodeToBingoNode(place));
+}
 inline SelectNodeMsg CreateNodeSelectMsg(BingoPanelBaseCtrl& view, BingoGridNode& cell, DaubKind type) {
   return {view, {&cell}, type};
 }

@@ -7,6 +7,7 @@
 #include "bingo/engine/round/call_number_manager.h"
 #include "bingo/engine/round/classic_bingo_engine.h"
 #include "bingo/play/cards/classic_card_view.h"
+#include "bingo/play/cards/small_assets.h"
 #include "bingo/play/round/tip_overlay.h"
 #include "framework/animation/clip_helpers.h"
 #include "framework/messages/message_bus.h"
@@ -145,5 +146,6 @@ void ClassicBingoPanelCtrl::ApplyCollectedItem(ItemType type) {
 
 void ClassicBingoPanelCtrl::ShowDaubXp(const BingoGridNode& cell) {
   const std::string text = "+" + std::to_string(VQPCD::MarkNumberXpCount(BingoEngine::PerCardBet())) + "xp";
-  TipUIManagerCtrl::I().ShowFlyText(cell.NodeObj->WorldPosition(), text, Owner());
+  TipUIManagerCtrl::I().ShowFlyText(cell.NodeObj->WorldPosition(), text, TipUIManagerCtrl::kDefaultRise, Owner(),
+                                    BingoSmallAssetsCtrl::I().DaubXp());
 }

@@ -23,6 +23,7 @@ void BingoSmallAssetsCtrl_Base::FindObjs() {
   bingoEffect_ = Require("BingoEffect");
   typeIcon_ = Require("TypeIcon");
   bingoLose_ = Require("BingoLose");
+  daubXp_ = Require("DaubXp");
 }
 
 BingoSmallAssetsCtrl& BingoSmallAssetsCtrl::I() {

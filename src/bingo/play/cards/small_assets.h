@@ -12,6 +12,7 @@ class BingoSmallAssetsCtrl_Base : public ViewBinding<> {
   Handle<Node> bingoEffect_;
   Handle<Node> typeIcon_;
   Handle<Node> bingoLose_;
+  Handle<Node> daubXp_;
 };
 
 class BingoSmallAssetsCtrl : public BingoSmallAssetsCtrl_Base {
@@ -20,8 +21,9 @@ class BingoSmallAssetsCtrl : public BingoSmallAssetsCtrl_Base {
 
   /// A new banner under `contaner`, worded for that many bingos.
   Handle<Node> BingoEffect(const Handle<Node>& contaner, int bingoCount) const;
-  /// The template itself.
+  // The templates themselves: the lose banner, and the text that rises from a daub.
   const Handle<Node>& BingoLose() const { return bingoLose_; }
+  const Handle<Node>& DaubXp() const { return daubXp_; }
 
   /// A new icon under `contaner`, at `pos` in the world or else at the world's origin. Its picture is its child "Icon".
   Handle<Node> CreateFlyIcon(const ItemKind& itemType, Vec2 pos, const Handle<Node>& contaner) const;

@@ -87,6 +87,14 @@ void BingoGameMainBase::InitPanels() {
   taskQuence_.ExeTask();
 }
 
+void BingoGameMainBase::DaubFreeCenters() {
+  for (const BingoNode* center : Engine->GetAllPanelCenterNodes()) {
+    BingoPanelBaseCtrl& view = *BingoPCF::GetPanelCtrl(*center);
+    if (!view.FreeCenter) continue;
+    OnSelectNode(BingoPCF::CreateNodeSelectMsg(view, *view.BingoNodeToGridNode(*center), DaubKind::Nst_StartFree));
+  }
+}
+
 void BingoGameMainBase::GameStart() {
   Engine->UpdateGameState(BingoGameState::PlayIng);
   Engine->DoGameStart();

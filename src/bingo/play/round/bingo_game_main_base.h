@@ -91,6 +91,8 @@ class BingoGameMainBase : public Component {
 
   /// Like OnCallNumberFinish(), after that much play.
   void StartCallNumberFinishWaitAfter(float seconds);
+  /// Daubs the centre of every card whose view gives it for free.
+  void DaubFreeCenters();
   /// Sets MaxPage for the round's cards.
   void CountPages();
   /// The views whose cards take daubs.

@@ -1,10 +1,12 @@
 #include "bingo/play/round/item_flights.h"
 
+#include "bingo/engine/config/item_kinds.h"
 #include "bingo/engine/config/round_options.h"
 #include "bingo/play/cards/card_view.h"
 #include "bingo/play/cards/small_assets.h"
 #include "platform/animation/tweens.h"
 #include "ui/sound/bingo_sounds.h"
+#include "ui/sound/sound_type.h"
 
 namespace ItemFlights {
 namespace {
@@ -17,7 +19,11 @@ constexpr float kFlightSeconds = 1;
 
 /// A new icon of the cell's item at `position` in the world, which the cell's view knows as its own from now on.
 Handle<Node> CreateItemIcon(const BingoNode& cell, Vec2 position, const Handle<Node>& container) {
-  const Handle<Node> icon = BingoSmallAssetsCtrl::I().CreateFlyIcon(cell.NodeType(), position, container);
+  // Under a number a plain coin or gem can still be made out, where its framed token cannot.
+  ItemKind shown = cell.NodeType().Type;
+  if (auto* type = std::get_if<ItemType>(&shown); type && *type != ItemType::BingoTool)
+    *type = BingoPCF::ExchangeToolType(*type);
+  const Handle<Node> icon = BingoSmallAssetsCtrl::I().CreateFlyIcon(shown, position, container);
   BingoPCF::ToGridNode(cell)->typeIcon = icon;
   return icon;
 }
@@ -46,7 +52,7 @@ void Drop(const BingoNode& cell, const Handle<Node>& container, Vec2 scale) {
 }
 
 TweenSequence Fly(const Handle<Node>& icon, const BingoNode& cell, Vec2 scale) {
-  VQPCD::PlaySound("powerup_use");
+  VQPCD::PlaySound(SoundType::powerup_use);
   return Tweens::Sequence(icon)
       .Append(Tweens::Scale(icon, scale, kFlightSeconds))
       .Join(Tweens::MoveWorld(icon, BingoPCF::ToGridNode(cell)->NodeObj->WorldPosition(), kFlightSeconds));
@@ -56,7 +62,7 @@ TweenSequence Fly(const Handle<Node>& icon, const BingoNode& cell, Vec2 scale) {
 
 void ShowFreeItemCreateAni(const BingoNodes& cells, const Handle<Node>& container, Vec2 scale) {
   for (const BingoNode* cell : cells) {
-    Tweens::Sequence(BingoPCF::GetPanelCtrl(cell->Panel())).Wait(kDealDelaySeconds).Call([=, target = Handle(cell)] {
+    Tweens::Sequence(BingoPCF::GetPanelCtrl(*cell)).Wait(kDealDelaySeconds).Call([=, target = Handle(cell)] {
       if (target) Drop(*target, container, scale);
     });
   }

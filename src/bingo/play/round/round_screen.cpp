@@ -27,6 +27,7 @@
 #include "ui/dialogs/settings_dialog.h"
 #include "ui/overlay/tip_manager.h"
 #include "ui/sound/bingo_sounds.h"
+#include "ui/sound/sound_type.h"
 
 namespace {
 
@@ -113,10 +114,7 @@ void VesperQuillContentCtrl::DoUIOpenAni() { ContinueAfter(kOpeningSeconds); }
 
 void VesperQuillContentCtrl::CreateStartFreeItems() {
   ItemFlights::ShowFreeItemCreateAni(VQEngine().DoStartCreateFreeItems(), TempContaner, panelScale_);
-  for (const BingoNode* center : Engine->GetAllPanelCenterNodes()) {
-    const Handle<BingoPanelBaseCtrl> view = BingoPCF::GetPanelCtrl(center->Panel());
-    if (view->FreeCenter) view->SelectNode(view->BingoNodeToGridNode(*center), DaubKind::Nst_StartFree);
-  }
+  DaubFreeCenters();
   ContinueAfter(kFreeItemsSeconds);
 }
 
@@ -188,7 +186,7 @@ void VesperQuillContentCtrl::UseRocket() {
   CancelCallNumberFinishWait();
   VesperQuillToolUICtrl::I()->LockEndButtons();
 
-  VQPCD::PlaySound("rocket");
+  VQPCD::PlaySound(SoundType::rocket);
   for (const BingoPanel* card : VQEngine().UseRoket()) BingoPCF::GetPanelCtrl(*card)->UseRocket();
   AfterPlaying(kRocketSeconds, [this] { DoGameOver(GameOverKind::GO_Rocket); });
 }
@@ -240,6 +238,9 @@ void VesperQuillContentCtrl::CloseGameMain(GameOverKind kind) {
 void VesperQuillContentCtrl::Leave(GameOverKind kind) {
   TipUIManagerCtrl::I().SenceSwapAniHidden();
   CloseGuideSteps();
+  // The round can end under either of these, which would then stay open behind every later screen.
+  UIManager::I().Close(UITypeDefine::I().GameSetUI, /*isDestroy=*/true);
+  UIManager::I().Close(UITypeDefine::I().GameChargeUI, /*isDestroy=*/true);
   if (kind == GameOverKind::GO_ForceQuit) {
     UIManager::I().OpenUI(UITypeDefine::I().LevelMapUI);
   } else {

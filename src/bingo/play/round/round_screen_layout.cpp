@@ -39,10 +39,13 @@ void VesperQuillContentCtrl::InitUICardModelData() {
   isSmallPanel_ = IsSmallCard();
   PagePanelCount = isSmallPanel_ ? BingoEngine::PanelCount() : kBigCardsPerPage;
   CountPages();
-  smallCardScrollRect_->Owner()->SetActive(isSmallPanel_);
-  bigCardScrollRect_->Owner()->SetActive(!isSmallPanel_);
   panelScrollRect_ = isSmallPanel_ ? smallCardScrollRect_ : bigCardScrollRect_;
   panelContaner_ = panelScrollRect_->Content();
+  // The cards move while both views are on: switching one off and on again would restart or cut short its animations.
+  panelScrollRect_->Owner()->SetActive(true);
+  const Handle<ScrollView> unused = isSmallPanel_ ? bigCardScrollRect_ : smallCardScrollRect_;
+  for (const Handle<Node>& card : unused->Content()->Children()) card->SetParent(panelContaner_);
+  unused->Owner()->SetActive(false);
   panelScale_ = Vec2(1);
   ScalePanelGrids(CameraViewAdjust::CurrentRate());
 }
@@ -62,10 +65,8 @@ void VesperQuillContentCtrl::ScalePanelGrids(Vec2 rate) {
 
 void VesperQuillContentCtrl::OnCardShowModelChange() {
   if (IsSmallCard() == isSmallPanel_) return;
-  const std::vector<Handle<Node>> cards = panelContaner_->Children();
   StopRoutine(pageTurn_);
   InitUICardModelData();
-  for (const Handle<Node>& card : cards) card->SetParent(panelContaner_);
   if (isSmallPanel_) {
     NowPage = 1;
   } else {

@@ -10,6 +10,7 @@
 #include "shell/services/purchases/products.h"
 #include "ui/effects/ui_animation.h"
 #include "ui/sound/bingo_sounds.h"
+#include "ui/sound/sound_type.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ void VesperQuillTipUICtrl::ShowRocketAnimation(Vec2 startPos, Vec2 endPos, float
 }
 
 void VesperQuillTipUICtrl::ShowGameOverTip() {
-  VQPCD::PlaySound("round_over");
+  VQPCD::PlaySound(SoundType::round_over);
   gameOverTip_->SetActive(true);
   const Handle<Animation> banner = gameOverTip_->Child(0)->Require<Animation>();
   AnimationExtension::OrderPlay(banner);

@@ -78,11 +78,7 @@ void VesperQuillRuleUICtrl::StartInit() {
 
 void VesperQuillRuleUICtrl::CreateStartFreeItems() {
   ItemFlights::ShowFreeItemCreateAni(VQREngine()->DoStartCreateFreeItems(), TempContaner);
-  for (const BingoNode* centre : Engine->GetAllPanelCenterNodes()) {
-    BingoPanelBaseCtrl& view = *BingoPCF::GetPanelCtrl(centre->Panel());
-    if (!view.FreeCenter) continue;
-    OnSelectNode(BingoPCF::CreateNodeSelectMsg(view, *view.BingoNodeToGridNode(*centre), DaubKind::Nst_StartFree));
-  }
+  DaubFreeCenters();
   SchudleManger::I().Schudle(taskQuence_.Next(), kStartItemsSeconds, this);
 }
 

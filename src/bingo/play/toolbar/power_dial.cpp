@@ -49,7 +49,7 @@ void PowerDial::UpdatePowerState(const PowerStateChange& change) {
   progress_->Owner()->SetActive(hasPower);
 
   if (change.now == PowerUp) {
-    itemIcon_->SetColor(Color{1, 1, 1, 1});
+    itemIcon_->SetColor(kWhite);
     AnimationExtension::OrderPlay(ready);
     ShowHandTip();
     return;

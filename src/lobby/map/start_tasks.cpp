@@ -67,6 +67,8 @@ void LevelMapCommonLogic::InitPlayerData() {
 
 void LevelMapCommonLogic::OnEnable() {
   MessageManger::AddEvent(this, ProjectMessage::LoadingShowFinish, &LevelMapCommonLogic::OnLoadingShowFinish);
+  // The first map is up before the login is through.
+  MessageManger::AddEvent(this, ProjectMessage::LoginFinish, &LevelMapCommonLogic::CheckInviteReward);
   // The first map opens behind the loading screen, and waits for its message instead.
   if (!RunState<LobbyStart>().isShowLoading) {
     SchudleManger::I().NextFrame(Bind(this, &LevelMapCommonLogic::DoLoadFinishThing));
@@ -121,7 +123,7 @@ void LevelMapCommonLogic::AddEmptyTask() {
 }
 
 void LevelMapCommonLogic::CheckInviteReward() {
-  if (PlayerData::r().GameId.empty()) return;
+  if (PlayerData::r().GameId.empty() || !AnalyseManager::I().IsLogin()) return;
   AnalyseDefine::GetInviteUsers([lobby = Handle<LevelMapCommonLogic>(this)](const auto& invited) {
     if (!invited || invited->empty()) return;
     // The service has forgotten these players by now, so they are paid for whatever has become of the map.
@@ -129,6 +131,7 @@ void LevelMapCommonLogic::CheckInviteReward() {
     const int gems = count * GameConfig::InviteReward;
     PDM::ChangeDiamon(gems, PDM::kNoDelay, /*isBroadcaset=*/false);
     GameTaskMananger::I().UpdateByTaskType(QuestType::InviteFriends, count);
+    PDM::Save();
     if (lobby) {
       lobby->QueueInviteReward(gems);
     } else {

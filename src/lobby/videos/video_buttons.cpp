@@ -21,7 +21,7 @@ constexpr int kFlyingCoins = 5;
 constexpr float kAfterVideoSeconds = 0.1f;
 constexpr float kFlySeconds = 1;
 
-Color TintFor(bool isEnabled) { return isEnabled ? Color{1, 1, 1, 1} : Color{0.5f, 0.5f, 0.5f, 1}; }
+Color TintFor(bool isEnabled) { return isEnabled ? kWhite : kGray; }
 
 void PushReward(int rewardType, std::int64_t amount, Vec2 from) {
   const auto icons = static_cast<int>(std::min<std::int64_t>(amount, std::numeric_limits<int>::max()));

@@ -23,13 +23,14 @@ bool AdCard::Show(AdFormat format, AdEvents events) {
   return true;
 }
 
-void AdCard::InitUIEvent() {
-  OnClick(Panel()->Require<Button>("Close"), [this] {
-    if (Dismiss()) events_.closed();
-  });
+void AdCard::InitUIEvent() { OnClick(Panel()->Require<Button>("Close"), &AdCard::Cancel); }
+
+void AdCard::Cancel() {
+  if (Dismiss()) events_.closed();
 }
 
 void AdCard::OnUpdate() {
+  DevicePrompt::OnUpdate();
   if (secondsLeft_ <= 0 || IsDismissed()) return;
   secondsLeft_ -= FrameTime::UnscaledDelta();
   const Handle<Node> countdown = Panel()->Require("Countdown");

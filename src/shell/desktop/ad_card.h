@@ -12,6 +12,7 @@ class AdCard : public DevicePrompt {
  protected:
   void InitUIEvent() override;
   void OnUpdate() override;
+  void Cancel() override;
 
  private:
   AdEvents events_;

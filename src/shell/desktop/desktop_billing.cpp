@@ -37,7 +37,7 @@ void BillingDialog::Show(const IAPGoods& product, Callback<bool> onDone) {
 
 void BillingDialog::InitUIEvent() {
   OnClick(Panel()->Require<Button>("Confirm"), [this] { Finish(true); });
-  OnClick(Panel()->Require<Button>("Cancel"), [this] { Finish(false); });
+  OnClick(Panel()->Require<Button>("Cancel"), &BillingDialog::Cancel);
 }
 
 void BillingDialog::Finish(bool isConfirmed) {

@@ -17,6 +17,7 @@ class BillingDialog : public DevicePrompt {
 
  protected:
   void InitUIEvent() override;
+  void Cancel() override { Finish(false); }
 
  private:
   void Finish(bool isConfirmed);

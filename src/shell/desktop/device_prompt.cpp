@@ -2,11 +2,21 @@
 
 #include <utility>
 
+#include "core/run_state.h"
 #include "framework/screens/ui_manager.h"
+#include "framework/services/input_watcher.h"
 #include "platform/assets/assets.h"
 #include "platform/assets/layout_template.h"
 #include "platform/scene/properties.h"
+#include "platform/ui/input/input.h"
 #include "ui/dialogs/dialog.h"
+
+namespace {
+/// One may open while another is still closing.
+struct OpenPrompts {
+  int count = 0;
+};
+}  // namespace
 
 void DevicePrompt::Describe(Properties& properties) { properties("panel", panel_); }
 
@@ -15,7 +25,20 @@ Handle<Node> DevicePrompt::Instantiate(std::string_view layout) {
   return loaded ? loaded->Instantiate(UIManager::UIRoot()) : nullptr;
 }
 
-void DevicePrompt::OnStart() { DialogPanel::Open(panel_); }
+void DevicePrompt::OnStart() {
+  DialogPanel::Open(panel_);
+  ++RunState<OpenPrompts>().count;
+  PlayerInputManager::I().canUseEscapeBack = false;
+}
+
+void DevicePrompt::OnUpdate() {
+  if (Input::WasKeyReleased(Key::Back)) Cancel();
+}
+
+void DevicePrompt::OnDestroy() {
+  if (!HasStarted() || --RunState<OpenPrompts>().count > 0) return;
+  if (const auto input = PlayerInputManager::Existing()) input->canUseEscapeBack = true;
+}
 
 bool DevicePrompt::Dismiss() {
   if (std::exchange(isDismissed_, true)) return false;

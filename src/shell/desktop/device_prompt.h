@@ -1,5 +1,5 @@
 // The base of what the desktop shows in place of one of the phone's own screens. A prompt lies above the whole game,
-// outside the screen stack.
+// outside the screen stack, and keeps the back key from it.
 #pragma once
 
 #include "framework/screens/view_binding.h"
@@ -22,7 +22,12 @@ class DevicePrompt : public ViewBinding<> {
   bool IsDismissed() const { return isDismissed_; }
   const Handle<Node>& Panel() const { return panel_; }
 
+  /// What the back key does.
+  virtual void Cancel() = 0;
+
   void OnStart() override;
+  void OnUpdate() override;
+  void OnDestroy() override;
 
  private:
   static Handle<Node> Instantiate(std::string_view layout);

@@ -61,7 +61,7 @@ void PhotoPrompt::Show(std::filesystem::path target, Callback<bool> onDone) {
 }
 
 void PhotoPrompt::InitUIEvent() {
-  OnClick("Content/Cancel", [this] { Finish(false); });
+  OnClick("Content/Cancel", &PhotoPrompt::Cancel);
   Application::OnFileDropped().Add(this, Bind(this, &PhotoPrompt::OnFileDropped));
 }
 

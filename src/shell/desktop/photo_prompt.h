@@ -12,6 +12,7 @@ class PhotoPrompt : public DevicePrompt {
 
  protected:
   void InitUIEvent() override;
+  void Cancel() override { Finish(false); }
 
  private:
   void OnFileDropped(const std::filesystem::path& file);

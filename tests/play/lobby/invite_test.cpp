@@ -1,31 +1,26 @@
 #include <gmock/gmock.h>
 
 #include "play/lobby/lobby_test.h"
-#include "support/test_server.h"
+#include "support/fake_user_service.h"
 
 namespace {
 
-/// Logged in to a user service that holds three invited players.
 class InviteTest : public LobbyTest {
  protected:
-  InviteTest() {
-    server_.Serve("/api/UserData/Register", {.body = R"({"SC":1,"A":{"UniqueId":"u","UserId":"7","InviteCode":"c"}})"});
-    server_.Serve("/api/UserData/GetValue", {.body = R"({"SC":1,"A":{"InviteUsers":"[\"a\",\"b\",\"c\"]"}})"});
-    for (const char* path : {"UserEvent/", "UserData/SetValue", "UserData/SetValues", "UserData/GetValues"}) {
-      server_.Serve(std::string("/api/") + path, {.body = R"({"SC":1})"});
-    }
-    StartAtMap({.settings = {"localUserServer=127.0.0.1", "userServerPort=" + std::to_string(server_.Port())}});
-    Game().Allow("conect server successful");
-    // The first map asks before the login has gone through.
-    Game().Allow(R"("UserId":"","Key":"InviteUsers")");
+  void SetInvited(const char* ids) { service_.SetValue(FakeUserService::kPlayerId, "InviteUsers", ids); }
+
+  void LogIn() {
+    StartAtMap({.settings = service_.Settings()}).Allow("conect server successful");
+    Game().Allow("InviteUsers");
     Game().Step(kSettleSeconds);
   }
 
-  TestServer server_;
+  FakeUserService service_;
 };
 
 TEST_F(InviteTest, TheGemsAreSavedAtOnceAndShownWhenThePopupCloses) {
-  ReopenMap();
+  SetInvited(R"(["a","b","c"])");
+  LogIn();
   EXPECT_THAT(Game().Text("RewadTip/**/TipText"), testing::StartsWith("You get 45 gems"));
   EXPECT_EQ(Gems(), 145);
   EXPECT_EQ(GemsShown(), "100");
@@ -34,6 +29,19 @@ TEST_F(InviteTest, TheGemsAreSavedAtOnceAndShownWhenThePopupCloses) {
   Game().Step(kSettleSeconds);
   EXPECT_EQ(Gems(), 145);
   EXPECT_EQ(GemsShown(), "145");
+}
+
+TEST_F(InviteTest, AListThatCannotBeEmptiedPaysForEachPlayerOnce) {
+  service_.Misbehave(R"("Key":"InviteUsers","Value")", {.status = 500});
+  SetInvited(R"(["a"])");
+  LogIn();
+  EXPECT_EQ(Gems(), 115);
+
+  LogIn();
+  EXPECT_FALSE(Game().Has("RewadTip"));
+  SetInvited(R"(["a","b"])");
+  ReopenMap();
+  EXPECT_EQ(Gems(), 130);
 }
 
 }  // namespace

@@ -17,8 +17,6 @@ class RankScreenTest : public LobbyTest {
   void LogIn() {
     StartAtMap({.settings = service_.Settings()});
     Game().Allow("conect server successful");
-    // The first map asks before the login has gone through.
-    Game().Allow(R"("UserId":"","Key":"InviteUsers")");
     Game().Step(kSettleSeconds);
   }
 

@@ -282,6 +282,7 @@ TEST_F(SummaryTest, ContinueShowsAnAdEverySecondRoundAndLobbyAlways) {
     Game().Tap(button);
     ArriveAt(button == kLobby ? "LevelMapUI" : "BetSelectUI");
     ASSERT_EQ(Game().Has("AdCard"), showsAd);
+    Shot("summary-ad");
     if (showsAd) Game().Tap("AdCard/**/Close");
     Game().Step(2);
     ExpectModestWinPaidOnce();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/files/file_helper.h"
+#include "data/player/pdm.h"
 #include "defs/project_define.h"
 #include "defs/project_message.h"
 #include "defs/screens.h"
@@ -87,6 +88,20 @@ TEST_F(ShellScreensTest, TheDebugToolsFoldOutAndEmptyTheBundleFolder) {
   game.Tap("ContralButton");
   game.WaitGone("ClearnRes");
   EXPECT_EQ(game.Text("ContralButton"), ">");
+}
+
+TEST_F(ShellScreensTest, TheDebugToolsDeleteTheSaves) {
+  StartAtMap();
+  PDM::ChangeCoin(5);
+  PDM::Save();
+  Open(UITypeDefine::I().DebugUI);
+  Game().Tap("ContralButton");
+  Game().Step(1);
+  Game().Tap("ClearnData");
+  // The account stays closed for the rest of the run, so quitting cannot bring it back.
+  Game().Allow("AccountDataManager not init");
+  Game().Step(1);
+  EXPECT_EQ(StartAtMap().Text("TopBar/Coin/Value"), "10,000");
 }
 
 }  // namespace

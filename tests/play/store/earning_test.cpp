@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "data/net/message_item.h"
 #include "data/player/player_game_data.h"
 #include "framework/screens/ui_manager.h"
 #include "platform/assets/assets.h"
@@ -10,7 +9,9 @@
 #include "platform/net/http.h"
 #include "play/play_test.h"
 #include "shell/services/ads/ads_manager.h"
-#include "support/test_server.h"
+#include "shell/services/purchases/products.h"
+#include "shell/services/purchases/purchase_manager.h"
+#include "support/fake_user_service.h"
 
 namespace {
 
@@ -50,28 +51,21 @@ class Earning : public PlayTest {
 };
 
 TEST_F(Earning, AFriendsCodePaysOnceAndOnlyWhenTheServiceTakesIt) {
-  TestServer server;
-  const auto success = [](const std::string& payload) {
-    return TestServer::Reply{R"({"SC":)" + std::to_string(NetMsgState::Success) + R"(,"A":)" + payload + "}"};
-  };
-  server.Serve("/api/UserData/Register", success(R"({"UniqueId":"u","UserId":"7","InviteCode":"MYCODE"})"));
-  server.Serve("/api/UserData/SetValue", success("null"));
-  server.Handle("/api/UserEvent/", [&](const TestServer::Request& request) {
-    return request.body.find("NOBODY") != std::string::npos ? TestServer::Reply{.status = 500} : success("null");
-  });
+  FakeUserService service;
+  service.Misbehave("NOBODY", {.status = 500});
   const auto sentCodes = [&] {
     std::vector<std::string> bodies;
-    for (const auto& request : server.Requests()) {
+    for (const auto& request : service.Requests()) {
       if (request.body.find("SetInviter") != std::string::npos) bodies.push_back(request.body);
     }
     return bodies;
   };
-  StartAtDialog({"localUserServer=127.0.0.1", "userServerPort=" + std::to_string(server.Port())});
+  StartAtDialog(service.Settings());
   Game().Tap("CopySelfCode");
-  EXPECT_EQ(Application::ClipboardText(), "MYCODE");
+  EXPECT_EQ(Application::ClipboardText(), "PLAY42");
 
   const std::int64_t gems = PlayerGD::r().DiamonCount;
-  for (const char* refused : {"SHORT", "TOOLONG", "MYCODE", "NOBODY"}) Submit(refused);
+  for (const char* refused : {"SHORT", "TOOLONG", "PLAY42", "NOBODY"}) Submit(refused);
   EXPECT_EQ(PlayerGD::r().DiamonCount, gems);
   Submit(" FRIEND ");
   EXPECT_THAT(sentCodes(), ElementsAre(HasSubstr("NOBODY"), HasSubstr(R"(\"FRIEND\")")));
@@ -80,6 +74,20 @@ TEST_F(Earning, AFriendsCodePaysOnceAndOnlyWhenTheServiceTakesIt) {
   StartAtDialog();
   EXPECT_EQ(PlayerGD::r().DiamonCount, gems + 15);
   EXPECT_FALSE(Game().Has("FriendInvitePart"));
+}
+
+TEST_F(Earning, APurchaseIsReportedToTheService) {
+  FakeUserService service;
+  StartAtDialog(service.Settings());
+  Game().Allow("googleIap");
+  InAppPurchManager::I().Purch(IAPDefine::Rocket(), {});
+  Game().Step(1);
+  Game().Tap("BillingDialog/Confirm");
+  Game().Step(1);
+  AwaitAnswers();
+  const auto report =
+      HasSubstr(R"("Key":"IAP","Value":"{\"GoodsId\":\"com.korvessa.corvellian.rocket\",\"Price\":99}")");
+  EXPECT_THAT(service.Requests(), testing::Contains(testing::Field(&TestServer::Request::body, report)).Times(1));
 }
 
 TEST_F(Earning, APromotedAppPaysOnComingBackFromItsPage) {

@@ -1,5 +1,7 @@
 #include "shell/services/user/user_service.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "data/player/player_data.h"
@@ -10,12 +12,27 @@
 #include "framework/messages/message_bus.h"
 #include "platform/device/game_settings.h"
 #include "shell/services/device/sdk_manager.h"
+#include "shell/services/device/stored_list.h"
 
 namespace AnalyseDefine {
 namespace {
 
 constexpr int kLoginTries = 3;
 constexpr float kRetrySeconds = 1;
+constexpr std::string_view kSeenInvitesKey = "seenInviteUsers";
+
+using UserIds = std::vector<std::string>;
+
+/// The service names a player again when emptying its list has failed, or when two readings have overlapped.
+std::optional<UserIds> TakeUnseen(const UserIds& invited) {
+  UserIds seen = StoredList::Load<std::string>(kSeenInvitesKey).value_or(UserIds());
+  UserIds unseen = invited;
+  std::erase_if(unseen, [&seen](const std::string& id) { return std::ranges::count(seen, id) > 0; });
+  if (unseen.empty()) return std::nullopt;
+  seen.insert(seen.end(), unseen.begin(), unseen.end());
+  StoredList::Save(kSeenInvitesKey, seen);
+  return unseen;
+}
 
 void FinishLogin() {
   AnalyseManager& client = AnalyseManager::I();
@@ -77,8 +94,10 @@ void SetInviter(const std::string& inviter, Callback<bool> action) {
   AnalyseManager::I().SetInviter(inviter, std::move(action));
 }
 
-void GetInviteUsers(AnalyseManager::Answer<std::vector<std::string>> action) {
-  AnalyseManager::I().GetInviteUsers(/*isClarn=*/true, std::move(action));
+void GetInviteUsers(AnalyseManager::Answer<UserIds> action) {
+  AnalyseManager::I().GetInviteUsers(/*isClarn=*/true, [action](const std::optional<UserIds>& invited) {
+    action(invited ? TakeUnseen(*invited) : std::nullopt);
+  });
 }
 
 void GetUserInfos(const std::string& userId, AnalyseManager::Answer<UserValues> action,

@@ -23,7 +23,7 @@ void UserEnvet(const std::string& key, const JsonValue& data = {});
 void SendRounderFinish(int level, const std::string& levelName, int cardCount, int bingoCount, int betCount);
 
 void SetInviter(const std::string& inviter, Callback<bool> action);
-/// Empties the list on the service, so whoever asks must pay for what it holds.
+/// Hands over each invited player once and no more, so whoever asks must pay for them.
 void GetInviteUsers(AnalyseManager::Answer<std::vector<std::string>> action);
 /// What another user stored is unchecked input.
 void GetUserInfos(const std::string& userId, AnalyseManager::Answer<UserValues> action,

@@ -45,8 +45,9 @@ class UpdateTest : public PlayTest {
     server.Serve(
         kServerFolder + std::string("bundle_list.txt"),
         {.body = StringHelper::Format("999999999999|1.0.1\n{0}|{1}\n", kSceneBundle, EncryptHelper::MD5Bytes(bundle))});
-    Driver& game = StartAtMap({.settings = {"isBundleModel=true", "isUpdateModel=true", "debugMode=true", "localAssetServer=127.0.0.1",
-                                            "assetServerPort=" + std::to_string(server.Port())}});
+    Driver& game =
+        StartAtMap({.settings = {"isBundleModel=true", "isUpdateModel=true", "debugMode=true",
+                                 "localAssetServer=127.0.0.1", "assetServerPort=" + std::to_string(server.Port())}});
     game.WaitUntil(
         "the update", [] { return StoredSettings::GetInt(GameApp::CanMoveResKey) == 1; }, kUpdateSeconds);
     EXPECT_FALSE(game.Has("Updated"));

@@ -11,6 +11,11 @@ std::uint32_t ParseSeed(const std::string& text) {
   throw std::invalid_argument("--seed needs a whole number, not " + text);
 }
 
+int ParseSeconds(const std::string& text) {
+  if (const int seconds = ParseNumber<int>(text).value_or(0); seconds > 0) return seconds;
+  throw std::invalid_argument("--roam needs a positive whole number of seconds, not " + text);
+}
+
 PixelSize ParseSize(const std::string& text) {
   const auto side = [&text](std::string_view digits) {
     const int pixels = ParseNumber<int>(digits).value_or(0);
@@ -43,6 +48,8 @@ void DriverCommandLine::Read(std::span<const std::string> arguments) {
       options.settings.push_back(value());
     } else if (argument == "--layout") {
       options.layout = value();
+    } else if (argument == "--roam") {
+      roamSeconds = ParseSeconds(value());
     } else if (argument == "--strict") {
       isStrict = true;
     } else if (argument == "--help") {

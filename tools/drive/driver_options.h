@@ -30,5 +30,7 @@ struct DriverCommandLine {
   std::filesystem::path script;
   /// Whether a logged warning or error fails the run.
   bool isStrict = false;
+  /// The game time for which a random player plays; 0 to take commands.
+  int roamSeconds = 0;
   bool wantsHelp = false;
 };

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "drive/driver.h"
+#include "drive/roam/roam.h"
 #include "drive/script.h"
 #include "drive/words.h"
 #include "platform/device/quit_signals.h"
@@ -22,6 +23,7 @@ Plays the game without a display, taking one command a line from SCRIPT or stand
   --clock TIME      the local time at the start (default: 2026-03-04T12:00:00)
   --set NAME=VALUE  override one of the game's settings
   --layout ADDRESS  show one layout instead of the game
+  --roam SECONDS    let a random player play for that much game time, instead of taking commands
   --strict          fail when a warning or an error is logged
 
 Commands: step wait wait-gone tap drag wheel key type focus drop clock tree expect sounds log urls allow shot
@@ -71,8 +73,15 @@ bool RunCommands(Driver& driver, const std::filesystem::path& script) {
   return true;
 }
 
+bool RunRandomPlayer(const DriverCommandLine& line) {
+  const RoamReport report = Roam(line.options, line.roamSeconds);
+  std::cout << report.ToJson() << std::endl;
+  return report.faults.empty();
+}
+
 bool Drive(const DriverCommandLine& line) {
   QuitSignals::Catch();
+  if (line.roamSeconds > 0) return RunRandomPlayer(line);
   Driver driver(line.options);
   if (!RunCommands(driver, line.script)) return false;
   driver.Quit();

@@ -1,0 +1,33 @@
+// What the random player can see of the running game. Points are window pixels from the top left.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/geometry.h"
+
+/// Something that would take a press at `point`, with nothing in the way.
+struct Target {
+  std::string path;
+  Vec2 point;
+};
+
+namespace Sight {
+
+std::vector<Target> Targets();
+/// The cells on show whose numbers have been called and are not daubed yet.
+std::vector<Target> CalledCells();
+/// The names of the screens and overlays that are open, a copy for each.
+std::vector<std::string> Screens();
+
+/// The level of the round on screen, if there is one.
+std::optional<int> RoundLevel();
+bool RoundHasBingo();
+
+/// Whether the map is the only main screen, with a level that can be tapped.
+bool IsAtMap();
+/// Why the game as it stands cannot be right, or "".
+std::string Contradiction();
+
+}  // namespace Sight

@@ -35,13 +35,13 @@ constexpr std::string_view kDroppedFiles[] = {"CommonAssets/Sprite/Icon/Window.p
 constexpr std::string_view kTraces[] = {"googleIap", "takephoto", "temp.jpg"};
 
 constexpr std::string_view kWayHome[] = {"/Accept", "/Next",       "/ErrorTip/Content/Buttons/Yes",
-                                         "/Lobby",  "/Close",      "/Ok",
+                                         "/Lobby",  "/Close", "/CloseButton",      "/Ok",
                                          "/OK",     "/OkButton",   "/Cancel",
                                          "/No",     "/Back",       "/EndGameButton",
                                          "/Menu",   "/SkipButton", "/Yes"};
-constexpr std::string_view kWayToRound[] = {"/Accept", "/Next", "/Confirm",  "/PlayNow", "/ContiuneButton", "/Close",
+constexpr std::string_view kWayToRound[] = {"/Accept", "/Next", "/Confirm",  "/PlayNow", "/ContiuneButton", "/Close", "/CloseButton",
                                             "/Ok",     "/OK",   "/OkButton", "/Cancel",  "/No"};
-constexpr std::string_view kRoundChores[] = {"/Next",       "/PowerIcon", "/Close", "/Cancel",
+constexpr std::string_view kRoundChores[] = {"/Next",       "/PowerIcon", "/Close", "/CloseButton", "/Cancel",
                                              "/PageButton", "/Ok",        "/No",    "/PauseTip"};
 
 }  // namespace
@@ -279,6 +279,7 @@ void RandomPlayer::Observe() {
   game_.TakeOpenedUrls();
   report_.seconds = startSeconds_ + FrameTime::UnscaledNow();
   clock_ = DateTime::Now();
+  progress_ = Sight::PlayerProgress();
   for (std::string& screen : Sight::Screens()) report_.screens.insert(std::move(screen));
 
   const std::optional<int> level = Sight::RoundLevel();

@@ -26,8 +26,9 @@ class RandomPlayer {
 
   /// The last things done, oldest first, each with its game time.
   const std::deque<std::string>& Trail() const { return trail_; }
-  /// What the wall clock read last.
-  DateTime Clock() const { return clock_; }
+  /// As last seen, which outlasts the game.
+  DateTime LastClock() const { return clock_; }
+  const Progress& LastProgress() const { return progress_; }
 
  private:
   /// Ends of paths, the most wanted first.
@@ -73,6 +74,7 @@ class RandomPlayer {
   const double startSeconds_;
   double endSeconds_ = 0;
   DateTime clock_;
+  Progress progress_;
   std::deque<std::string> trail_;
   bool isInRound_ = false;
   bool isRoundWon_ = false;

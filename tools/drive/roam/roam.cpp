@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "data/player/player_game_data.h"
 #include "drive/roam/random_player.h"
 #include "platform/device/quit_signals.h"
 #include "platform/device/temporary_folder.h"
@@ -28,23 +27,6 @@ struct Switch {
 constexpr Switch kSwitches[] = {
     {"jumpGreenTourguide", 0.5}, {"isOpenLevel", 0.8}, {"isBundleModel", 0.3}, {"adFill", 0.8}, {"mobile", 0.9}};
 constexpr PixelSize kWindowSizes[] = {Screen::kDesignSize, Screen::kDesignSize, {1024, 768}, {1280, 540}, {667, 375}};
-
-/// What a restart must keep.
-struct Progress {
-  static Progress Now() {
-    const PlayerGD& player = PlayerGD::r();
-    return {player.CoinCount, player.DiamonCount, player.TotalCardPlay, player.PlayerLevel};
-  }
-
-  bool Covers(const Progress& earlier) const {
-    return coins >= earlier.coins && gems >= earlier.gems && cards >= earlier.cards && level >= earlier.level;
-  }
-
-  std::int64_t coins = 0;
-  std::int64_t gems = 0;
-  std::int64_t cards = 0;
-  int level = 0;
-};
 
 class Roaming {
  public:
@@ -79,15 +61,15 @@ class Roaming {
     RandomPlayer player(game, dice_, report_);
     try {
       player.SitThroughSplash();
-      if (!Progress::Now().Covers(progress_)) throw DriverError("Progress was lost in a restart");
+      if (!player.LastProgress().Covers(progress_)) throw DriverError("Progress was lost in a restart");
       player.Play(seconds);
-      if (!game.HasQuit()) progress_ = Progress::Now();
+      progress_ = player.LastProgress();
       player.Leave();
     } catch (const DriverError& fault) {
       Record(fault.what(), player);
       progress_ = {};
     }
-    options_.clock = player.Clock().AddHours(dice_.Between(0, kLongestAbsenceHours)).ToString();
+    options_.clock = player.LastClock().AddHours(dice_.Between(0, kLongestAbsenceHours)).ToString();
   }
 
   void Record(const std::string& text, const RandomPlayer& player) {

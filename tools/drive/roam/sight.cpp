@@ -88,6 +88,11 @@ bool RoundHasBingo() {
          std::ranges::any_of(round->Engine->PanelDatas(), [](const auto* card) { return !card->BingoInfos.empty(); });
 }
 
+Progress PlayerProgress() {
+  const PlayerGD& player = PlayerGD::r();
+  return {player.CoinCount, player.DiamonCount, player.TotalCardPlay, player.PlayerLevel};
+}
+
 bool IsAtMap() {
   const auto isTile = [](const Target& target) { return target.path.find("/LevelPage/Level") != std::string::npos; };
   return MainScreens() == std::vector{UITypeDefine::I().LevelMapUI.assetName} && std::ranges::any_of(Targets(), isTile);

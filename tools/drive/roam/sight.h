@@ -1,6 +1,7 @@
 // What the random player can see of the running game. Points are window pixels from the top left.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,18 @@
 struct Target {
   std::string path;
   Vec2 point;
+};
+
+/// What a restart must keep.
+struct Progress {
+  bool Covers(const Progress& earlier) const {
+    return coins >= earlier.coins && gems >= earlier.gems && cards >= earlier.cards && level >= earlier.level;
+  }
+
+  std::int64_t coins = 0;
+  std::int64_t gems = 0;
+  std::int64_t cards = 0;
+  int level = 0;
 };
 
 namespace Sight {
@@ -24,6 +37,7 @@ std::vector<std::string> Screens();
 /// The level of the round on screen, if there is one.
 std::optional<int> RoundLevel();
 bool RoundHasBingo();
+Progress PlayerProgress();
 
 /// Whether the map is the only main screen, with a level that can be tapped.
 bool IsAtMap();

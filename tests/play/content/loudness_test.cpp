@@ -59,7 +59,7 @@ double Loudness(const std::string& decoded, double seconds) {
 TEST(Sounds, AreAudibleOfEvenLoudnessAndAllDifferent) {
   const TemporaryFolder scratch;
   std::map<std::size_t, fs::path> heard;
-  for (const fs::path file : fs::recursive_directory_iterator(Folders::Shipped())) {
+  for (const fs::path& file : fs::recursive_directory_iterator(Folders::Shipped())) {
     if (file.extension() != BakedFormat::kSoundExtension) continue;
     const std::string decoded = Decode(file, scratch.Path() / "decoded.raw");
     const Kind kind = KindOf(file);

@@ -48,6 +48,12 @@ void AskForGles() {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
+/// Tests open one window after another. The software rasteriser is slow to load, and leaks each time it is unloaded.
+void KeepRasteriserLoaded() {
+  [[maybe_unused]] static const bool isKept =
+      SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+}
+
 PixelSize FitToDesktop(PixelSize size) {
   SDL_Rect desktop;
   if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || (size.width <= desktop.w && size.height <= desktop.h))
@@ -67,6 +73,7 @@ PixelSize DrawableSize(SDL_Window* window) {
 Window::Window(const WindowOptions& options) {
   StartVideo(options.offscreen);
   AskForGles();
+  if (options.offscreen) KeepRasteriserLoaded();
 
   const bool shown = SDL_GetCurrentVideoDriver() != std::string_view("offscreen");
   const PixelSize size = shown ? FitToDesktop(options.size) : options.size;

@@ -5,7 +5,6 @@
 #include <set>
 
 #include "bingo/engine/config/bet_rules.h"
-#include "bingo/engine/config/bingo_configs.h"
 #include "bingo/engine/config/bingo_paths.h"
 #include "bingo/engine/config/levels.h"
 #include "bingo/engine/payout/progression.h"
@@ -24,6 +23,7 @@
 #include "platform/device/folders.h"
 #include "play/play_test.h"
 #include "ui/assets/bingo_assets.h"
+#include "ui/assets/level_screens.h"
 #include "ui/sound/bingo_sounds.h"
 
 namespace fs = std::filesystem;
@@ -96,7 +96,8 @@ TEST_P(Content, EveryLayoutLoadsWithAllThatItNames) {
       EXPECT_TRUE(Assets::Load<LayoutTemplate>(address)) << address;
     } else if (const auto name = bundles.GetRealAssetPath(ResourceManager::BundleLoadAbName(address))) {
       const AssetBundleInfo* bundle = bundles.SYNCLoadBunlde(*name);
-      EXPECT_TRUE(bundle && bundle->AssetBundle->Find<LayoutTemplate>(fs::path(address).filename().string())) << address;
+      EXPECT_TRUE(bundle && bundle->AssetBundle->Find<LayoutTemplate>(fs::path(address).filename().string()))
+          << address;
       bundles.UnloadAssetBundle(*name);
     }
   }
@@ -105,13 +106,12 @@ TEST_P(Content, EveryLayoutLoadsWithAllThatItNames) {
 TEST_P(Content, EveryScreenAndTutorialStepThatTheGameOpensIsThere) {
   const UITypeDefine& shell = UITypeDefine::I();
   const VQPUI& bingo = VQPUI::I();
-  std::vector screens{shell.GlobalTipUI,   shell.QuitUI,          shell.GameSetUI,        shell.GameRateUI,
-                      shell.MoreGameUI,    shell.AdEarnUI,        shell.DailyBounsUI,     shell.GameVipUI,
-                      shell.DebugUI,       shell.LoadingUI,       shell.GameChargeUI,     shell.PlayerLevelUpUI,
-                      shell.LevelMapUI,    shell.GameMain,        bingo.BingoSmallAssets, bingo.BetSelectUI,
-                      bingo.BingoRuler,    bingo.GameRulerUI,     bingo.ProfileUI,        bingo.SummaryUI,
-                      bingo.NewThemeOpenUI, bingo.QuestUI,        bingo.QuestFinihTipUI,  bingo.RankUI,
-                      bingo.CropUpgradeUI};
+  std::vector screens{shell.GlobalTipUI, shell.QuitUI,           shell.GameSetUI,    shell.GameRateUI,
+                      shell.MoreGameUI,  shell.AdEarnUI,         shell.DailyBounsUI, shell.GameVipUI,
+                      shell.DebugUI,     shell.LoadingUI,        shell.GameChargeUI, shell.PlayerLevelUpUI,
+                      shell.LevelMapUI,  bingo.BingoSmallAssets, bingo.BetSelectUI,  bingo.BingoRuler,
+                      bingo.GameRulerUI, bingo.ProfileUI,        bingo.SummaryUI,    bingo.NewThemeOpenUI,
+                      bingo.QuestUI,     bingo.QuestFinihTipUI,  bingo.RankUI,       bingo.CropUpgradeUI};
   for (const std::string& step : Named("src/lobby/tutorial", "inline constexpr int k", R"(= (\d+);)")) {
     screens.emplace_back(std::string(ProjectDefine::TouristGuidePrefabsPath), step);
   }
@@ -120,14 +120,16 @@ TEST_P(Content, EveryScreenAndTutorialStepThatTheGameOpensIsThere) {
   }
 }
 
-TEST_P(Content, EveryLevelHasItsArtCardPuzzlesAndRules) {
+TEST_P(Content, EveryLevelHasItsArtScreenCardPuzzlesAndRules) {
   const auto rules = Rows<GameRuleConfig>(VQPCD::BingoConfigs);
   for (const GameLevelConfig& level : Rows<GameLevelConfig>()) {
     SCOPED_TRACE(level.Name);
     const std::string number = std::to_string(level.Level);
     EXPECT_TRUE(VQPCD::LoadLevelMapIcon(level.Level) && VQPCD::LoadLevelName(level.Level));
     EXPECT_TRUE(VQPCD::LoadBackground(number) && VQPCD::LoadPuzzleBg(number));
-    EXPECT_EQ(level.GMPP, UITypeDefine::I().GameMain.assetName);
+    ClassicBingoEngine::SetLevelConfig(level);
+    VQPCD::OpenGameMain();
+    VQPCD::CloseGameMain();
     for (int stage = 1; stage <= kPuzzleStages; ++stage) {
       EXPECT_TRUE(Discard(VQPCD::LoadPuzzle(VQPCD::GetPuzzleCount(level, stage), {})));
     }
@@ -165,7 +167,6 @@ TEST_P(Content, EveryKindOfItemBoxQuestAndGradeHasItsRowAndPicture) {
   }
   for (int level = 1; level <= kPlayerLevelsTried; ++level) EXPECT_GT(VQPCD::LevelUpNeedXp(level), 0) << level;
   Rows<IdleFarmLand>(VQPCD::BingoConfigs);
-  EXPECT_TRUE(BingoPCD::BingoConfigs());
 }
 
 TEST_P(Content, EverySoundThatCodeNamesPlaysAndEveryCallInBothVoices) {
@@ -201,7 +202,8 @@ TEST(Sources, EveryAddressInTheCodeIsBaked) {
     const auto exists = [&](std::string_view extension) {
       return fs::exists(Folders::Shipped() / (address + std::string(extension)));
     };
-    const bool isBaked = std::ranges::any_of(std::array{std::string_view(), kLayoutExtension, kSoundExtension, kFontExtension}, exists);
+    const bool isBaked =
+        std::ranges::any_of(std::array{std::string_view(), kLayoutExtension, kSoundExtension, kFontExtension}, exists);
     EXPECT_TRUE(isBaked || unused.contains(address) || Assets::Find<Sprite>(address)) << address;
   }
 }

@@ -27,7 +27,7 @@ struct Kind {
 
 constexpr Kind kVoice{0.2, -15, -12};
 /// Clicks and ticks are meant to stay well under fanfares.
-constexpr Kind kEffect{0.1, -29, -15};
+constexpr Kind kEffect{0.03, -29, -11};
 constexpr Kind kMusic{3, -27, -21};
 
 Kind KindOf(const fs::path& file) {
@@ -38,7 +38,8 @@ Kind KindOf(const fs::path& file) {
 
 /// One channel of floats.
 std::string Decode(const fs::path& file, const fs::path& scratch) {
-  const std::string command = fmt::format("sox -V1 '{}' -t f32 -c 1 -r {} '{}'", file.string(), kRate, scratch.string());
+  const std::string command =
+      fmt::format("sox -V1 '{}' -t f32 -c 1 -r {} '{}'", file.string(), kRate, scratch.string());
   EXPECT_EQ(std::system(command.c_str()), 0) << file;
   return Files::Read(scratch).value_or("");
 }

@@ -17,9 +17,11 @@ struct Speaker {
 
 constexpr Speaker kSpeakers[] = {{"Male", "rms"}, {"Female", "slt"}};
 
-/// Takes out rumble, lifts the consonants and evens out the syllables.
+/// Takes out rumble, lifts the consonants evens out the syllables, and limits the spikes that would keep a word
+/// from being brought to full loudness.
 constexpr std::string_view kPolish =
-    "gain -9 rate 44100 highpass 90 equalizer 3200 1q 4 compand 0.005,0.08 6:-70,-70,-35,-26,0,-12 0 -90 0.005";
+    "gain -9 rate 44100 highpass 90 equalizer 3200 1q 4 compand 0.005,0.08 6:-70,-70,-35,-26,0,-12 0 -90 0.005 "
+    "norm -1 compand 0,0.005 1:-70,-70,-10,-10,0,-10 0 -90 0.001";
 constexpr double kLoudness = -13;  // Decibels of full scale.
 constexpr double kSyllableSeconds = 0.2;
 
@@ -44,8 +46,8 @@ std::vector<Sound> ReadVoices(const fs::path& source) {
         CheckAssetName(name);
         const std::string text = Substitute(words, {{"name", name}});
         for (const auto& [folder, voice] : kSpeakers) {
-          sounds.push_back({fmt::format("{}/{}", folder, name), line.place, fmt::format("voice {} {}", voice, text),
-                            std::bind(Speak, voice, text)});
+          sounds.push_back({fmt::format("{}/{}", folder, name), line.place,
+                            fmt::format("voice {} {} {}", voice, kPolish, text), std::bind(Speak, voice, text)});
         }
       }
     });

@@ -26,21 +26,34 @@ constexpr double kHandOverSeconds = 1;
 
 constexpr double kMostWheelNotches = 5;
 constexpr double kClockJumpSeconds[] = {59, 3600, 4 * 3600, 86400, 8 * 86400, 400 * 86400, -90, -3600, -3 * 86400};
-constexpr std::string_view kTexts[] = {"Ada",     " ",   "0", "-1", "Zoë 李 🎲", "<color=#f00>", "{0} %s \"\\",
-                                       "../../x", "\t\n", "99999999999999999999999999999999999999999999"};
+constexpr std::string_view kTexts[] = {
+    "Ada",          " ",           "0",       "-1",   "Zoë 李 🎲",
+    "<color=#f00>", "{0} %s \"\\", "../../x", "\t\n", "99999999999999999999999999999999999999999999"};
 /// A picture, a file that is none, and no file at all.
 constexpr std::string_view kDroppedFiles[] = {"CommonAssets/Sprite/Icon/Window.png", "settings.json", "missing.png"};
 
 /// Warnings that are the game's way of tracing, and report no failure.
-constexpr std::string_view kTraces[] = {"googleIap", "takephoto", "temp.jpg"};
+constexpr std::string_view kTraces[] = {"googleIap", "takephoto", "temp.jpg", "request : file://"};
 
-constexpr std::string_view kWayHome[] = {"/Accept", "/Next",       "/ErrorTip/Content/Buttons/Yes",
-                                         "/Lobby",  "/Close", "/CloseButton",      "/Ok",
-                                         "/OK",     "/OkButton",   "/Cancel",
-                                         "/No",     "/Back",       "/EndGameButton",
-                                         "/Menu",   "/SkipButton", "/Yes"};
-constexpr std::string_view kWayToRound[] = {"/Accept", "/Next", "/Confirm",  "/PlayNow", "/ContiuneButton", "/Close", "/CloseButton",
-                                            "/Ok",     "/OK",   "/OkButton", "/Cancel",  "/No"};
+constexpr std::string_view kWayHome[] = {"/Accept",
+                                         "/Next",
+                                         "/ErrorTip/Content/Buttons/Yes",
+                                         "/Lobby",
+                                         "/Close",
+                                         "/CloseButton",
+                                         "/Ok",
+                                         "/OK",
+                                         "/OkButton",
+                                         "/Cancel",
+                                         "/No",
+                                         "/Back",
+                                         "/EndGameButton",
+                                         "/Menu",
+                                         "/SkipButton",
+                                         "/Yes"};
+constexpr std::string_view kWayToRound[] = {"/Accept", "/Next",        "/Confirm", "/PlayNow", "/ContiuneButton",
+                                            "/Close",  "/CloseButton", "/Ok",      "/OK",      "/OkButton",
+                                            "/Cancel", "/No"};
 constexpr std::string_view kRoundChores[] = {"/Next",       "/PowerIcon", "/Close", "/CloseButton", "/Cancel",
                                              "/PageButton", "/Ok",        "/No",    "/PauseTip"};
 
@@ -138,10 +151,10 @@ void RandomPlayer::DoAnything() {
     double weight;
   };
   using Self = RandomPlayer;
-  static constexpr Act kActs[] = {{&Self::TapSomething, 42}, {&Self::DoubleTap, 12},  {&Self::TapTwoThings, 12},
-                                  {&Self::TapAnywhere, 8},   {&Self::Drag, 8},        {&Self::Daub, 6},
-                                  {&Self::TurnWheel, 3},     {&Self::PressBack, 2},   {&Self::LookAway, 2},
-                                  {&Self::JumpClock, 1.5},   {&Self::DropFile, 1.5},  {&Self::Type, 1},
+  static constexpr Act kActs[] = {{&Self::TapSomething, 42}, {&Self::DoubleTap, 12}, {&Self::TapTwoThings, 12},
+                                  {&Self::TapAnywhere, 8},   {&Self::Drag, 8},       {&Self::Daub, 6},
+                                  {&Self::TurnWheel, 3},     {&Self::PressBack, 2},  {&Self::LookAway, 2},
+                                  {&Self::JumpClock, 1.5},   {&Self::DropFile, 1.5}, {&Self::Type, 1},
                                   {&Self::Draw, 0.5}};
   if (game_.HasQuit()) return;
   EventSystem::KeyboardOwner() && dice_.Chance(0.5) ? Type() : (this->*dice_.OneOf(kActs, &Act::weight).perform)();

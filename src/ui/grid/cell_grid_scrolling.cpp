@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 
 #include "ui/grid/cell_grid.h"
 
@@ -15,11 +16,11 @@ auto& Recycle(Items& items, bool toFront) {
 
 CellGrid::MoreData CellGrid::FindMoreData() const {
   if (dataHoriNodeCount_ <= 0) return {};
-  const int first = head()->dataIndex;
-  const int last = tail()->dataIndex;
-  return {.left = first % dataHoriNodeCount_ > 0,
-          .right = last % dataHoriNodeCount_<dataHoriNodeCount_ - 1, .above = first / dataHoriNodeCount_> 0,
-          .below = last / dataHoriNodeCount_ < dataVertNodeCount_ - 1};
+  const std::div_t first = std::div(head()->dataIndex, dataHoriNodeCount_);
+  const std::div_t last = std::div(tail()->dataIndex, dataHoriNodeCount_);
+  const bool right = last.rem < dataHoriNodeCount_ - 1;
+  const bool below = last.quot < dataVertNodeCount_ - 1;
+  return {.left = first.rem > 0, .right = right, .above = first.quot > 0, .below = below};
 }
 
 Rect CellGrid::CoveredArea() const {

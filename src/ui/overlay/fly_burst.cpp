@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/helpers/fun_helper.h"
+#include "framework/geometry/curves.h"
 #include "framework/nodes/util.h"
 #include "platform/animation/tweens.h"
 #include "ui/overlay/tip_manager.h"
@@ -32,9 +33,7 @@ Tween FlyBezier(const Handle<Node>& icon, const MultipleFlyData& burst) {
   // Halfway along the longer axis, which makes the motion along that axis even.
   Vec2 control = from + travel / 2.f;
   control[across] = from[across] + (travel[across] < 0 ? -bow : bow);
-  const auto place = [=](float t) {
-    icon->SetWorldPosition((1 - t) * (1 - t) * from + 2 * t * (1 - t) * control + t * t * to);
-  };
+  const auto place = [=](float t) { icon->SetWorldPosition(UMath::BezierLerp(from, control, to, t)); };
   return Tweens::Value(icon, 0, 1, burst.time, place).Ease(Ease::Linear);
 }
 

@@ -67,8 +67,7 @@ TEST_F(AssetLoading, ALaterLoadEndsOnALaterFrame) {
 
 TEST_F(AssetLoading, AMissingOrMalformedAssetIsOneLogLineAndNull) {
   Write("Bad/Layout.xml", "<node name='A'>\n<Image sprite='No/Sprite'/></node>");
-  for (const char* file : {"Bad/Sound.ogg", "Bad/Font.ttf", "Bad/sprites.index", "Bad/Page/x.png"}) Write(file, "junk");
-  Write("Bad/Page/sprites.index", "Sprite x.png 0 0 2 2 1 1 0 0 0 0");
+  for (const char* file : {"Bad/Sound.ogg", "Bad/Font.ttf", "Bad/sprites.index"}) Write(file, "junk");
   BakeAndUse();
 
   const auto expectRefused = [&](const auto& asset, const std::string& name) {
@@ -80,11 +79,19 @@ TEST_F(AssetLoading, AMissingOrMalformedAssetIsOneLogLineAndNull) {
   expectRefused(Assets::Load<AudioClip>("Bad/Sound"), "Bad/Sound");
   expectRefused(Assets::Load<Font>("Bad/Font"), "Bad/Font");
   expectRefused(Assets::Load<Sprite>("Bad/Sprite"), "Bad/Sprite");
-  expectRefused(Assets::Load<Sprite>("Bad/Page/Sprite"), "Bad/Page/Sprite");
   expectRefused(Assets::Load<TextAsset>("../content/UI/Shop.xml"), "Shop.xml");
   expectRefused(AssetBundle::FromFile(Baked("none.bundle")), "none.bundle");
   expectRefused(AssetBundle::FromMemory("", "empty.bundle"), "empty.bundle");
   EXPECT_FALSE(Assets::Find<Sprite>("Atlas/Items/Gem"));
+}
+
+TEST_F(AssetLoading, ALostPictureIsOneLogLineAndItsScreenStillOpens) {
+  Write("Bad/junk.png", "junk");
+  Write("Bad/sprites.index", "Junk junk.png 0 0 2 2 1 1 0 0 0 0\nGone gone.png 0 0 2 2 1 1 0 0 0 0");
+  Write("Bad/Layout.xml", "<node name='A'><Image sprite='Bad/Junk'/><RawImage sprite='Bad/Gone'/></node>");
+  BakeAndUse();
+  EXPECT_TRUE(Assets::Load<LayoutTemplate>("Bad/Layout"));
+  EXPECT_THAT(TakeFailures(), ElementsAre(HasSubstr("Bad/junk.png"), HasSubstr("Bad/gone.png")));
 }
 
 TEST_F(AssetLoading, ALayoutTakesItsPiecesAndSpritesFromLoadedBundles) {

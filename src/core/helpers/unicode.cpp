@@ -1,5 +1,6 @@
 #include "core/helpers/unicode.h"
 
+#include <algorithm>
 #include <bit>
 #include <utility>
 
@@ -28,6 +29,28 @@ std::pair<unsigned char, unsigned char> RangeOfSecondByte(unsigned char lead) {
 }
 
 }  // namespace
+
+bool BeginsCharacter(char byte) { return (static_cast<unsigned char>(byte) & ~kTailMask) != kLowestTail; }
+
+std::size_t CountCharacters(std::string_view text) { return std::ranges::count_if(text, BeginsCharacter); }
+
+std::size_t NextOffset(std::string_view text, std::size_t offset) {
+  while (offset < text.size() && ++offset < text.size() && !BeginsCharacter(text[offset])) {
+  }
+  return offset;
+}
+
+std::size_t PreviousOffset(std::string_view text, std::size_t offset) {
+  while (offset > 0 && !BeginsCharacter(text[--offset])) {
+  }
+  return offset;
+}
+
+std::string_view Prefix(std::string_view text, std::size_t count) {
+  std::size_t end = 0;
+  for (; count > 0 && end < text.size(); --count) end = NextOffset(text, end);
+  return text.substr(0, end);
+}
 
 char32_t TakeCharacter(std::string_view& text) {
   const auto lead = static_cast<unsigned char>(text.front());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/helpers/fun_helper.h"
+#include "framework/widgets/back_key_button.h"
 #include "platform/scene/frame_time.h"
 #include "platform/ui/input/input.h"
 
@@ -40,6 +41,7 @@ void PlayerInputManager::UpdateWatch(WaitItem& item, bool hasInput) {
 void PlayerInputManager::UpdateBackKey() {
   const double sinceLastPress = FrameTime::Now() - lastPressEscape_;
   if (Input::WasKeyReleased(Key::Back)) {
+    if (BackKeyButton::ClickFrontmost()) return;
     const bool isDouble = isWaitEscape_ && sinceLastPress < doublePressInterval;
     isWaitEscape_ = !isDouble;
     lastPressEscape_ = FrameTime::Now();

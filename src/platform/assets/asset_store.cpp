@@ -153,7 +153,10 @@ const AssetStore::IndexEntry* AssetStore::FindEntry(const std::string& address) 
 
 TextureRef AssetStore::TextureOf(const IndexEntry& entry) {
   const std::string& file = entry.textureFile;
-  TextureRef texture = Keep<Texture>(file, [&] { return Texture::FromEncoded(source_->Read(file), file); });
-  if (!texture) throw std::runtime_error(file + " is not a picture");
-  return texture;
+  return Keep<Texture>(file, [&] {
+    if (TextureRef texture = Texture::FromEncoded(source_->Has(file) ? source_->Read(file) : "", file)) return texture;
+    // Without a blank in its place, every screen that shows it would fail to open.
+    Log::Error("The picture " + file + " is missing or damaged");
+    return Texture::FromBitmap(Bitmap({1, 1}), file);
+  });
 }

@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
 
 #include "core/run_state.h"
@@ -114,11 +115,21 @@ struct Output {
   std::vector<std::unique_ptr<Voice>> finishing;
 };
 
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char*, ...) {}
+
+/// Left to itself ALSA, where SDL has brought it along, fills the terminal when it finds no sound card.
+void SilenceAlsa() {
+  using SetHandler = int (*)(decltype(&IgnoreAlsaError));
+  const auto setHandler = reinterpret_cast<SetHandler>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
+  if (setHandler) setHandler(IgnoreAlsaError);
+}
+
 }  // namespace
 
 bool SoundDevice::Open() {
   std::shared_ptr<Mixer>& mixer = RunState<Output>().mixer;
   if (mixer) return true;
+  SilenceAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -1,6 +1,6 @@
 #include "ui/text/text_print.h"
 
-#include "core/helpers/utf8.h"
+#include "core/helpers/unicode.h"
 #include "platform/scene/frame_time.h"
 #include "platform/scene/properties.h"
 #include "platform/ui/graphics/text.h"
@@ -32,8 +32,8 @@ void TextPrint::OnStart() {
 void TextPrint::OnUpdate() {
   gatheredTime_ += FrameTime::Delta();
   if (gatheredTime_ < useTime_) {
-    const float typed = static_cast<float>(Utf8::CountCharacters(*string_)) * gatheredTime_ / useTime_;
-    return text_->SetText(std::string(Utf8::Prefix(*string_, static_cast<std::size_t>(typed))));
+    const float typed = static_cast<float>(Unicode::CountCharacters(*string_)) * gatheredTime_ / useTime_;
+    return text_->SetText(std::string(Unicode::Prefix(*string_, static_cast<std::size_t>(typed))));
   }
   text_->SetText(*string_);
   // First, so that the callback can type another text on the same node.

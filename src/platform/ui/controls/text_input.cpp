@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "core/helpers/utf8.h"
+#include "core/helpers/unicode.h"
 #include "platform/scene/frame_time.h"
 #include "platform/scene/properties.h"
 #include "platform/ui/graphics/image.h"
@@ -62,13 +62,13 @@ void TextInput::OnKey(Key key) {
     case Key::Enter:
       return EventSystem::GiveKeyboardTo(nullptr);
     case Key::Backspace:
-      return Replace(Utf8::PreviousOffset(text_, caret_), caret_, {});
+      return Replace(Unicode::PreviousOffset(text_, caret_), caret_, {});
     case Key::Delete:
-      return Replace(caret_, Utf8::NextOffset(text_, caret_), {});
+      return Replace(caret_, Unicode::NextOffset(text_, caret_), {});
     case Key::Left:
-      return MoveCaret(Utf8::PreviousOffset(text_, caret_));
+      return MoveCaret(Unicode::PreviousOffset(text_, caret_));
     case Key::Right:
-      return MoveCaret(Utf8::NextOffset(text_, caret_));
+      return MoveCaret(Unicode::NextOffset(text_, caret_));
     case Key::Home:
       return MoveCaret(0);
     case Key::End:
@@ -86,10 +86,10 @@ void TextInput::OnKeyboardLost() {
 void TextInput::Replace(std::size_t from, std::size_t to, std::string_view typed) {
   std::string text = text_;
   text.erase(from, to - from);
-  auto characters = static_cast<int>(Utf8::CountCharacters(text));
+  auto characters = static_cast<int>(Unicode::CountCharacters(text));
   for (const char byte : typed) {
     if (IsControlCharacter(byte)) continue;
-    if (Utf8::BeginsCharacter(byte) && limit_ > 0 && ++characters > limit_) break;
+    if (Unicode::BeginsCharacter(byte) && limit_ > 0 && ++characters > limit_) break;
     text.insert(from++, 1, byte);
   }
 
@@ -109,7 +109,7 @@ std::size_t TextInput::OffsetAt(Vec2 screenPoint) const {
   const float x = ScreenToLocal(label_->OwnerNode(), screenPoint).x;
   std::size_t offset = 0;
   while (offset < text_.size()) {
-    const std::size_t next = Utf8::NextOffset(text_, offset);
+    const std::size_t next = Unicode::NextOffset(text_, offset);
     if (x < (label_->CaretAt(offset).min.x + label_->CaretAt(next).min.x) / 2) break;
     offset = next;
   }

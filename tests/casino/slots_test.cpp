@@ -278,6 +278,23 @@ TEST_F(SlotGame, ReportsSpinsRefusalsAndTheEndsOfGroups) {
                                   UserSpinTaskFinish, AutoSpinGroupFinish, FreeSpinGroupFinish));
 }
 
+TEST_F(SlotGame, AReelGathersSpeedStopsHalfWayAndIsNudged) {
+  const Handle<SlotReelSpinner> spinner = screen_->ReelSpinners[0];
+  const auto lastRowY = [&] { return spinner->GetItemByPosIndex(kSide - 1)->LocalPosition().y; };
+  spinner->StartSpin(0, 1000, /*acceleratTime=*/1);
+  StepSeconds(0.5f);
+  const float halfWay = spinner->Speed();
+  StepSeconds(1);
+  EXPECT_NEAR(halfWay / spinner->Speed(), 0.5f, 0.05f);
+
+  spinner->StopSpin(0.1f, /*isStopHalf=*/true);
+  StepSeconds(0.4f);
+  EXPECT_NEAR(lastRowY(), -150, 0.01f);
+  spinner->MoveAllItem(2, /*dir=*/1, 0.2f);
+  StepSeconds(0.3f);
+  EXPECT_NEAR(lastRowY(), 50, 0.01f);
+}
+
 TEST_F(SlotGame, ACascadeLetsTheRestFall) {
   Play("ABC DEK CDE");
   const auto spinner = root_->GetInTree<SlotsDropSpinner>();

@@ -1,40 +1,80 @@
-// A power's daub reaches its card view long after the engine has played it, and so after later daubs.
+// A power's daub reaches its card view long after the engine has played it: after later daubs, or after the win.
 #include <ranges>
 
 #include "bingo/engine/config/levels.h"
 #include "bingo/play/cards/card_view.h"
+#include "bingo/rooms/rules/collect_rule.h"
 #include "play/rooms/room_checks.h"
 #include "play/round/round_play_test.h"
 
 namespace {
 
-constexpr int kDolphinLagoon = 21;
-constexpr int kGiftGrotto = 18;
-constexpr int kCandyLane = 23;
-constexpr int kBubbleSprings = 24;
-constexpr int kFrostPeak = 26;
-
-class LateDaubs : public RoundPlayTest, public testing::WithParamInterface<int> {};
-
-TEST_P(LateDaubs, LeaveTheViewAgreeingWithItsCard) {
-  StartRound({.level = GetParam(), .cards = 2, .targets = {0}});
-  std::vector<DaubResult> daubs;
-  for (BingoNode* cell : Card().AllNodes() | std::views::take(12)) {
-    if (!cell->IsSelect()) daubs.push_back(Engine().DoSelectNode(Card(), *cell, DaubKind::Nst_Tools));
+/// The parameter is a room's special name.
+class RoomTest : public RoundPlayTest, public testing::WithParamInterface<std::string> {
+ protected:
+  RoomTest() {
+    StartAtMap();
+    int level = 1;
+    while (VQPCD::GetBigLevelConfig(level)->SpecialName != GetParam()) ++level;
+    StartRound({.level = level, .cards = 4, .targets = {0}});
   }
 
-  const Handle<BingoPanelBaseCtrl> view = BingoPCF::GetPanelCtrl(Card());
-  for (const DaubResult& daub : daubs | std::views::reverse) {
-    view->DoSelectRightNode(daub);
-    Game().Step(0.2);
-  }
-  Game().Step(20);
+  static Handle<BingoPanelBaseCtrl> View(int id = 0) { return BingoPCF::GetPanelCtrl(Card(id)); }
+  static void ExpectAgreement(int id = 0) { CheckOf(GetParam()).expectAgreement(*View(id)->Owner(), Card(id)); }
+};
 
-  CheckOf(VQPCD::GetBigLevelConfig(GetParam())->SpecialName).expectAgreement(*view->Owner(), Card());
+const auto kByRoom = [](const testing::TestParamInfo<std::string>& run) { return run.param; };
+
+class LateDaubs : public RoomTest {
+ protected:
+  /// Has the engine daub the card's first cells, and then hands the view each result twice, the last one first.
+  void DaubOutOfTurn(int id, int cellCount) {
+    std::vector<DaubResult> daubs;
+    for (BingoNode* cell : Card(id).AllNodes() | std::views::take(cellCount)) {
+      if (!cell->IsSelect()) daubs.push_back(Engine().DoSelectNode(Card(id), *cell, DaubKind::Nst_Tools));
+    }
+    for (const DaubResult& daub : daubs | std::views::reverse) {
+      View(id)->DoSelectRightNode(daub);
+      Game().Step(0.2);
+      View(id)->DoSelectRightNode(daub);
+    }
+  }
+};
+
+TEST_P(LateDaubs, LeaveTheViewAgreeingWithItsCardAndStopAtTheGoal) {
+  DaubOutOfTurn(0, /*cellCount=*/25);
+  DaubOutOfTurn(1, /*cellCount=*/7);
+  // Of two daubs of one cell, the view must never see the second.
+  BingoGridNode* const corner = View(1)->Grid()->AllNodes().back();
+  View(1)->SelectNodes({corner, corner}, DaubKind::Nst_Tools);
+  Game().Step(3);
+  Shot(GetParam() + "-late");
+  Game().Step(30);
+
+  ExpectAgreement(0);
+  ExpectAgreement(1);
 }
 
-INSTANTIATE_TEST_SUITE_P(ChainingRooms, LateDaubs,
-                         testing::Values(kGiftGrotto, kDolphinLagoon, kCandyLane, kBubbleSprings, kFrostPeak),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Rooms, LateDaubs,
+                         testing::Values("AegeanSea", "Blackout", "BubblePop", "DragonBoat", "IceMagic", "JackpotBingo",
+                                         "MysteriousGift", "OctopusCaptain", "PoseidonsDolphins", "TheGreatNumber",
+                                         "VampireCastle"),
+                         kByRoom);
+
+using WalkingRoom = RoomTest;
+
+TEST_P(WalkingRoom, WalksAndWinsOnceBeforeAPowersDaubsHaveShownTheFigures) {
+  View()->SelectNodes(View()->BingoNodeToGridNodes(Card().FindAllNodes({rooms::IsSpecial})), DaubKind::Nst_Tools);
+  // Unlike a power's, the rocket's daubs show at once.
+  View()->SelectNodes(View()->Grid()->AllNodes(), DaubKind::Nst_Rocket);
+
+  Game().WaitUntil("the banner", [] { return static_cast<bool>(View()->Owner()->Find("TempContaner/BingoEffect")); });
+  Game().Step(3);
+  EXPECT_EQ(Bingos().at(0), 1);
+  ExpectAgreement();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, WalkingRoom, testing::Values("FireArocket", "KingKong", "TheFrogPrince", "Unicorn"),
+                         kByRoom);
 
 }  // namespace

@@ -104,6 +104,10 @@ TEST_P(Level, IsWonAndLostAsDealtAndPaysOut) {
   PlayCalls(11);
   Game().Step(1.5);
   ShotOf("playing");
+  for (const BingoNode* cell : Card(1).FindAllNodes({BingoNode::NoSelect})) {
+    const Handle<Node> icon = BingoPCF::ToGridNode(*cell)->typeIcon;
+    EXPECT_TRUE(!icon || icon->IsActive()) << "an item shows until it is collected";
+  }
   PlayUntil([this] { return IsOver() || !Card(0).BingoInfos.empty() || Game().Has(Bar("EndGameButton")); });
   Game().Step(1.5);
   ShotOf("finale");

@@ -28,34 +28,38 @@ Handle<Node> CreateItemIcon(const BingoNode& cell, Vec2 position, const Handle<N
   return icon;
 }
 
-/// Lays the icon on the cell, just under its number.
+/// Where the cell's layout has an item lie, and at what scale. It is drawn just under the number.
+Handle<Node> ItemPlaceOf(const BingoNode& cell) { return BingoPCF::ToGridNode(cell)->NodeObj->Require("ItemPlace"); }
+
 void Settle(const Handle<Node>& icon, const Handle<const BingoNode>& cell) {
-  const BingoGridNode* view = cell ? BingoPCF::ToGridNode(*cell) : nullptr;
-  if (!view) return;
-  icon->SetParent(view->NodeObj);
+  if (!cell || !BingoPCF::ToGridNode(*cell)) return;
+  const Handle<Node> place = ItemPlaceOf(*cell);
+  place->SetActive(true);
+  icon->SetParent(place);
   icon->SetLocalPosition({});
   icon->SetScale(1);
-  if (view->numberText) icon->SetSiblingIndex(view->numberText->SiblingIndex());
   icon->Require<Image>("Icon")->SetColor(BingoPCD::ToolsOnGirdColor);
 }
 
 void Drop(const BingoNode& cell, const Handle<Node>& container, Vec2 scale) {
-  const Handle<Node> icon = CreateItemIcon(cell, BingoPCF::ToGridNode(cell)->NodeObj->WorldPosition(), container);
+  const Handle<Node> place = ItemPlaceOf(cell);
+  const Handle<Node> icon = CreateItemIcon(cell, place->WorldPosition(), container);
   icon->SetScale(scale);
   const Handle<Image> picture = icon->Require<Image>("Icon");
   picture->Owner()->SetLocalPosition(kHoverOffset);
   Tweens::Sequence(icon)
       .Wait(kHoverSeconds)
       .Append(Tweens::Move(picture->Owner(), {}, kDropSeconds))
+      .Join(Tweens::Scale(icon, scale * place->Scale(), kDropSeconds))
       .Join(Tweens::Tint(picture, BingoPCD::ToolsOnGirdColor, kDropSeconds))
       .Call([icon, target = Handle(&cell)] { Settle(icon, target); });
 }
 
-TweenSequence Fly(const Handle<Node>& icon, const BingoNode& cell, Vec2 scale) {
+TweenSequence Fly(const Handle<Node>& icon, const Handle<Node>& place, Vec2 scale) {
   VQPCD::PlaySound(SoundType::powerup_use);
   return Tweens::Sequence(icon)
       .Append(Tweens::Scale(icon, scale, kFlightSeconds))
-      .Join(Tweens::MoveWorld(icon, BingoPCF::ToGridNode(cell)->NodeObj->WorldPosition(), kFlightSeconds));
+      .Join(Tweens::MoveWorld(icon, place->WorldPosition(), kFlightSeconds));
 }
 
 }  // namespace
@@ -70,7 +74,8 @@ void ShowFreeItemCreateAni(const BingoNodes& cells, const Handle<Node>& containe
 
 void FlyItem(const BingoNode& cell, Vec2 from, const Handle<Node>& container, Vec2 scale) {
   const Handle<Node> icon = CreateItemIcon(cell, from, container);
-  Fly(icon, cell, scale).Call([icon, target = Handle(&cell)] { Settle(icon, target); });
+  const Handle<Node> place = ItemPlaceOf(cell);
+  Fly(icon, place, scale * place->Scale()).Call([icon, target = Handle(&cell)] { Settle(icon, target); });
 }
 
 void PlaceItem(const BingoNode& cell, const Handle<Node>& container) {
@@ -79,7 +84,7 @@ void PlaceItem(const BingoNode& cell, const Handle<Node>& container) {
 
 void FlyDauber(const BingoNode& cell, Vec2 from, const Handle<Node>& container, Vec2 scale, Callback<> onArrival) {
   const Handle<Node> icon = BingoSmallAssetsCtrl::I().CreateFlyIcon(ItemKind(ItemType::AutoSelect1), from, container);
-  Fly(icon, cell, scale).Call([icon, onArrival] {
+  Fly(icon, BingoPCF::ToGridNode(cell)->NodeObj, scale).Call([icon, onArrival] {
     icon->Destroy();
     onArrival();
   });

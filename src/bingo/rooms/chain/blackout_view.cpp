@@ -12,7 +12,6 @@ namespace {
 
 constexpr float kSweepDelay = 0.2f;
 constexpr float kIcingIntervalSeconds = 0.1f;
-constexpr float kIcingSeconds = 0.3f;
 constexpr float kFinishEffectSeconds = 1;
 constexpr float kFinaleSeconds = 1;
 
@@ -72,7 +71,7 @@ class BlackoutPanelCtrl : public BlackoutCtrl_Base {
       downwards.Call([icing = cell->bingoEffect] {
         icing->SetActive(true);
         icing->SetScale(0.f);
-        Tweens::Scale(icing, 1.f, kIcingSeconds).Ease(Ease::OutBack);
+        Tweens::Scale(icing, 1.f, kPopSeconds).Ease(Ease::OutBack);
       });
       downwards.Wait(kIcingIntervalSeconds);
     }

@@ -5,8 +5,8 @@
 
 #include "bingo/rooms/chain/bubble_pop.h"
 #include "bingo/rooms/views/components.h"
+#include "bingo/rooms/views/counters.h"
 #include "bingo/rooms/views/room_view.h"
-#include "bingo/rooms/views/tally.h"
 #include "platform/animation/animation.h"
 
 namespace rooms {
@@ -64,7 +64,7 @@ class BubblePopPanelCtrl : public BubblePopCtrl_Base {
   void ShowNodeBubule(const BingoGridNode& cell, int hits) {
     Bubble& bubble = bubbles_.at(&cell);
     bubble.hits = hits;
-    for (const Handle<Node>& look : bubble.picture->Children()) look->SetActive(look->Name() == std::to_string(hits));
+    ShowOnly(bubble.picture->Require(std::to_string(hits)));
   }
 
   void Spray(const DaubResult& result) {
@@ -95,7 +95,7 @@ class BubblePopPanelCtrl : public BubblePopCtrl_Base {
   void CountPop() {
     const int all = static_cast<int>(bubbles_.size());
     ShowTally(popped_, ++poppedCount_, all);
-    Tweens::Fill(gauge_, static_cast<float>(poppedCount_) / static_cast<float>(all), kSpraySeconds);
+    MoveGauge(gauge_, poppedCount_, all, kSpraySeconds);
     otter_->Play(poppedCount_ == all ? "Cheer" : "Hop");
   }
 

@@ -5,12 +5,11 @@
 
 #include "bingo/rooms/chain/ice_magic.h"
 #include "bingo/rooms/views/components.h"
-#include "bingo/rooms/views/counter_text.h"
+#include "bingo/rooms/views/counters.h"
 #include "bingo/rooms/views/room_view.h"
 #include "core/objects/object_pool.h"
 #include "framework/animation/clip_helpers.h"
 #include "framework/nodes/util.h"
-#include "platform/ui/graphics/text.h"
 #include "ui/transitions/ui_functions.h"
 
 namespace rooms {
@@ -145,9 +144,7 @@ class IceMagicPanelCtrl : public IceMagicCtrl_Base {
   void ShowCollect(const BingoGridNode& cell, int colour) {
     const Handle<Node> explosion = objPool_.Get(kExplosionKey, [&] { return CopyOnto(cell, explode_); });
     explosion->SetWorldPosition(cell.NodeObj->WorldPosition());
-    const Handle<Node> shards = explosion->Require("Shards");
-    HideChildren(shards);
-    shards->Child(colour - 1)->SetActive(true);
+    ShowOnly(explosion->Require("Shards")->Child(colour - 1));
     AnimationExtension::OrderPlay(explosion->Get<Animation>());
     Tweens::Sequence(this)
         .Wait(kCrackSeconds)
@@ -158,7 +155,7 @@ class IceMagicPanelCtrl : public IceMagicCtrl_Base {
 
   void ShowScore(int score) {
     UICF::LerpNumberText(pointInfo_, lastPoint_, score, kFallSeconds, ScoreText);
-    Tweens::Fill(gauge_, static_cast<float>(score) / kIceScoreGoal, kFallSeconds);
+    MoveGauge(gauge_, score, kIceScoreGoal, kFallSeconds);
     penguin_->Play(score >= kIceScoreGoal ? "Cheer" : "Hop");
     lastPoint_ = score;
   }

@@ -39,8 +39,6 @@ void AegeanSeaInitPanelData(ClassicBingoPanel& card, bool hasBingo) {
 }
 
 void AegeanSea_CheckBingo(NodeSelectResult& daub) {
-  const std::optional<Seashell> shell = ShellOn(*daub.Node);
-  daub.SetA(shell && shell->IsUncovered());
   if (std::ranges::all_of(ShellsOf(*daub.Panel), &Seashell::IsUncovered)) Win(daub);
 }
 
@@ -54,8 +52,6 @@ std::optional<Seashell> ShellOn(const BingoNode& cell) {
   }
   return std::nullopt;
 }
-
-bool CompletesShell(const NodeSelectResult& daub) { return daub.GetA<bool>(); }
 
 RoomHooks AegeanSea() { return SeededRoom<AegeanSeaInitPanelData>(AegeanSea_CheckBingo); }
 

@@ -23,8 +23,6 @@ struct Seashell {
 std::vector<Seashell> ShellsOf(const BingoPanel& card);
 /// The shell that has a half on this cell.
 std::optional<Seashell> ShellOn(const BingoNode& cell);
-/// Whether this daub uncovered the last half of its shell.
-bool CompletesShell(const NodeSelectResult& daub);
 
 RoomHooks AegeanSea();
 

@@ -1,4 +1,6 @@
 // AegeanSea's card: each daub washes half a shell clear of the sand, and a whole shell flies to its place on the beach.
+#include <algorithm>
+
 #include "bingo/rooms/collect/aegean_sea.h"
 #include "bingo/rooms/views/cell_hints.h"
 #include "bingo/rooms/views/components.h"
@@ -37,8 +39,10 @@ class AegeanSeaPanelCtrl : public AegeanSeaCtrl_Base {
  protected:
   void DoNodeSelectSpecilAction(const DaubResult& result) override {
     if (const std::optional<Seashell> shell = ShellOn(*result->Node)) {
-      collectPrefabs_->Child(shell->index)->Child(result->Node.Get() == shell->first ? 0 : 1)->SetActive(true);
-      if (CompletesShell(*result)) Collect(*shell);
+      const Handle<Node> picture = collectPrefabs_->Child(shell->index);
+      picture->Child(result->Node.Get() == shell->first ? 0 : 1)->SetActive(true);
+      // By what shows, since a power's daub of the other half may still be on its way.
+      if (std::ranges::all_of(picture->ChildNodes(), &Node::IsActiveSelf)) Collect(*shell);
     }
     RoomView::DoNodeSelectSpecilAction(result);
   }

@@ -1,6 +1,6 @@
 // Bejeweled's card: each gem that a daub turns up flies to its socket in the cave wall.
 #include "bingo/rooms/views/components.h"
-#include "bingo/rooms/views/find_view.h"
+#include "bingo/rooms/views/room_view.h"
 #include "framework/nodes/appearance.h"
 
 namespace rooms {
@@ -8,17 +8,15 @@ namespace {
 
 using TransformExtensions::SwapState;
 
-class BejeweledCtrl_Base : public FindView {
+class BejeweledCtrl_Base : public RoomView {
  protected:
   void FindObjs() override {
     collectList_ = Require("CollectPart/CollectList");
     collectPrefabs_ = Require("CollectPart/CollectPrefabs");
-    cheer_ = Require("Cheer");
   }
 
   Handle<Node> collectList_;
   Handle<Node> collectPrefabs_;
-  Handle<Node> cheer_;
 };
 
 class BejeweledPanelCtrl : public BejeweledCtrl_Base {
@@ -34,9 +32,8 @@ class BejeweledPanelCtrl : public BejeweledCtrl_Base {
   }
 
   void ShowBingoEffect(TaskQuence& chain) override {
-    ShowBingoEffectAfter(chain, [this](TweenSequence& finale) {
-      finale.Wait(kFlightSeconds).Call([this] { cheer_->SetActive(true); });
-    });
+    ShowBingoEffectAfter(chain,
+                         [this](TweenSequence& finale) { finale.Wait(kFlightSeconds).Call([this] { Cheer(); }); });
   }
 
  private:

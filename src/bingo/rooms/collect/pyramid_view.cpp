@@ -64,7 +64,10 @@ class PyramidPanelCtrl : public PyramidCtrl_Base {
         .Join(Tweens::Scale(pyramidLight_, 1, kRiseSeconds))
         .Join(Tweens::Scale(completeMark_, 1, kRiseSeconds))
         .Wait(kAdmireSeconds - kRiseSeconds)
-        .Call([this] { ShowFinale(false); });
+        .Call([this] {
+          ShowFinale(false);
+          Cheer();
+        });
   }
 
   void ShowFinale(bool shown) {

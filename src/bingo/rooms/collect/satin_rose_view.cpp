@@ -1,9 +1,8 @@
 // SatinRose's card: the roses that a daub turns up fly into a basket, and a bar adds up their points.
 #include "bingo/rooms/collect/satin_rose.h"
 #include "bingo/rooms/views/components.h"
-#include "bingo/rooms/views/find_view.h"
-#include "bingo/rooms/views/tally.h"
-#include "framework/nodes/util.h"
+#include "bingo/rooms/views/counters.h"
+#include "bingo/rooms/views/room_view.h"
 #include "platform/animation/animation.h"
 
 namespace rooms {
@@ -14,12 +13,11 @@ constexpr float kFillSeconds = 0.3f;
 constexpr float kFinaleDelay = 1;
 
 // The points that float up from the basket.
-constexpr float kTipGrowSeconds = 0.3f;
 constexpr float kTipRise = 100;
 constexpr float kTipRiseSeconds = 0.7f;
 constexpr float kTipFadeSeconds = 0.3f;
 
-class SatinRoseCtrl_Base : public FindView {
+class SatinRoseCtrl_Base : public RoomView {
  protected:
   void FindObjs() override {
     collectIcon_ = Require<Animation>("CollectPart/CollectList/CollectIcon");
@@ -27,7 +25,6 @@ class SatinRoseCtrl_Base : public FindView {
     progressValue_ = Require<Image>("CollectPart/CollectList/Prpgress/ProgressValue");
     progressInfo_ = Require<Text>("CollectPart/CollectList/Prpgress/ProgressInfo");
     collectPrefabs_ = Require("CollectPart/CollectPrefabs");
-    cheer_ = Require("Cheer");
   }
 
   Handle<Animation> collectIcon_;
@@ -35,7 +32,6 @@ class SatinRoseCtrl_Base : public FindView {
   Handle<Image> progressValue_;
   Handle<Text> progressInfo_;
   Handle<Node> collectPrefabs_;
-  Handle<Node> cheer_;
 };
 
 class SatinRosePanelCtrl : public SatinRoseCtrl_Base {
@@ -51,8 +47,7 @@ class SatinRosePanelCtrl : public SatinRoseCtrl_Base {
   }
 
   void ShowBingoEffect(TaskQuence& chain) override {
-    ShowBingoEffectAfter(
-        chain, [this](TweenSequence& finale) { finale.Wait(kFinaleDelay).Call([this] { cheer_->SetActive(true); }); });
+    ShowBingoEffectAfter(chain, [this](TweenSequence& finale) { finale.Wait(kFinaleDelay).Call([this] { Cheer(); }); });
   }
 
  private:
@@ -68,11 +63,10 @@ class SatinRosePanelCtrl : public SatinRoseCtrl_Base {
   }
 
   void FloatWorthOf(const BingoNode& rose) {
-    const Handle<Node> tip = Util::CreateObj(tipAnis_, TempContaner, tipAnis_->WorldPosition());
-    HideChildren(tip);
-    ChildForKind(tip, rose)->SetActive(true);
+    const Handle<Node> tip = CopyAt(tipAnis_, tipAnis_);
+    ShowOnly(ChildForKind(tip, rose));
     Tweens::Sequence(this)
-        .Append(Tweens::Scale(tip, 1, kTipGrowSeconds))
+        .Append(Tweens::Scale(tip, 1, kPopSeconds))
         .Append(Tweens::MoveY(tip, tip->LocalPosition().y + kTipRise, kTipRiseSeconds))
         .Join(Tweens::Fade(tip, 0, kTipFadeSeconds).Delay(kTipRiseSeconds - kTipFadeSeconds))
         .Call([tip] { tip->Destroy(); });
@@ -80,7 +74,7 @@ class SatinRosePanelCtrl : public SatinRoseCtrl_Base {
 
   void ShowPoints(int points) {
     ShowTally(progressInfo_, points, kRosePointsGoal);
-    Tweens::Fill(progressValue_, static_cast<float>(points) / kRosePointsGoal, kFillSeconds);
+    MoveGauge(progressValue_, points, kRosePointsGoal, kFillSeconds);
   }
 };
 

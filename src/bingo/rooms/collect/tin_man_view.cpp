@@ -2,10 +2,9 @@
 // of them the robot comes to life.
 #include "bingo/rooms/collect/tin_man.h"
 #include "bingo/rooms/views/components.h"
-#include "bingo/rooms/views/find_view.h"
-#include "bingo/rooms/views/tally.h"
+#include "bingo/rooms/views/counters.h"
+#include "bingo/rooms/views/room_view.h"
 #include "framework/nodes/appearance.h"
-#include "framework/nodes/util.h"
 
 namespace rooms {
 namespace {
@@ -13,7 +12,6 @@ namespace {
 using TransformExtensions::SetImageSprite;
 
 constexpr float kRaisedScale = 1.8f;
-constexpr float kLightSeconds = 0.3f;
 constexpr float kAdmireSeconds = 1;
 constexpr float kFittedScale = 0.3f;
 constexpr float kSettleSeconds = 0.1f;
@@ -30,21 +28,19 @@ struct BigItem_IC {
   Handle<Node> icon;
 };
 
-class TinManCtrl_Base : public FindView {
+class TinManCtrl_Base : public RoomView {
  protected:
   void FindObjs() override {
     collectList_ = Require("CollectPart/CollectList");
     bigItem_ = Require("CollectPart/BigItem");
     smallItem_ = Require("CollectPart/SmallItem");
     collectInfoText_ = Require<Text>("CollectPart/CollectInfo/CollectInfoText");
-    cheer_ = Require("Cheer");
   }
 
   Handle<Node> collectList_;
   Handle<Node> bigItem_;
   Handle<Node> smallItem_;
   Handle<Text> collectInfoText_;
-  Handle<Node> cheer_;
 };
 
 class TinManPanelCtrl : public TinManCtrl_Base {
@@ -62,7 +58,7 @@ class TinManPanelCtrl : public TinManCtrl_Base {
 
   void ShowBingoEffect(TaskQuence& chain) override {
     ShowBingoEffectAfter(chain, [this](TweenSequence& finale) {
-      finale.Wait(kCollectSeconds).Call([this] { cheer_->SetActive(true); }).Wait(kWakeSeconds);
+      finale.Wait(kCollectSeconds).Call([this] { Cheer(); }).Wait(kWakeSeconds);
     });
   }
 
@@ -77,9 +73,9 @@ class TinManPanelCtrl : public TinManCtrl_Base {
   }
 
   void FitPiece(const Handle<Node>& place, int count) {
-    const BigItem_IC piece(Util::CreateObj(bigItem_, TempContaner, bigItem_->WorldPosition()));
+    const BigItem_IC piece(CopyAt(bigItem_, bigItem_));
     SetImageSprite(piece.icon, place->Require<Image>()->GetSprite());
-    Tweens::Scale(piece.light, 1, kLightSeconds);
+    Tweens::Scale(piece.light, 1, kPopSeconds);
     Tweens::Sequence(this)
         .Wait(kAdmireSeconds)
         .Call([piece] { piece.light->SetActive(false); })

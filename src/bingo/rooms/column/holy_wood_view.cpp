@@ -9,7 +9,6 @@
 #include "bingo/rooms/column/holy_wood.h"
 #include "bingo/rooms/views/components.h"
 #include "bingo/rooms/views/room_view.h"
-#include "framework/nodes/util.h"
 
 namespace rooms {
 namespace {
@@ -19,9 +18,7 @@ constexpr int kFirstTheme = 1;
 constexpr float kSpreadSeconds = 0.5f;
 
 /// The children of `looks` are named after the colours.
-void ShowOnlyColour(const Handle<Node>& looks, int colour) {
-  for (const Handle<Node>& look : looks->Children()) look->SetActive(look->Name() == std::to_string(colour));
-}
+void ShowOnlyColour(const Handle<Node>& looks, int colour) { ShowOnly(looks->Require(std::to_string(colour))); }
 
 class HolyWoodCtrl_Base : public RoomView {
  protected:
@@ -58,7 +55,7 @@ class HolyWoodPanelCtrl : public HolyWoodCtrl_Base {
 
  private:
   void KindleCentre(const BingoGridNode& cell) {
-    const Handle<Node> fire = Util::CreateObj(fireIcon_, TempContaner, fireIconStartPos_->WorldPosition());
+    const Handle<Node> fire = CopyAt(fireIconStartPos_, fireIcon_);
     fire->SetScale(0);
     Tweens::Scale(fire, 1, kFlightSeconds);
     FlyTo(fire, cell.NodeObj, [this, &cell] {

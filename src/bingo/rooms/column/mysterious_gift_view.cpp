@@ -4,18 +4,17 @@
 #include <string>
 
 #include "bingo/rooms/column/mysterious_gift.h"
+#include "bingo/rooms/views/cell_hints.h"
 #include "bingo/rooms/views/components.h"
+#include "bingo/rooms/views/counters.h"
 #include "bingo/rooms/views/room_view.h"
-#include "bingo/rooms/views/tally.h"
 #include "framework/animation/clip_helpers.h"
-#include "framework/nodes/util.h"
 #include "ui/assets/bingo_assets.h"
 #include "ui/text/icon_value.h"
 
 namespace rooms {
 namespace {
 
-constexpr float kAppearSeconds = 0.3f;
 constexpr float kSecondsPerRow = 0.5f;
 constexpr float kLongestSlideSeconds = 1;
 /// From the bottom row to the rug, in the gifts' own space.
@@ -30,7 +29,8 @@ class MysteriousGiftCtrl_Base : public RoomView {
     moveGift_ = Require("CollectPart/MoveGift");
     openGift_ = Require("CollectPart/OpenGift");
     rewards_ = Require("CollectPart/OpenGift/Rewards");
-    landed_ = Require<Text>("CollectPart/Tag/Landed");
+    landed_ = Require<Text>("CollectPart/CollectInfo/CollectInfoText");
+    hints_ = Require("Hints");
   }
 
   Handle<Node> giftContaner_;
@@ -38,14 +38,20 @@ class MysteriousGiftCtrl_Base : public RoomView {
   Handle<Node> openGift_;
   Handle<Node> rewards_;
   Handle<Text> landed_;
+  Handle<Node> hints_;
 };
 
 class MysteriousGiftPanelCtrl : public MysteriousGiftCtrl_Base {
  protected:
   void InitBingoGrideNode(BingoGridNode& cell, const Handle<Node>& object) override {
     RoomView::InitBingoGrideNode(cell, object);
-    cell.background->Require("Chute")->SetActive(IsSpecial(*PanelData()->GetNode(cell.horiPosIndex, 0)));
-    cell.background->Require("Gift")->SetActive(IsSpecial(*cell.NodeData));
+    if (IsSpecial(*PanelData()->GetNode(cell.horiPosIndex, 0))) ShowHint(cell, hints_->Require("Chute"));
+    if (IsSpecial(*cell.NodeData)) ShowHint(cell, hints_->Require("Gift"));
+  }
+
+  void OnStart() override {
+    RoomView::OnStart();
+    ShowTally(landed_, 0, kGiftsToLand);
   }
 
   void DoNodeSelectSpecilAction(const DaubResult& result) override {
@@ -76,9 +82,7 @@ class MysteriousGiftPanelCtrl : public MysteriousGiftCtrl_Base {
 
   void Unveil(const BingoGridNode& cell) {
     cell.background->Require("Gift")->SetActive(false);
-    const Handle<Node> picture = CopyOnto(cell, moveGift_, giftContaner_);
-    Tweens::Scale(picture, 1, kAppearSeconds).Ease(Ease::OutBack);
-    gifts_[cell.horiPosIndex] = {picture};
+    gifts_[cell.horiPosIndex] = {PopOnto(cell, moveGift_, giftContaner_)};
   }
 
   void Slide(const SinkingGift& gift) {
@@ -109,9 +113,7 @@ class MysteriousGiftPanelCtrl : public MysteriousGiftCtrl_Base {
 
   void GatherGifts() {
     for (const auto& [column, gift] : gifts_) {
-      if (!HasLanded(gift)) continue;
-      const Handle<Node> copy = Util::CreateObj(gift.picture, TempContaner, gift.picture->WorldPosition());
-      FlyTo(copy, openGift_, {});
+      if (HasLanded(gift)) FlyTo(CopyAt(gift.picture, gift.picture), openGift_, {});
     }
   }
 

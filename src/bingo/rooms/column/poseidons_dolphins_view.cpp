@@ -1,6 +1,7 @@
 // PoseidonsDolphins' card: a whale blows a bubble at the cell above it, and water shoots up a full column with a
 // dolphin on top.
 #include "bingo/rooms/column/poseidons_dolphins.h"
+#include "bingo/rooms/views/cell_hints.h"
 #include "bingo/rooms/views/components.h"
 #include "bingo/rooms/views/room_view.h"
 #include "framework/animation/clip_helpers.h"
@@ -8,7 +9,6 @@
 namespace rooms {
 namespace {
 
-constexpr float kSurfaceSeconds = 0.3f;
 constexpr float kRiseSeconds = 0.5f;
 constexpr float kLeapSeconds = 0.5f;
 constexpr float kFinaleSeconds = 2;
@@ -21,7 +21,6 @@ struct PDNode_IC : GirdItem_IC {
   Handle<Node> lines = self->Require("Lines");
   Handle<Node> lineUp = self->Require("Lines/LineUp");
   Handle<Node> lineDown = self->Require("Lines/LineDown");
-  Handle<Node> whaleHint = self->Require("Background/Whale");
 };
 
 const PDNode_IC& PartsOf(const BingoGridNode& cell) { return static_cast<const PDNode_IC&>(*cell.itemCtrl); }
@@ -34,6 +33,7 @@ class PoseidonsDolphinsCtrl_Base : public RoomView {
     whale_ = Require("CollectPart/Whale");
     bubble_ = Require("CollectPart/Bubble");
     dolphins_ = Require("CollectPart/Dolphins");
+    whaleHint_ = Require("Hints/Whale");
   }
 
   Handle<Node> buBules_;
@@ -41,6 +41,7 @@ class PoseidonsDolphinsCtrl_Base : public RoomView {
   Handle<Node> whale_;
   Handle<Node> bubble_;
   Handle<Node> dolphins_;
+  Handle<Node> whaleHint_;
 };
 
 class PoseidonsDolphinsPanelCtrl : public PoseidonsDolphinsCtrl_Base {
@@ -55,14 +56,18 @@ class PoseidonsDolphinsPanelCtrl : public PoseidonsDolphinsCtrl_Base {
     parts.lines->SetActive(true);
     parts.lineUp->SetActive(cell.vertPosIndex > 0);
     parts.lineDown->SetActive(cell.vertPosIndex + 1 < Grid()->vertCount());
-    parts.whaleHint->SetActive(IsSpecial(*cell.NodeData));
+    if (IsSpecial(*cell.NodeData)) ShowHint(cell, whaleHint_);
   }
 
   void DoNodeSelectSpecilAction(const DaubResult& result) override {
     const BingoGridNode& cell = CellOf(*result);
     PartsOf(cell).lines->SetActive(false);
     TweenSequence show = Tweens::Sequence(this);
-    if (IsSpecial(*result->Node)) show.Append(Surface(cell));
+    if (IsSpecial(*result->Node)) {
+      HideChildren(cell.background);
+      PopOnto(cell, whale_, buBules_);
+      show.Wait(kPopSeconds);
+    }
     for (const DaubResult& chained : ChainedDaubs(*result)) {
       show.Call([this, &cell, chained] { BlowBubble(cell, chained); }).Wait(kFlightSeconds);
     }
@@ -75,11 +80,6 @@ class PoseidonsDolphinsPanelCtrl : public PoseidonsDolphinsCtrl_Base {
   void ShowBingoEffect(TaskQuence& chain) override { ShowBingoEffectAfter(chain, kFinaleSeconds); }
 
  private:
-  Tween Surface(const BingoGridNode& cell) {
-    PartsOf(cell).whaleHint->SetActive(false);
-    return Tweens::Scale(CopyOnto(cell, whale_, buBules_), 1, kSurfaceSeconds).Ease(Ease::OutBack);
-  }
-
   void BlowBubble(const BingoGridNode& whale, const DaubResult& chained) {
     PlaySpecilSound("dolphin_bubble");
     const Handle<Node> bubble = CopyOnto(whale, bubble_);

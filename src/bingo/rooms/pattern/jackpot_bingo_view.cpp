@@ -6,6 +6,7 @@
 #include "bingo/engine/round/round_events.h"
 #include "bingo/play/cards/room_card_views.h"
 #include "bingo/rooms/pattern/jackpot_bingo.h"
+#include "bingo/rooms/views/cell_hints.h"
 #include "bingo/rooms/views/components.h"
 #include "framework/messages/message_bus.h"
 #include "framework/scheduling/scheduler.h"
@@ -31,10 +32,12 @@ class JackpotBingoCtrl_Base : public ClassicSpecialPanelCtrl {
   void FindObjs() override {
     jackpotNumbers_ = Require("CollectPart/JackpotNumbers");
     jackpotWon_ = Require("CollectPart/JackpotWon");
+    jackpotHint_ = Require("Hints/Jackpot");
   }
 
   Handle<Node> jackpotNumbers_;
   Handle<Node> jackpotWon_;
+  Handle<Node> jackpotHint_;
 };
 
 class JackpotBingoPanelCtrl : public JackpotBingoCtrl_Base {
@@ -46,7 +49,7 @@ class JackpotBingoPanelCtrl : public JackpotBingoCtrl_Base {
       const JackpotNum_IC coin(jackpotNumbers_->Child(index++));
       coin.select->SetActive(false);
       coin.number->SetText(std::to_string(number));
-      BingoNodeToGridNode(*card->NumberToNode(number))->background->Require("Jackpot")->SetActive(true);
+      ShowHint(*BingoNodeToGridNode(*card->NumberToNode(number)), jackpotHint_);
     }
   }
 

@@ -2,8 +2,8 @@
 #include "bingo/rooms/race/dragon_boat.h"
 #include "bingo/rooms/views/boat_track.h"
 #include "bingo/rooms/views/components.h"
+#include "bingo/rooms/views/counters.h"
 #include "bingo/rooms/views/room_view.h"
-#include "bingo/rooms/views/tally.h"
 #include "platform/animation/animation.h"
 
 namespace rooms {
@@ -12,7 +12,6 @@ namespace {
 /// The share of the way that the first stroke covers.
 constexpr float kHeadStart = 0.3f;
 constexpr float kStrokeSeconds = 0.3f;
-constexpr float kMarkSeconds = 0.3f;
 constexpr float kFinaleSeconds = 0.5f;
 
 class DragonBoatCtrl_Base : public RoomView {
@@ -46,7 +45,7 @@ class DragonBoatPanelCtrl : public DragonBoatCtrl_Base {
   void ShowBingoEffect(TaskQuence& chain) override {
     ShowBingoEffectAfter(chain, [this](TweenSequence& finale) {
       arriveMark_->SetActive(true);
-      finale.Wait(kFinaleSeconds).Join(Tweens::Scale(arriveMark_, 1, kMarkSeconds).Ease(Ease::OutBack));
+      finale.Wait(kFinaleSeconds).Join(Tweens::Scale(arriveMark_, 1, kPopSeconds).Ease(Ease::OutBack));
     });
   }
 

@@ -2,8 +2,8 @@
 #include "bingo/rooms/race/octopus_captain.h"
 #include "bingo/rooms/views/boat_track.h"
 #include "bingo/rooms/views/components.h"
-#include "bingo/rooms/views/find_view.h"
-#include "bingo/rooms/views/tally.h"
+#include "bingo/rooms/views/counters.h"
+#include "bingo/rooms/views/room_view.h"
 #include "platform/animation/animation.h"
 #include "platform/scene/properties.h"
 #include "ui/effects/uv_offset.h"
@@ -15,9 +15,8 @@ namespace {
 constexpr float kHeadStart = 0.4f;
 constexpr float kSetback = 50;
 constexpr float kSailSeconds = 0.5f;
-constexpr float kMarkSeconds = 0.3f;
 
-class OctopusCaptainCtrl_Base : public FindView {
+class OctopusCaptainCtrl_Base : public RoomView {
  protected:
   void FindObjs() override {
     waterCtrl_ = Require<UIUVOffsetCtrl>("CollectPart/Water");
@@ -97,7 +96,7 @@ class OctopusCaptainPanelCtrl : public OctopusCaptainCtrl_Base {
 
   void DropAnchor() {
     arriveMark_->SetActive(true);
-    Tweens::Scale(arriveMark_, 1, kMarkSeconds).Ease(Ease::OutBack);
+    Tweens::Scale(arriveMark_, 1, kPopSeconds).Ease(Ease::OutBack);
     waterCtrl_->isAutoAni = false;
     rocking_->Stop();
   }

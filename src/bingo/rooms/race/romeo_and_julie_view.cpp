@@ -4,7 +4,7 @@
 
 #include "bingo/rooms/race/romeo_and_julie.h"
 #include "bingo/rooms/views/components.h"
-#include "bingo/rooms/views/find_view.h"
+#include "bingo/rooms/views/room_view.h"
 #include "framework/animation/clip_helpers.h"
 #include "framework/nodes/appearance.h"
 
@@ -14,7 +14,6 @@ namespace {
 using TransformExtensions::SwapState;
 
 constexpr float kStepSeconds = 0.3f;
-constexpr float kHeartSeconds = 0.3f;
 
 struct PlayerItem_IC {
   PlayerItem_IC(const Handle<Node>& item, bool walksLeft)
@@ -43,7 +42,7 @@ struct PlayerItem_IC {
   std::vector<Handle<Node>> steps;
 };
 
-class RomeoAndJulieCtrl_Base : public FindView {
+class RomeoAndJulieCtrl_Base : public RoomView {
  protected:
   void FindObjs() override {
     arrowContaner_ = Require("ArrowContaner");
@@ -90,7 +89,7 @@ class RomeoAndJuliePanelCtrl : public RomeoAndJulieCtrl_Base {
           SwapState(centerPart_, true);
           heart_->SetActive(true);
         })
-        .Append(Tweens::Scale(heart_, 1, kHeartSeconds).Ease(Ease::OutBack));
+        .Append(Tweens::Scale(heart_, 1, kPopSeconds).Ease(Ease::OutBack));
   }
 };
 

@@ -3,26 +3,22 @@
 
 #include "bingo/rooms/race/the_great_number.h"
 #include "bingo/rooms/views/components.h"
+#include "bingo/rooms/views/counters.h"
 #include "bingo/rooms/views/room_view.h"
-#include "bingo/rooms/views/tally.h"
 #include "core/helpers/random_helper.h"
 
 namespace rooms {
 namespace {
-
-constexpr float kEntranceSeconds = 0.3f;
 
 class TheGreatNumberCtrl_Base : public RoomView {
  protected:
   void FindObjs() override {
     collectList_ = Require("CollectPart/CollectList");
     collectInfoText_ = Require<Text>("CollectPart/CollectInfo/CollectInfoText");
-    cheer_ = Require("Cheer");
   }
 
   Handle<Node> collectList_;
   Handle<Text> collectInfoText_;
-  Handle<Node> cheer_;
 };
 
 class TheGreatNumberPanelCtrl : public TheGreatNumberCtrl_Base {
@@ -42,10 +38,9 @@ class TheGreatNumberPanelCtrl : public TheGreatNumberCtrl_Base {
  private:
   /// `turn` counts from 1.
   void BringOn(const BingoGridNode& cell, int turn) {
-    const Handle<Node> act = CopyOnto(cell, acts_.at(static_cast<std::size_t>(turn - 1)), cell.NodeObj);
-    Tweens::Scale(act, 1, kEntranceSeconds).Ease(Ease::OutBack);
+    PopOnto(cell, acts_.at(static_cast<std::size_t>(turn - 1)), cell.NodeObj);
     ShowTally(collectInfoText_, CountOf(*PanelData()), kGreatNumberActs);
-    if (turn == kGreatNumberActs) cheer_->SetActive(true);
+    if (turn == kGreatNumberActs) Cheer();
   }
 
   std::vector<Handle<Node>> acts_;

@@ -10,7 +10,6 @@ namespace rooms {
 namespace {
 
 constexpr float kGaugeSeconds = 0.5f;
-constexpr float kKindleSeconds = 0.3f;
 constexpr float kEruptionDelay = 0.5f;
 constexpr float kEruptionSeconds = 1;
 
@@ -48,9 +47,7 @@ class VolcanoZonePanelCtrl : public VolcanoZoneCtrl_Base {
   }
 
   void DoNodeSelectSpecilAction(const DaubResult& result) override {
-    if (result->SelectType != DaubKind::Nst_StartFree) {
-      Tweens::Scale(CopyOnto(CellOf(*result), collectMark_, continueMark_), 1, kKindleSeconds).Ease(Ease::OutBack);
-    }
+    if (result->SelectType != DaubKind::Nst_StartFree) PopOnto(CellOf(*result), collectMark_, continueMark_);
     // A power's daub is shown late, and must not take the gauges back to an older streak.
     if (result->Index > latestDaub_) {
       latestDaub_ = result->Index;

@@ -1,11 +1,9 @@
 // FireAndWater's card: the player's flame and the rival drop of water trade shots above the grid.
 #include "bingo/rooms/survival/fire_and_water.h"
 #include "bingo/rooms/views/components.h"
-#include "bingo/rooms/views/lost_card.h"
+#include "bingo/rooms/views/counters.h"
 #include "bingo/rooms/views/room_view.h"
-#include "bingo/rooms/views/tally.h"
 #include "framework/nodes/appearance.h"
-#include "framework/nodes/util.h"
 #include "platform/animation/animation.h"
 
 namespace rooms {
@@ -53,7 +51,7 @@ class FireAndWaterPanelCtrl : public FireAndWaterCtrl_Base {
     if (turn != OpponentTurn::Wins) return;
     Tweens::Sequence(this).Wait(kVerdictSeconds).Call([this] {
       ShowLoseEffect(/*isAutoHidden=*/false);
-      SendBingoFail(this);
+      SendBingoFail();
     });
   }
 
@@ -78,7 +76,7 @@ class FireAndWaterPanelCtrl : public FireAndWaterCtrl_Base {
   void ShowAttack(const Player_IC& attacker, const Player_IC& target) {
     PlaySpecilSound(&attacker == &player_ ? "fire_fire" : "fire_water");
     attacker.icon->Get<Animation>()->Play("Throw");
-    const Handle<Node> shot = Util::CreateObj(attacker.attackEffect, TempContaner, attacker.self->WorldPosition());
+    const Handle<Node> shot = CopyAt(attacker.self, attacker.attackEffect);
     FlyTo(shot, target.self, [this, &target] { ShowHit(target); });
   }
 
@@ -86,7 +84,7 @@ class FireAndWaterPanelCtrl : public FireAndWaterCtrl_Base {
     const int lives = &fighter == &player_ ? PlayerLives(*PanelData()) : OpponentLives(*PanelData());
     fighter.icon->Get<Animation>()->Play("Hit");
     fighter.self->Require<Animation>("Impact")->Play();
-    Tweens::Fill(fighter.lifeValue, static_cast<float>(lives) / kDuelLives, kDrainSeconds);
+    MoveGauge(fighter.lifeValue, lives, kDuelLives, kDrainSeconds);
     ShowTally(fighter.lifeInfo, lives, kDuelLives);
     if (lives > 0) return;
     Tweens::Sequence(this).Wait(kStaggerSeconds).Call([&fighter] {

@@ -1,14 +1,13 @@
 // LuckySeven's card: each heart found flies to the slot machine and leaves a hole, which the cells above slide into.
 #include "bingo/rooms/survival/lucky_seven.h"
 #include "bingo/rooms/views/components.h"
+#include "bingo/rooms/views/counters.h"
 #include "bingo/rooms/views/room_view.h"
-#include "bingo/rooms/views/tally.h"
 #include "platform/animation/animation.h"
 
 namespace rooms {
 namespace {
 
-constexpr float kPopSeconds = 0.3f;
 constexpr float kAdmireSeconds = 0.2f;
 constexpr float kFlyingHeartScale = 0.3f;
 constexpr float kSlideSeconds = 0.5f;
@@ -62,13 +61,11 @@ class LuckySevenPanelCtrl : public LuckySevenCtrl_Base {
  private:
   void RevealHeart(const BingoGridNode& cell) {
     for (const Handle<Node>& part : {cell.background, cell.selected, cell.autoSelected}) part->SetActive(false);
-    const Handle<Node> heart = CopyOnto(cell, heart_);
+    const Handle<Node> heart = PopOnto(cell, heart_);
     const Handle<Node> hole = CopyOnto(cell, hole_, holeContaner_);
-    heart->SetScale(0);
     hole->SetScale(0);
     Tweens::Sequence(this)
-        .Append(Tweens::Scale(heart, 1, kPopSeconds).Ease(Ease::OutBack))
-        .Wait(kAdmireSeconds)
+        .Wait(kPopSeconds + kAdmireSeconds)
         .Append(Tweens::Move(heart, PlaceOf(heartPos_, heart), kFlightSeconds))
         .Join(Tweens::Scale(heart, kFlyingHeartScale, kPopSeconds))
         .Call([this, heart] {

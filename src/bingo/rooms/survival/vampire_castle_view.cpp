@@ -5,16 +5,14 @@
 
 #include "bingo/rooms/survival/vampire_castle.h"
 #include "bingo/rooms/views/components.h"
-#include "bingo/rooms/views/lost_card.h"
+#include "bingo/rooms/views/counters.h"
 #include "bingo/rooms/views/room_view.h"
-#include "bingo/rooms/views/tally.h"
 #include "core/helpers/random_helper.h"
 #include "framework/nodes/appearance.h"
 
 namespace rooms {
 namespace {
 
-constexpr float kPopSeconds = 0.3f;
 constexpr float kFinaleSeconds = 1.5f;
 /// Where a bat takes hold of a cell.
 constexpr Vec2 kGrip{0, 30};
@@ -52,7 +50,7 @@ class VampireCastlePanelCtrl : public VampireCastleCtrl_Base {
     if (aliveBats_.empty()) return;
     const BatRaid raid = LetBatsRaid(*PanelData(), number);
     if (raid.taken) CarryOff(*BingoNodeToGridNode(*raid.taken), RandomHelper::RandomGet(aliveBats_));
-    if (raid.castleFell) SendBingoFail(this);
+    if (raid.castleFell) SendBingoFail();
   }
 
  protected:
@@ -67,10 +65,10 @@ class VampireCastlePanelCtrl : public VampireCastleCtrl_Base {
     if (IsSpecial(*result->Node)) {
       RaiseCrucifix(cell);
     } else if (ProgressOf(*result).gained > 0 && !aliveBats_.empty()) {
-      ShowLight(cell.NodeObj->WorldPosition(), RandomHelper::RandomGet(aliveBats_, /*isDelete=*/true).node);
+      ShowLight(cell.NodeObj, RandomHelper::RandomGet(aliveBats_, /*isDelete=*/true).node);
       ShowBatsLeft();
     }
-    if (CastleFellBy(*result)) SendBingoFail(this);
+    if (CastleFellBy(*result)) SendBingoFail();
     RoomView::DoNodeSelectSpecilAction(result);
   }
 
@@ -101,27 +99,23 @@ class VampireCastlePanelCtrl : public VampireCastleCtrl_Base {
   }
 
   void RaiseCrucifix(const BingoGridNode& cell) {
-    const Handle<Node> crucifix = CopyOnto(cell, crucifix_);
-    crucifix->SetScale(0);
+    const Handle<Node> crucifix = PopOnto(cell, crucifix_);
     Tweens::Sequence(this)
-        .Append(Tweens::Scale(crucifix, 1, kPopSeconds))
         .Wait(kPopSeconds)
         .Append(Tweens::Move(crucifix, PlaceOf(curifixBig_, crucifix), kFlightSeconds))
         .Join(Tweens::Scale(crucifix, kRaisedCrucifixScale, kFlightSeconds))
         .Call([this, crucifix] {
           crucifix->Destroy();
           curifixBig_->SetActive(true);
-          for (const Bat& bat : std::exchange(aliveBats_, {})) ShowLight(curifixBig_->WorldPosition(), bat.node);
+          for (const Bat& bat : std::exchange(aliveBats_, {})) ShowLight(curifixBig_, bat.node);
           ShowBatsLeft();
         })
         .Wait(kCrucifixShineSeconds)
         .Append(Tweens::Scale(curifixBig_, 0, kPopSeconds));
   }
 
-  void ShowLight(Vec2 startPosition, const Handle<Node>& bat) {
-    const Handle<Node> beam = attackLight_->Clone(TempContaner);
-    beam->SetWorldPosition(startPosition);
-    beam->SetActive(true);
+  void ShowLight(const Handle<Node>& source, const Handle<Node>& bat) {
+    const Handle<Node> beam = CopyAt(source, attackLight_);
     const Vec2 from = beam->LocalPosition();
     const float reach = std::min(glm::distance(from, PlaceOf(bat, beam)) / kLongestBeam, 1.f);
     // It homes in, because the bat may be in mid-raid.

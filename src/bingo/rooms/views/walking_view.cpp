@@ -40,13 +40,6 @@ const BingoGridNode& WalkingView::CellOfKind(int kind) const {
                              [](const BingoGridNode* cell) { return cell->NodeData->NodeSpecilType; });
 }
 
-Handle<Node> WalkingView::PopOnto(const BingoGridNode& cell, const Handle<Node>& original) const {
-  const Handle<Node> copy = CopyOnto(cell, original);
-  copy->SetScale(0.f);
-  Tweens::Scale(copy, 1.f, kPopSeconds).Ease(Ease::OutBack);
-  return copy;
-}
-
 Handle<Node> WalkingView::MoveOnto(const BingoGridNode& cell, const Handle<Node>& piece) const {
   piece->SetParent(TempContaner);
   piece->SetWorldPosition(cell.NodeObj->WorldPosition());

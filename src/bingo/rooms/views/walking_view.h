@@ -11,7 +11,6 @@ class WalkingView : public RoomView {
   static constexpr float kStepSeconds = 0.5f;
   /// The breath between one queued animation and the next.
   static constexpr float kPauseSeconds = 0.1f;
-  static constexpr float kPopSeconds = 0.3f;
 
   void InitBingoGrideNode(BingoGridNode& cell, const Handle<Node>& object) override;
   /// Turns the cell into a piece of the trail and starts whatever the room has queued. An override ends by calling it.
@@ -27,8 +26,6 @@ class WalkingView : public RoomView {
 
   /// The first cell of that room kind.
   const BingoGridNode& CellOfKind(int kind) const;
-  /// Like CopyOnto(), but the copy grows from nothing.
-  Handle<Node> PopOnto(const BingoGridNode& cell, const Handle<Node>& original) const;
   /// Shows a piece of the layout itself on the cell, among the card's effects.
   Handle<Node> MoveOnto(const BingoGridNode& cell, const Handle<Node>& piece) const;
   /// Has the goal strip act out the win.

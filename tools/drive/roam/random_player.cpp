@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "platform/device/folders.h"
+#include "platform/device/quit_signals.h"
 #include "platform/scene/frame_time.h"
 #include "platform/ui/input/event_system.h"
 
@@ -12,13 +13,15 @@ namespace {
 
 constexpr std::size_t kTrailLength = 40;
 
-constexpr double kLongestFiddleSeconds = 25;
+constexpr double kLongestMoodSeconds = 25;
 constexpr double kHastyPauseSeconds = 0.15;
 constexpr double kCalmPauseSeconds = 1.5;
 constexpr double kDoubleTapSeconds = 0.3;
 constexpr double kLongestRoundSeconds = 240;
 /// At each glance during a round that is played to win.
 constexpr double kDistractionChance = 0.04;
+/// Longer than the countdown after the last number, and the way out that follows it.
+constexpr double kStandstillSeconds = 75;
 /// Enough for the whole tutorial, whose round cannot be left.
 constexpr double kWayHomeSeconds = 400;
 /// One screen may give way to the next within this time.
@@ -54,8 +57,9 @@ constexpr std::string_view kWayHome[] = {"/Accept",
 constexpr std::string_view kWayToRound[] = {"/Accept", "/Next",        "/Confirm", "/PlayNow", "/ContiuneButton",
                                             "/Close",  "/CloseButton", "/Ok",      "/OK",      "/OkButton",
                                             "/Cancel", "/No"};
-constexpr std::string_view kRoundChores[] = {"/Next",       "/PowerIcon", "/Close", "/CloseButton", "/Cancel",
-                                             "/PageButton", "/Ok",        "/No",    "/PauseTip"};
+constexpr std::string_view kRoundChores[] = {"/Next",   "/PowerIcon",  "/Close", "/CloseButton",
+                                             "/Cancel", "/PageButton", "/Ok",    "/No"};
+constexpr std::string_view kWayOutOfPause[] = {"/Close", "/CloseButton", "/No", "/NumberLeft"};
 
 }  // namespace
 
@@ -73,9 +77,9 @@ void RandomPlayer::SitThroughSplash() {
 }
 
 void RandomPlayer::Play(double seconds) {
-  enum class Mood { Calm, Hasty, Keen, Homesick };
+  enum class Mood { Calm, Hasty, Keen, Idle, Homesick };
   using enum Mood;
-  static constexpr Mood kMoods[] = {Calm, Calm, Calm, Hasty, Hasty, Hasty, Keen, Keen, Homesick};
+  static constexpr Mood kMoods[] = {Calm, Calm, Calm, Hasty, Hasty, Hasty, Keen, Keen, Idle, Homesick};
 
   for (endSeconds_ = startSeconds_ + seconds; HasTime();) {
     switch (dice_.OneOf(kMoods)) {
@@ -87,6 +91,9 @@ void RandomPlayer::Play(double seconds) {
         break;
       case Keen:
         PlayRound();
+        break;
+      case Idle:
+        Watch();
         break;
       case Homesick:
         ReturnToMap();
@@ -104,7 +111,7 @@ void RandomPlayer::Leave() {
 // Moods.
 
 void RandomPlayer::Fiddle(double longestPause) {
-  const double end = report_.seconds + dice_.Between(0, kLongestFiddleSeconds);
+  const double end = report_.seconds + dice_.Between(0, kLongestMoodSeconds);
   while (HasTime() && report_.seconds < end) {
     DoAnything();
     Pause(longestPause);
@@ -121,11 +128,23 @@ void RandomPlayer::PlayRound() {
   }
   // Some rounds are left to chance from any moment on, their last seconds included.
   const double boredom = report_.seconds + dice_.Between(0, 2 * kLongestRoundSeconds);
+  std::optional<std::size_t> calls;
+  double movedAt = report_.seconds;
   while (goesOn() && isInRound_ && report_.seconds < boredom) {
+    if (const auto now = Sight::CallsOfFreeRound(); std::exchange(calls, now) != now || !now) movedAt = report_.seconds;
+    if (report_.seconds > movedAt + kStandstillSeconds) throw DriverError("The round stands still");
     Daub();
-    dice_.Chance(kDistractionChance) ? DoAnything() : void(TapWanted(kRoundChores));
+    if (dice_.Chance(kDistractionChance)) DoAnything();
+    TapWanted(Sight::IsRoundPaused() ? Wishes(kWayOutOfPause) : Wishes(kRoundChores));
     Pause(kCalmPauseSeconds);
   }
+  // Any other mood would soon skip the summary.
+  if (dice_.Chance(0.7)) Watch();
+}
+
+void RandomPlayer::Watch() {
+  const double end = report_.seconds + dice_.Between(0, kLongestMoodSeconds);
+  while (HasTime() && report_.seconds < end) Pause(kCalmPauseSeconds);
 }
 
 void RandomPlayer::ReturnToMap() {
@@ -307,6 +326,10 @@ void RandomPlayer::Observe() {
   const std::string contradiction = Sight::Contradiction();
   if (contradiction.empty()) soundSeconds_ = report_.seconds;
   if (report_.seconds > soundSeconds_ + kCalmPauseSeconds + kHandOverSeconds) throw DriverError(contradiction);
+}
+
+bool RandomPlayer::HasTime() const {
+  return !game_.HasQuit() && !QuitSignals::HasArrived() && report_.seconds < endSeconds_;
 }
 
 void RandomPlayer::CheckLog() {

@@ -37,6 +37,7 @@ class RandomPlayer {
   // Moods. Each lasts for a while.
   void Fiddle(double longestPause);
   void PlayRound();
+  void Watch();
   void ReturnToMap();
 
   // Single acts.
@@ -66,7 +67,7 @@ class RandomPlayer {
   /// Takes stock after an act.
   void Observe();
   void CheckLog();
-  bool HasTime() const { return !game_.HasQuit() && report_.seconds < endSeconds_; }
+  bool HasTime() const;
 
   Driver& game_;
   Dice& dice_;

@@ -88,6 +88,18 @@ bool RoundHasBingo() {
          std::ranges::any_of(round->Engine->PanelDatas(), [](const auto* card) { return !card->BingoInfos.empty(); });
 }
 
+bool IsRoundPaused() {
+  const auto round = VesperQuillContentCtrl::Me();
+  return round && round->Engine->GameState() == BingoGameState::Stop;
+}
+
+std::optional<std::size_t> CallsOfFreeRound() {
+  const auto round = VesperQuillContentCtrl::Me();
+  const auto isMenu = [](const Target& target) { return target.path.ends_with("/Menu"); };
+  if (!round || IsRoundPaused() || std::ranges::none_of(Targets(), isMenu)) return std::nullopt;
+  return round->Engine->CalledNumbers().size();
+}
+
 Progress PlayerProgress() {
   const PlayerGD& player = PlayerGD::r();
   return {player.CoinCount, player.DiamonCount, player.TotalCardPlay, player.PlayerLevel};

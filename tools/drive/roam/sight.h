@@ -37,6 +37,9 @@ std::vector<std::string> Screens();
 /// The level of the round on screen, if there is one.
 std::optional<int> RoundLevel();
 bool RoundHasBingo();
+bool IsRoundPaused();
+/// How many numbers have been called in a round that is neither paused nor covered, and so ought to move on by itself.
+std::optional<std::size_t> CallsOfFreeRound();
 Progress PlayerProgress();
 
 /// Whether the map is the only main screen, with a level that can be tapped.

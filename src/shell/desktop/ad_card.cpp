@@ -23,7 +23,9 @@ bool AdCard::Show(AdFormat format, AdEvents events) {
   return true;
 }
 
-void AdCard::InitUIEvent() { OnClick(Panel()->Require<Button>("Close"), &AdCard::Cancel); }
+void AdCard::InitUIEvent() {
+  for (const char* button : {"Close", "Earned"}) OnClick(Panel()->Require<Button>(button), &AdCard::Cancel);
+}
 
 void AdCard::Cancel() {
   if (Dismiss()) events_.closed();

@@ -12,6 +12,7 @@
 #include "platform/ui/controls/toggle.h"
 #include "platform/ui/graphics/camera.h"
 #include "platform/ui/graphics/canvas.h"
+#include "platform/ui/graphics/hollow.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/particle_graphic.h"
 #include "platform/ui/graphics/polyline.h"
@@ -29,6 +30,7 @@ void AddPlatformComponents(ComponentTable& table) {
   table.Add<ClipRect>("ClipRect");
   table.Add<CoverScreen>("CoverScreen");
   table.Add<HitArea>("HitArea");
+  table.Add<Hollow>("Hollow");
   table.Add<Image>("Image");
   table.Add<ParticleGraphic>("ParticleGraphic");
   table.Add<Polyline>("Polyline");

@@ -1,6 +1,7 @@
 #include "platform/frame.h"
 
 #include "platform/animation/tween_player.h"
+#include "platform/assets/loaded_stores.h"
 #include "platform/device/stored_settings.h"
 #include "platform/net/http.h"
 #include "platform/scene/frame_time.h"
@@ -25,6 +26,7 @@ void Frame::Step(float seconds) {
   // Again, so that a screen which appeared in this frame is not drawn before it has filled itself in.
   Scene::RunStarts();
   Scene::RunDestroys();
+  LoadedStores::EndFrame();
   AutoLayout::RefreshAll();
   StoredSettings::FlushNewChanges();
 }

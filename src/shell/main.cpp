@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr auto kWindowIcon = "CommonAssets/Sprite/Icon/Window.png";
 constexpr int kUsageError = 2;
 constexpr auto kUsage = R"(Usage: bingo [OPTION]...
 Plays Tallowmere Bingo.

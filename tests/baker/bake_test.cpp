@@ -22,7 +22,7 @@ TEST_F(Baking, RedoesOnlyWhatIsStale) {
   Write("Pages/terms.html", "terms");
   Write("Pages/help.html", "help");
   Bake();
-  const auto redPage = Files::Read(Baked("Kit/sprites.0.png"));
+  const auto redPage = Files::Read(Baked("Kit/sprites.0.page"));
   const auto redBundle = Files::Read(Baked("kit.bundle"));
   const fs::file_time_type longAgo = fs::last_write_time(Baked("pages.bundle")) - std::chrono::hours(1);
   for (const char* file : {"Pages/terms.html", "pages.bundle"}) fs::last_write_time(Baked(file), longAgo);
@@ -30,7 +30,7 @@ TEST_F(Baking, RedoesOnlyWhatIsStale) {
   Write("Art/shapes.svg", SquarePiece("blue"));
   fs::remove(Baked("Pages/help.html"));
   Bake();
-  EXPECT_NE(Files::Read(Baked("Kit/sprites.0.png")), redPage);
+  EXPECT_NE(Files::Read(Baked("Kit/sprites.0.page")), redPage);
   EXPECT_NE(Files::Read(Baked("kit.bundle")), redBundle);
   EXPECT_EQ(Files::Read(Baked("Pages/help.html")), "help");
   for (const char* file : {"Pages/terms.html", "pages.bundle"}) EXPECT_EQ(fs::last_write_time(Baked(file)), longAgo);

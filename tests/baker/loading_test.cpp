@@ -50,9 +50,9 @@ TEST_F(AssetLoading, KeepsAnAssetOnceAndFreesItWithItsLastUser) {
   Assets::FreeUnused();
   EXPECT_EQ(Assets::Load<Sprite>("Atlas/Items/Coin")->texture, page.lock());
   shop->Destroy();
-  StepFrames();
   Assets::FreeUnused();
-  EXPECT_TRUE(page.expired());
+  StepFrames();
+  EXPECT_TRUE(page.expired()) << "though the node held it until the end of the frame";
   EXPECT_THAT(Assets::ListLayouts("UI"), ElementsAre("UI/Shop"));
 }
 

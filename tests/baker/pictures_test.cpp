@@ -3,6 +3,7 @@
 #include "baker/baker_test.h"
 #include "platform/assets/assets.h"
 #include "platform/device/files.h"
+#include "platform/render/row_reader.h"
 #include "platform/render/sprite.h"
 
 namespace {
@@ -20,7 +21,9 @@ class PictureBaking : public BakerTest {
   Pixel PixelOf(const std::string& address, int x, int y) const {
     const SpriteRef sprite = Assets::Load<Sprite>(address);
     if (!sprite) return {};
-    const Bitmap page = Bitmap::Decode(Files::Read(Baked(sprite->texture->Name())).value()).value();
+    const std::string bytes = Files::Read(Baked(sprite->texture->Name())).value();
+    Bitmap page(sprite->texture->Size());
+    EXPECT_TRUE(RowReader::Of(bytes)->Read(page));
     return page.At(static_cast<int>(sprite->pixels.min.x) + x, static_cast<int>(sprite->pixels.min.y) + y);
   }
 };
@@ -28,7 +31,7 @@ class PictureBaking : public BakerTest {
 TEST_F(PictureBaking, SpritesOfAFolderShareAPaddedAtlas) {
   Write("Kit/any.svg", R"(<sheet size="10">
     <sprite name="Panel" size="20 10" border="1 2 3 4"><rect width="$width" height="$height" fill="#f00"/></sprite>
-    <sprite name="Half"><rect width="5" height="10" fill="#00f"/></sprite>
+    <sprite name="Half"><rect width="10" height="10" fill="#00f" opacity="0.2"/></sprite>
     <sprite name="Water" format="texture" scale="1"/>
     <sprite name="Sky" format="jpeg"/>
   </sheet>)");
@@ -47,12 +50,27 @@ TEST_F(PictureBaking, SpritesOfAFolderShareAPaddedAtlas) {
   EXPECT_EQ(PixelOf("Kit/Single", 0, 0), kGreen);
   EXPECT_EQ(PixelOf("Kit/Panel", -4, -4), kRed);
   EXPECT_EQ(PixelOf("Kit/Panel", 43, 23), kRed);
-  EXPECT_EQ(PixelOf("Kit/Half", 12, 5), (Pixel{0, 0, 255, 0})) << "colour bleeds into what is invisible";
+  EXPECT_EQ(PixelOf("Kit/Half", 12, 5), (Pixel{0, 0, 51, 51})) << "pages are premultiplied";
 
   EXPECT_EQ(Assets::Load<Texture>("Kit/Water")->Size(), (PixelSize{10, 10}));
   EXPECT_TRUE(Assets::Load<Texture>("Kit/Sky")->IsOpaque());
   EXPECT_EQ(Assets::Load<Texture>("Kit/Panel"), nullptr);
   EXPECT_THAT(TakeFailures(), ElementsAre(HasSubstr("Kit/Panel")));
+}
+
+TEST_F(PictureBaking, AFileThatIsCutShortIsReportedAsDamaged) {
+  Write("Kit/a.svg",
+        R"(<sheet size="40" icon="frog"><sprite name="Page" format="page"/><sprite name="Sky" format="jpeg"/>
+    <sprite name="Water" format="texture"/></sheet>)");
+  Bake();
+
+  for (const char* file : {"Kit/Page.page", "Kit/Sky.jpg", "Kit/Water.png"}) {
+    const std::string bytes = Files::Read(Baked(file)).value();
+    const std::string start = bytes.substr(0, 40);
+    Bitmap whole(RowReader::PeekSize(bytes).value());
+    EXPECT_TRUE(RowReader::Of(bytes)->Read(whole)) << file;
+    EXPECT_FALSE(RowReader::Of(start)->Read(whole)) << file;
+  }
 }
 
 TEST_F(PictureBaking, AFullPageOverflowsWithoutOverlap) {

@@ -116,7 +116,8 @@ void Driver::RunFrame() {
   }
   LetRequestsProgress();
   WallClock::Advance(kFrameSpan);
-  Frame::Step(kFrameSeconds);
+  const auto step = [] { Frame::Step(kFrameSeconds); };
+  frameWrapper_ ? frameWrapper_(step) : step();
   if (Application::IsQuitRequested()) Quit();
 }
 

@@ -59,6 +59,9 @@ class Driver : public Tracked {
   void WaitUntil(std::string_view what, const std::function<bool()>& isMet, double seconds = kDefaultWaitSeconds);
   /// Moves the wall clock without running a frame.
   void AdvanceClock(double seconds);
+  /// From now on each frame is a call of `wrapper`, which runs its `step` once and may time it or draw after it.
+  using FrameWrapper = std::function<void(const std::function<void()>& step)>;
+  void WrapFrames(FrameWrapper wrapper) { frameWrapper_ = std::move(wrapper); }
 
   // Input. Each runs the frames that the game needs to take it in.
 
@@ -113,6 +116,7 @@ class Driver : public Tracked {
   Window window_;
   std::optional<FolderLock> lock_;
   bool hasQuit_ = false;
+  FrameWrapper frameWrapper_;
 
   /// Focus changes still to come, one for each frame.
   std::deque<bool> dueFocus_;

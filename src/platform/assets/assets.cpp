@@ -55,9 +55,7 @@ std::vector<std::string> ListLayouts(std::string_view folder) {
   return {addresses.begin(), addresses.end()};
 }
 
-void FreeUnused() {
-  for (const auto& store : LoadedStores::I().All()) store->FreeUnused();
-}
+void FreeUnused() { LoadedStores::I().FreeUnused(); }
 
 void AddFolder(const std::filesystem::path& folder) { LoadedStores::I().AddFolder(folder); }
 

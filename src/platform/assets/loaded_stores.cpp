@@ -4,6 +4,13 @@
 #include "platform/assets/baked_format.h"
 #include "platform/device/folders.h"
 
+namespace {
+/// Apart from the stores, so that a run which loads nothing never lists the shipped files.
+struct Freeing {
+  bool isDue = false;
+};
+}  // namespace
+
 LoadedStores& LoadedStores::I() { return RunState<LoadedStores>(); }
 
 LoadedStores::LoadedStores() { AddFolder(::Folders::Shipped()); }
@@ -29,6 +36,17 @@ AssetStores LoadedStores::All() const {
   AssetStores stores = Bundles();
   stores.insert(stores.end(), folders_.begin(), folders_.end());
   return stores;
+}
+
+void LoadedStores::FreeUnused() {
+  for (const auto& store : All()) store->FreeUnused();
+  RunState<Freeing>().isDue = true;
+}
+
+void LoadedStores::EndFrame() {
+  bool& isDue = RunState<Freeing>().isDue;
+  if (isDue) I().FreeUnused();
+  isDue = false;
 }
 
 std::vector<std::string> LayoutFilesIn(const AssetStore& store, std::string_view folder) {

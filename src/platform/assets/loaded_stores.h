@@ -23,6 +23,11 @@ class LoadedStores {
   /// The bundles, then the folders.
   AssetStores All() const;
 
+  /// Drops the assets that only a store holds.
+  void FreeUnused();
+  /// Nodes hold their assets until the end of the frame that destroys them, so FreeUnused() is repeated then.
+  static void EndFrame();
+
  private:
   AssetStores folders_;
   std::vector<std::weak_ptr<AssetStore>> bundles_;

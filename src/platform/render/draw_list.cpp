@@ -23,15 +23,51 @@ bool IsShownSmall(const Mesh& mesh, std::span<const Vec2> positions, const Textu
   return texels > pixels * kMostTexelsPerPixel * kMostTexelsPerPixel;
 }
 
-/// Light without alpha is added by the same blend function that covers, so both kinds can share a batch.
-Pixel Premultiplied(const Color& color, float alpha, Blend blend) {
-  const float a = color.a * alpha;
-  return Pixel::From({color.r * a, color.g * a, color.b * a, blend == Blend::Additive ? 0 : a});
-}
+/// Packs the vertices of one mesh. Neighbours nearly always share their colours, which are then converted once.
+class VertexPacker {
+ public:
+  VertexPacker(Blend blend, float alpha) : blend_(blend), alpha_(alpha) {}
 
-DrawList::PackedVertex Pack(const Vertex& vertex, Vec2 position, Blend blend, float alpha) {
-  const Pixel detailColor = vertex.detailColor.a > 0 ? Premultiplied(vertex.detailColor, 1, blend) : Pixel{};
-  return {position, vertex.uv, Premultiplied(vertex.color, alpha, blend), vertex.detail, detailColor};
+  void Pack(const Vertex& vertex, Vec2 position, DrawList::PackedVertex& packed) {
+    packed.position = position;
+    packed.uv = vertex.uv;
+    packed.color = Convert(vertex.color, alpha_, lastColor_);
+    packed.detail = vertex.detail;
+    packed.detailColor = Convert(vertex.detailColor, 1, lastDetailColor_);
+  }
+
+ private:
+  struct Conversion {
+    Color from = kClear;
+    Pixel to;
+  };
+
+  /// Light without alpha is added by the same blend function that covers, so both kinds can share a batch.
+  Pixel Convert(const Color& color, float alpha, Conversion& last) const {
+    if (color != last.from) {
+      const float a = color.a * alpha;
+      last = {color, Pixel::From({color.r * a, color.g * a, color.b * a, blend_ == Blend::Additive ? 0 : a})};
+    }
+    return last.to;
+  }
+
+  Blend blend_;
+  float alpha_;
+  Conversion lastColor_;
+  Conversion lastDetailColor_;
+};
+
+/// Empty when a point is not finite.
+Rect BoundsOf(std::span<const Vec2> points) {
+  float left = INFINITY, bottom = INFINITY, right = -INFINITY, top = -INFINITY, sum = 0;
+  for (const Vec2& point : points) {
+    left = std::min(left, point.x);
+    right = std::max(right, point.x);
+    bottom = std::min(bottom, point.y);
+    top = std::max(top, point.y);
+    sum += point.x + point.y;
+  }
+  return std::isfinite(sum) ? Rect{{left, bottom}, {right, top}} : Rect{};
 }
 
 bool Overlap(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); }
@@ -58,15 +94,11 @@ void DrawList::ForEachTile(const Rect& bounds, const auto& visit) {
 void DrawList::Add(const Mesh& mesh, const Affine& toPixels, Paint paint, float alpha, const Rect& clip) {
   if (mesh.indices.empty()) return;
 
-  positions_.clear();
-  Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
-  for (const Vertex& vertex : mesh.vertices) {
-    const Vec2 position = positions_.emplace_back(toPixels.Apply(vertex.position));
-    if (!std::isfinite(position.x + position.y)) return;
-    bounds = {glm::min(bounds.min, position), glm::max(bounds.max, position)};
-  }
+  positions_.resize(mesh.vertices.size());
+  std::ranges::transform(mesh.vertices, positions_.begin(),
+                         [toPixels](const Vertex& vertex) { return toPixels.Apply(vertex.position); });
   const Rect target{{}, targetSize_.ToVec2()};
-  const Rect onTarget = bounds.Intersection(target);
+  const Rect onTarget = BoundsOf(positions_).Intersection(target);
   const Rect visible = onTarget.Intersection(clip);
   if (visible.IsEmpty()) return;
 
@@ -79,10 +111,12 @@ void DrawList::Add(const Mesh& mesh, const Affine& toPixels, Paint paint, float 
 
   if (visible != onTarget) return AddClipped(mesh, clip, blend, alpha, batch);
   const auto first = static_cast<std::uint32_t>(vertices_.size());
+  VertexPacker packer(blend, alpha);
   for (std::size_t i = 0; i < positions_.size(); ++i) {
-    vertices_.push_back(Pack(mesh.vertices[i], positions_[i], blend, alpha));
+    packer.Pack(mesh.vertices[i], positions_[i], vertices_.emplace_back());
   }
-  for (const std::uint32_t index : mesh.indices) batch.indices.push_back(first + index);
+  const auto added = batch.indices.insert(batch.indices.end(), mesh.indices.begin(), mesh.indices.end());
+  std::for_each(added, batch.indices.end(), [first](std::uint32_t& index) { index += first; });
 }
 
 DrawList::Batch& DrawList::PlaceInBatch(const Paint& paint, bool small, const Rect& bounds) {
@@ -106,6 +140,7 @@ DrawList::Batch& DrawList::PlaceInBatch(const Paint& paint, bool small, const Re
 }
 
 void DrawList::AddClipped(const Mesh& mesh, const Rect& clip, Blend blend, float alpha, Batch& batch) {
+  VertexPacker packer(blend, alpha);
   std::vector<Vertex> polygon;
   for (std::size_t triangle = 0; triangle + 2 < mesh.indices.size(); triangle += 3) {
     polygon.clear();
@@ -115,7 +150,7 @@ void DrawList::AddClipped(const Mesh& mesh, const Rect& clip, Blend blend, float
     ClipPolygon(polygon, clip);
 
     const auto first = static_cast<std::uint32_t>(vertices_.size());
-    for (const Vertex& corner : polygon) vertices_.push_back(Pack(corner, corner.position, blend, alpha));
+    for (const Vertex& corner : polygon) packer.Pack(corner, corner.position, vertices_.emplace_back());
     for (std::uint32_t corner = 2; corner < polygon.size(); ++corner) {
       batch.indices.insert(batch.indices.end(), {first, first + corner - 1, first + corner});
     }

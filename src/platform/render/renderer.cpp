@@ -92,10 +92,6 @@ Renderer::Renderer() : device_(std::make_unique<Device>()) {}
 Renderer::~Renderer() = default;
 
 void Renderer::Draw(const DrawList& list, const Pass& pass) {
-  for (const DrawList::Batch& batch : list.Batches()) {
-    if (batch.paint.texture) batch.paint.texture->Storage().Prepare();
-  }
-
   if (pass.target) {
     pass.target->Bind();
   } else {

@@ -21,7 +21,8 @@ Handle<Node> LoadCopy(const std::string& folder, const std::string& name) {
 
 }  // namespace
 
-SpriteRef LoadLevelName(int levelName) { return LoadFromAtlas("LevelName", std::to_string(levelName)); }
+// Not through the cache of atlas sprites, which would end up holding all thirty pages.
+SpriteRef LoadLevelName(int levelName) { return LoadSprite(AtlasPath, "LevelName/" + std::to_string(levelName)); }
 
 SpriteRef LoadLevelMapIcon(int level) { return LoadSprite(LevelMapLevelIcon, std::to_string(level)); }
 

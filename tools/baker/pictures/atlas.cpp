@@ -12,8 +12,9 @@ namespace baker {
 namespace {
 
 /// Raise it after changing how pages are put together or encoded, so that cached ones are not used.
-constexpr int kRevision = 1;
+constexpr int kRevision = 2;
 constexpr int kPageSide = 2048;
+constexpr int kWidthStep = 16;
 /// In pixels. Cells also start on multiples of it, so that neighbours stay apart at a quarter of the size.
 constexpr int kPadding = 4;
 
@@ -40,38 +41,64 @@ bool SharesPage(const Picture& picture) {
 }
 
 Page OwnPage(const Picture& picture) {
-  const bool isJpeg = picture.format == PictureFormat::Jpeg;
-  return {picture.name + (isJpeg ? ".jpg" : ".png"),
-          isJpeg ? PictureFormat::Jpeg : PictureFormat::Texture,
-          picture.pixelWidth,
-          picture.pixelHeight,
-          {{&picture}}};
+  const std::string_view extension = picture.format == PictureFormat::Jpeg      ? ".jpg"
+                                     : picture.format == PictureFormat::Texture ? ".png"
+                                                                                : BakedFormat::kPageExtension;
+  const PictureFormat format = picture.format == PictureFormat::Atlas ? PictureFormat::Page : picture.format;
+  return {picture.name + std::string(extension), format, picture.pixelWidth, picture.pixelHeight, {{&picture}}};
 }
 
-/// Puts each picture, tallest first, on the first shelf that has room for it.
-std::vector<Page> PackShelves(std::vector<const Picture*> pictures) {
-  struct Shelf {
-    std::size_t page;
-    int top;
-    int filled = 0;
-  };
-  std::vector<Page> pages;
-  std::vector<Shelf> shelves;
-  std::ranges::stable_sort(pictures, std::greater(), &Picture::pixelHeight);
+/// Fills a page of that width from the top, with each picture as high up as it goes, and takes those that fit out of
+/// `pictures`.
+Page FillPage(std::vector<const Picture*>& pictures, int pageWidth) {
+  Page page;
+  // How far down each strip of the page is filled.
+  std::vector<int> skyline(pageWidth / kPadding);
+  std::vector<const Picture*> rest;
   for (const Picture* picture : pictures) {
-    const int width = CellSide(picture->pixelWidth);
-    const int height = CellSide(picture->pixelHeight);
-    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& s) { return s.filled + width <= kPageSide; });
-    if (shelf == shelves.end()) {
-      auto page = std::ranges::find_if(pages, [&](const Page& p) { return p.height + height <= kPageSide; });
-      if (page == pages.end()) page = pages.insert(page, {.file = fmt::format("sprites.{}.png", pages.size())});
-      shelf = shelves.insert(shelf, {static_cast<std::size_t>(page - pages.begin()), page->height});
-      page->height += height;
+    const int strips = CellSide(picture->pixelWidth) / kPadding;
+    int top = kPageSide;
+    auto best = skyline.begin();
+    for (auto first = skyline.begin(); skyline.end() - first >= strips; ++first) {
+      if (first != skyline.begin() && first[-1] == *first) continue;
+      if (const int filled = *std::max_element(first, first + strips); filled < top) {
+        top = filled;
+        best = first;
+      }
     }
-    Page& page = pages[shelf->page];
-    page.placements.push_back({picture, shelf->filled + kPadding, shelf->top + kPadding});
-    shelf->filled += width;
-    page.width = std::max(page.width, shelf->filled);
+    const int bottom = top + CellSide(picture->pixelHeight);
+    if (bottom > kPageSide) {
+      rest.push_back(picture);
+      continue;
+    }
+    const int left = static_cast<int>(best - skyline.begin()) * kPadding;
+    std::fill_n(best, strips, bottom);
+    page.placements.push_back({picture, left + kPadding, top + kPadding});
+    page.width = std::max(page.width, left + strips * kPadding);
+    page.height = std::max(page.height, bottom);
+  }
+  pictures = std::move(rest);
+  return page;
+}
+
+/// Takes one page's worth out of `pictures`. When that is all of them, it is at the width that wastes least memory.
+Page TakePage(std::vector<const Picture*>& pictures) {
+  const std::vector<const Picture*> all = pictures;
+  Page best = FillPage(pictures, kPageSide);
+  for (int width = kPageSide - kWidthStep; pictures.empty() && width > 0; width -= kWidthStep) {
+    std::vector<const Picture*> rest = all;
+    Page page = FillPage(rest, width);
+    if (rest.empty() && page.width * page.height < best.width * best.height) best = std::move(page);
+  }
+  return best;
+}
+
+std::vector<Page> Pack(std::vector<const Picture*> pictures) {
+  std::ranges::stable_sort(pictures, std::greater(), &Picture::pixelHeight);
+  std::vector<Page> pages;
+  while (!pictures.empty()) {
+    const std::string file = fmt::format("sprites.{}{}", pages.size(), BakedFormat::kPageExtension);
+    pages.emplace_back(TakePage(pictures)).file = file;
   }
   return pages;
 }
@@ -81,7 +108,7 @@ std::vector<Page> LayOut(const std::vector<Picture>& pictures) {
   for (const Picture& picture : pictures) {
     if (SharesPage(picture)) sharing.push_back(&picture);
   }
-  std::vector<Page> pages = PackShelves(std::move(sharing));
+  std::vector<Page> pages = Pack(std::move(sharing));
   for (const Picture& picture : pictures) {
     if (!SharesPage(picture)) pages.push_back(OwnPage(picture));
   }
@@ -103,11 +130,10 @@ std::string Compose(const Page& page, const Painter& painter) {
   Raster raster(page.width, page.height);
   ParallelFor(page.placements.size(), [&](std::size_t index) {
     const auto& [picture, left, top] = page.placements[index];
-    Raster sprite = Raster::FromPng(painter.Paint(*picture));
-    sprite.Bleed(kPadding);
+    const Raster sprite = Raster::FromPng(painter.Paint(*picture));
     raster.PasteExtruded(sprite, left, top, page.format == PictureFormat::Atlas ? kPadding : 0);
   });
-  return raster.ToPng();
+  return page.format == PictureFormat::Texture ? raster.ToPng() : raster.ToPage();
 }
 
 std::string IndexOf(const Page& page) {

@@ -42,9 +42,10 @@ Insets ToBorder(const std::string& text, Vec2 size) {
 
 PictureFormat ToFormat(const std::string& text) {
   if (text == "atlas") return PictureFormat::Atlas;
+  if (text == "page") return PictureFormat::Page;
   if (text == "texture") return PictureFormat::Texture;
   if (text == "jpeg") return PictureFormat::Jpeg;
-  throw std::runtime_error("format must be \"atlas\", \"texture\" or \"jpeg\"");
+  throw std::runtime_error("format must be \"atlas\", \"page\", \"texture\" or \"jpeg\"");
 }
 
 int ToPixels(float units, double pixelsPerUnit) {

@@ -11,6 +11,7 @@ namespace baker {
 
 enum class PictureFormat {
   Atlas,    ///< Shares a page with the others of its folder.
+  Page,     ///< A page of its own, so that it is loaded without the others.
   Texture,  ///< A PNG of its own, which can wrap round.
   Jpeg,     ///< Opaque, and a file of its own.
 };

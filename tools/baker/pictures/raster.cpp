@@ -4,16 +4,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
-#include <utility>
 
 #include <jpeglib.h>
 #include <png.h>
+#include <zstd.h>
+
+#include "platform/assets/baked_format.h"
 
 namespace baker {
 namespace {
 constexpr int kAlpha = 3;
 constexpr int kJpegChannels = 3;
 constexpr int kJpegQuality = 90;
+constexpr int kPageCompression = 3;
 }  // namespace
 
 Raster Raster::FromPng(std::string_view bytes) {
@@ -76,24 +79,18 @@ std::string Raster::ToJpeg() const {
   return bytes;
 }
 
-void Raster::Bleed(int reach) {
-  std::vector<bool> isColored(pixels_.size());
-  std::vector<int> front;
-  for (int index = 0; index < std::ssize(pixels_); ++index) {
-    isColored[index] = pixels_[index][kAlpha] > 0;
-    if (isColored[index]) front.push_back(index);
+std::string Raster::ToPage() const {
+  std::vector<Pixel> premultiplied = pixels_;
+  for (Pixel& pixel : premultiplied) {
+    for (int channel = 0; channel < kAlpha; ++channel) pixel[channel] = (pixel[channel] * pixel[kAlpha] + 127) / 255;
   }
-  for (int step = 0; step < reach; ++step) {
-    for (const int from : std::exchange(front, {})) {
-      const int x = from % width_;
-      for (const int to : {x > 0 ? from - 1 : from, x + 1 < width_ ? from + 1 : from, from - width_, from + width_}) {
-        if (to < 0 || to >= std::ssize(pixels_) || isColored[to]) continue;
-        std::copy_n(pixels_[from].begin(), kAlpha, pixels_[to].begin());
-        isColored[to] = true;
-        front.push_back(to);
-      }
-    }
-  }
+  const std::size_t rawSize = premultiplied.size() * sizeof(Pixel);
+  std::string packed(ZSTD_compressBound(rawSize), '\0');
+  const std::size_t size = ZSTD_compress(packed.data(), packed.size(), premultiplied.data(), rawSize, kPageCompression);
+  if (ZSTD_isError(size)) throw std::runtime_error(ZSTD_getErrorName(size));
+
+  const BakedFormat::PageHeader header{.width = width_, .height = height_};
+  return std::string(reinterpret_cast<const char*>(&header), sizeof header).append(packed, 0, size);
 }
 
 void Raster::PasteExtruded(const Raster& source, int left, int top, int padding) {

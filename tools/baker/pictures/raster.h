@@ -20,12 +20,11 @@ class Raster {
   std::string ToPng() const;
   /// As it looks over black.
   std::string ToJpeg() const;
+  /// See BakedFormat::PageHeader.
+  std::string ToPage() const;
 
   Pixel& At(int x, int y) { return pixels_[y * width_ + x]; }
   const Pixel& At(int x, int y) const { return pixels_[y * width_ + x]; }
-
-  /// Gives invisible pixels up to `reach` away from visible ones their colour, so that filtering leaves no dark fringe.
-  void Bleed(int reach);
 
   /// Copies `source` to (left, top) and repeats its edge pixels for `padding` all round.
   void PasteExtruded(const Raster& source, int left, int top, int padding);

@@ -1,9 +1,13 @@
 #include "platform/render/gl/texture_storage.h"
 
+#include <utility>
+
 namespace {
 /// Halvings. With more, neighbours in an atlas would bleed into each other.
 constexpr int kReducedCopies = 2;
 }  // namespace
+
+void TextureStorage::AllowReducedCopies() { glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kReducedCopies); }
 
 void TextureStorage::Bind(bool small) {
   const bool isNew = !object_.Exists();
@@ -12,14 +16,15 @@ void TextureStorage::Bind(bool small) {
   if (isNew) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kReducedCopies);
     hasReducedCopies_ = false;
     Create();
   }
   Refresh();
 
   if (!small) return;
-  if (!hasReducedCopies_) glGenerateMipmap(GL_TEXTURE_2D);
-  hasReducedCopies_ = true;
+  if (!std::exchange(hasReducedCopies_, true)) {
+    AllowReducedCopies();
+    glGenerateMipmap(GL_TEXTURE_2D);
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }

@@ -9,8 +9,6 @@ class TextureStorage {
  public:
   virtual ~TextureStorage() = default;
 
-  /// The texture is about to be bound, so slow work on its pixels can begin.
-  virtual void Prepare() {}
   /// Binds the texture to the active unit, with its pixels up to date. `small` samples it through reduced copies,
   /// which are made the first time that they are needed.
   void Bind(bool small = false);
@@ -26,6 +24,8 @@ class TextureStorage {
   virtual void Create() = 0;
   /// Brings the bound texture up to date.
   virtual void Refresh() {}
+  /// Before the bound texture gets its size, this sets a third more memory aside; later, it may move the texture.
+  static void AllowReducedCopies();
 
  private:
   gl::Object object_{glGenTextures, glDeleteTextures};

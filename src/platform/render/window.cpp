@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include "platform/render/gl/context.h"
 #include "platform/render/gl/sdl_surface.h"
@@ -38,6 +39,15 @@ void StartVideo(bool offscreen) {
   }
 }
 
+/// Has the memory of a texture go back to the system with it. Left alone, the C library moves blocks of that size into
+/// the heap, where they leave holes.
+void KeepTexturesOutOfTheHeap() {
+#ifdef M_MMAP_THRESHOLD
+  constexpr int kSmallestTextureBytes = 400'000;
+  mallopt(M_MMAP_THRESHOLD, kSmallestTextureBytes);
+#endif
+}
+
 void AskForGles() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGlesVersion);
@@ -71,6 +81,7 @@ PixelSize DrawableSize(SDL_Window* window) {
 }  // namespace
 
 Window::Window(const WindowOptions& options) {
+  KeepTexturesOutOfTheHeap();
   StartVideo(options.offscreen);
   AskForGles();
   if (options.offscreen) KeepRasteriserLoaded();

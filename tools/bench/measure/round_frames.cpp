@@ -109,10 +109,11 @@ void MeasureRoundFrames() {
 
   const RoomFigures busiest = std::ranges::max(rooms, {}, &RoomFigures::meanWork);
   const RoomFigures slowest = std::ranges::max(rooms, {}, &RoomFigures::slowWork);
+  const RoomFigures usualCalls = std::ranges::max(rooms, {}, &RoomFigures::usualDrawCalls);
   const RoomFigures mostCalls = std::ranges::max(rooms, {}, &RoomFigures::mostDrawCalls);
   Report("work-mean", busiest.meanWork, fmt::format("level {}; processor time", busiest.level));
   Report("work-slow", slowest.slowWork, fmt::format("level {}; processor time", slowest.level));
-  Report("draw-calls", mostCalls.mostDrawCalls,
-         fmt::format("level {}, at its worst; usually {}", mostCalls.level, mostCalls.usualDrawCalls));
+  Report("calls-usual", usualCalls.usualDrawCalls, fmt::format("level {}; median of the round", usualCalls.level));
+  Report("calls-most", mostCalls.mostDrawCalls, fmt::format("level {}", mostCalls.level));
   MeasureDrawing(player, renderer, busiest.level);
 }

@@ -2,15 +2,20 @@
 
 #include <ranges>
 
+#include "platform/render/screen.h"
 #include "platform/ui/controls/button.h"
+#include "platform/ui/graphics/camera.h"
 #include "platform/ui/graphics/draw_order.h"
 #include "platform/ui/input/event_system.h"
+#include "platform/ui/input/hit_test.h"
 
 namespace {
 
 bool IsWithinReach(const Node& node) {
-  const Handle<Graphic> hit = DrawOrder::HitTest(node.WorldPosition());
-  return hit && hit->OwnerNode().IsWithin(node);
+  const Vec2 point = MainView::WorldToScreen(node.WorldPosition());
+  if (!Rect{{}, Screen::Size().ToVec2()}.Contains(point)) return false;
+  const Handle<Node> hit = NodeAt(point);
+  return hit && hit->IsWithin(node);
 }
 
 }  // namespace

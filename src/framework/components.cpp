@@ -4,7 +4,6 @@
 #include "framework/geometry/space_area.h"
 #include "framework/screens/screen_adaptation.h"
 #include "framework/tutorial/tutorial.h"
-#include "framework/widgets/back_key_button.h"
 #include "framework/widgets/collision_listeners.h"
 #include "framework/widgets/drag_listener.h"
 #include "framework/widgets/highlight_mask.h"
@@ -17,7 +16,6 @@
 #include "platform/layout/component_table.h"
 
 void AddFrameworkComponents(ComponentTable& table) {
-  table.Add<BackKeyButton>("BackKeyButton");
   table.Add<CameraViewAdjust>("CameraViewAdjust");
   table.Add<ColiderListener>("ColiderListener");
   table.Add<ColiderListener2D>("ColiderListener2D");

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/helpers/fun_helper.h"
-#include "framework/widgets/back_key_button.h"
 #include "platform/scene/frame_time.h"
 #include "platform/ui/input/input.h"
 
@@ -41,7 +40,6 @@ void PlayerInputManager::UpdateWatch(WaitItem& item, bool hasInput) {
 void PlayerInputManager::UpdateBackKey() {
   const double sinceLastPress = FrameTime::Now() - lastPressEscape_;
   if (Input::WasKeyReleased(Key::Back)) {
-    if (BackKeyButton::ClickFrontmost()) return;
     const bool isDouble = isWaitEscape_ && sinceLastPress < doublePressInterval;
     isWaitEscape_ = !isDouble;
     lastPressEscape_ = FrameTime::Now();

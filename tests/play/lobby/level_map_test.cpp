@@ -108,13 +108,14 @@ TEST_F(LevelMapTest, AsksForARatingFromLevelThreeAfterThreeDaysUntilAnswered) {
   EXPECT_FALSE(Game().Has("RateGameUI"));
 }
 
-TEST_F(LevelMapTest, TheBackKeyOffersToQuitOnTheBareMapOnly) {
+TEST_F(LevelMapTest, TheBackKeyOffersToQuitOnTheMapOnly) {
   Driver& game = StartAtMap();
   OpenBet();
   game.PressKey(Key::Back);
   game.Step(kSettleSeconds);
-  EXPECT_FALSE(game.Has("BetSelectUI") || game.Has("QuitUI"));
+  EXPECT_FALSE(game.Has("QuitUI"));
 
+  CloseBet();
   game.PressKey(Key::Back);
   Arrive("QuitUI");
   game.Tap("QuitUI/**/Yes");

@@ -80,6 +80,12 @@ PixelSize DrawableSize(SDL_Window* window) {
 }
 }  // namespace
 
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer guesses where a loaded library keeps its thread-local data. For the rasteriser it now and then guesses
+// wrong, and its search for leaks crashes. The data is searched all the same, as memory that the loader allocated.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+#endif
+
 Window::Window(const WindowOptions& options) {
   KeepTexturesOutOfTheHeap();
   StartVideo(options.offscreen);

@@ -21,6 +21,8 @@ constexpr int kBufferSamples = 1024;
 constexpr int kForever = -1;
 /// A longer clip is decoded as it plays: decoding it whole would stall a frame and take megabytes.
 constexpr float kLongClipSeconds = 8;
+/// Some twenty seconds of sound. The calls of a few rounds alone would come to many times that.
+constexpr std::size_t kMostDecodedBytes = 3 << 20;
 
 using ClipRef = std::shared_ptr<const AudioClip>;
 
@@ -32,7 +34,7 @@ SDL_RWops* OpenBytes(const AudioClip& clip) {
 
 /// The open device. Its voices share it, so that it closes after the last of them in whatever order a run ends.
 struct Mixer {
-  using Samples = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
+  using Samples = std::shared_ptr<Mix_Chunk>;
 
   ~Mixer() {
     decoded.clear();
@@ -42,13 +44,22 @@ struct Mixer {
   }
 
   /// Null for a clip that cannot be decoded.
-  Mix_Chunk* Decode(const ClipRef& clip) {
-    if (const auto found = decoded.find(clip); found != decoded.end()) return found->second.get();
-    std::erase_if(decoded, [](const auto& entry) { return entry.first.expired(); });
+  Samples Decode(const ClipRef& clip) {
+    if (const auto found = decoded.find(clip); found != decoded.end()) return found->second;
+    MakeRoom();
 
     Samples samples(Mix_LoadWAV_RW(OpenBytes(*clip), /*freesrc=*/1), Mix_FreeChunk);
     if (!samples) Log::Error(fmt::format("The sound {} cannot be decoded: {}", clip->Address(), Mix_GetError()));
-    return decoded.emplace(clip, std::move(samples)).first->second.get();
+    return decoded.emplace(clip, std::move(samples)).first->second;
+  }
+
+  /// Forgets the clips that have gone and, when too much is decoded, all that no voice is playing.
+  void MakeRoom() {
+    std::erase_if(decoded, [](const auto& entry) { return entry.first.expired(); });
+    std::size_t bytes = 0;
+    for (const auto& [clip, samples] : decoded) bytes += samples ? samples->alen : 0;
+    if (bytes <= kMostDecodedBytes) return;
+    std::erase_if(decoded, [](const auto& entry) { return entry.second && entry.second.use_count() == 1; });
   }
 
   int ClaimChannel() {
@@ -67,10 +78,10 @@ struct Mixer {
 
 class DecodedVoice : public Voice {
  public:
-  DecodedVoice(std::shared_ptr<Mixer> mixer, ClipRef clip, Mix_Chunk& samples, bool loop, float volume)
-      : mixer_(std::move(mixer)), clip_(std::move(clip)), channel_(mixer_->ClaimChannel()) {
+  DecodedVoice(std::shared_ptr<Mixer> mixer, Mixer::Samples samples, bool loop, float volume)
+      : mixer_(std::move(mixer)), samples_(std::move(samples)), channel_(mixer_->ClaimChannel()) {
     DecodedVoice::SetVolume(volume);
-    Mix_PlayChannel(channel_, &samples, loop ? kForever : 0);
+    Mix_PlayChannel(channel_, samples_.get(), loop ? kForever : 0);
   }
 
   ~DecodedVoice() override {
@@ -83,7 +94,7 @@ class DecodedVoice : public Voice {
 
  private:
   std::shared_ptr<Mixer> mixer_;
-  ClipRef clip_;  // Keeps the decoded samples in the mixer.
+  Mixer::Samples samples_;
   int channel_;
 };
 
@@ -149,8 +160,8 @@ std::unique_ptr<Voice> SoundDevice::Start(const ClipRef& clip, bool loop, float 
       return std::make_unique<StreamedVoice>(mixer, clip, stream, loop, volume);
     }
   }
-  Mix_Chunk* const samples = mixer->Decode(clip);
-  return samples ? std::make_unique<DecodedVoice>(mixer, clip, *samples, loop, volume) : nullptr;
+  const Mixer::Samples samples = mixer->Decode(clip);
+  return samples ? std::make_unique<DecodedVoice>(mixer, samples, loop, volume) : nullptr;
 }
 
 void SoundDevice::LetFinish(std::unique_ptr<Voice> voice) {

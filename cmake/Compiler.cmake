@@ -20,11 +20,12 @@ if(BINGO_SANITIZE)
   add_link_options(-fsanitize=${BINGO_SANITIZE})
 endif()
 
-# Paths are hashed relative to the checkout, so that separate checkouts share one cache.
+# Paths are hashed relative to the checkout, so that separate checkouts share one cache. The inode cache spares
+# hashing the precompiled header anew for every file, which would take as long as many of them take to compile.
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER
-      env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+      env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 

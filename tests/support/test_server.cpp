@@ -106,4 +106,4 @@ std::vector<TestServer::Request> TestServer::Requests() const {
 }
 
 // Port 1 is reserved, so no other test can be listening there.
-std::string TestServer::RefusingUrl() { return std::string("http://") + kLoopback + ":1"; }
+std::string TestServer::RefusingUrl() { return std::string("http://").append(kLoopback).append(":1"); }

@@ -5,6 +5,8 @@ set -euo pipefail
 bingo=$1
 work=$(mktemp -d)
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+# The D-Bus and X11 graphics libraries keep a few blocks past exit. The offscreen tests are the ones that look for leaks.
+export ASAN_OPTIONS=detect_leaks=0
 
 "$bingo" --data "$work/data" --layout Tests/DriverProbe >"$work/log" &
 game=$!

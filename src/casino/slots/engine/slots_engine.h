@@ -93,6 +93,10 @@ class SlotsEngine {
   LockMap itemLockMap_;
 };
 
+// A class with virtual steps is its own interface.
+using ISlotsEngine = SlotsEngine;
+using ISlotsPayLine = SlotsPayLine;
+
 namespace SlotsCoreTools {
 
 /// Calls `visit(reel, row, cell)` reel by reel, from the top. A `visit` that answers false ends the walk.

@@ -46,4 +46,6 @@ class SlotsMachine {
   std::vector<Symbol> randomReelItemList_;
 };
 
+using ISlotsMachine = SlotsMachine;
+
 }  // namespace casino

@@ -21,6 +21,8 @@ struct SpinInput {
   bool IsAuto = false;
 };
 
+using ISpinInput = SpinInput;
+
 /// One entry of the pay table. What a pay-out multiplies is up to the machine.
 class IMatchType {
  public:

@@ -70,6 +70,8 @@ class SlotReelSpinner : public LoopScrollReel {
   Tween slide_;
 };
 
+using ISlotReelSpinner = SlotReelSpinner;
+
 /// The tumbling kind: the items fall out of the window and the result falls in. Here the start speed is a time, twice
 /// the seconds that an item falls. Layout: MoveDealy.
 class SlotsDropSpinner : public SlotReelSpinner {

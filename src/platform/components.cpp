@@ -29,6 +29,7 @@ void AddPlatformComponents(ComponentTable& table) {
   table.Add<CanvasGroup>("CanvasGroup");
   table.Add<ClipRect>("ClipRect");
   table.Add<CoverScreen>("CoverScreen");
+  table.Add<DrawInLayers>("DrawInLayers");
   table.Add<HitArea>("HitArea");
   table.Add<Hollow>("Hollow");
   table.Add<Image>("Image");

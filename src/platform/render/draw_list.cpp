@@ -13,14 +13,21 @@ constexpr float kMostTexelsPerPixel = 2.4f;
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
-/// Judged by the first triangle.
-bool IsShownSmall(const Mesh& mesh, std::span<const Vec2> positions, const Texture& texture) {
+/// The halved copy to sample, judged by the first triangle. Choosing it once for the mesh, rather than for each pixel
+/// as the GPU would, makes a reduced copy as cheap to draw as the texture itself.
+int ReducedLevel(const Mesh& mesh, std::span<const Vec2> positions, const Texture& texture) {
   const std::uint32_t a = mesh.indices[0], b = mesh.indices[1], c = mesh.indices[2];
   const Vec2 origin = mesh.vertices[a].uv;
   const Vec2 size = texture.Size().ToVec2();
   const float texels = std::abs(Cross(mesh.vertices[b].uv - origin, mesh.vertices[c].uv - origin)) * size.x * size.y;
   const float pixels = std::abs(Cross(positions[b] - positions[a], positions[c] - positions[a]));
-  return texels > pixels * kMostTexelsPerPixel * kMostTexelsPerPixel;
+  int level = 0;
+  // Areas, so each level takes four times as many texels to a pixel.
+  for (float most = kMostTexelsPerPixel * kMostTexelsPerPixel;
+       level < DrawList::kReducedLevels && texels > pixels * most; most *= 4) {
+    ++level;
+  }
+  return level;
 }
 
 /// Packs the vertices of one mesh. Neighbours nearly always share their colours, which are then converted once.
@@ -103,11 +110,10 @@ void DrawList::Add(const Mesh& mesh, const Affine& toPixels, Paint paint, float 
   if (visible.IsEmpty()) return;
 
   const bool canReduce = paint.texture && (paint.shader == &shaders::kPicture || paint.shader == &shaders::kGrey);
-  const bool small = canReduce && IsShownSmall(mesh, positions_, *paint.texture);
-  if (small && paint.shader == &shaders::kPicture) paint.shader = &shaders::kSmallPicture;
+  const int level = canReduce ? ReducedLevel(mesh, positions_, *paint.texture) : 0;
   const Blend blend = paint.blend;
   if (blend == Blend::Additive) paint.blend = Blend::Normal;
-  Batch& batch = PlaceInBatch(paint, small, visible);
+  Batch& batch = PlaceInBatch(paint, level, visible);
 
   if (visible != onTarget) return AddClipped(mesh, clip, blend, alpha, batch);
   const auto first = static_cast<std::uint32_t>(vertices_.size());
@@ -119,19 +125,19 @@ void DrawList::Add(const Mesh& mesh, const Affine& toPixels, Paint paint, float 
   std::for_each(added, batch.indices.end(), [first](std::uint32_t& index) { index += first; });
 }
 
-DrawList::Batch& DrawList::PlaceInBatch(const Paint& paint, bool small, const Rect& bounds) {
+DrawList::Batch& DrawList::PlaceInBatch(const Paint& paint, int level, const Rect& bounds) {
   std::size_t index = 0;
   ForEachTile(bounds, [&](const std::vector<Footprint>& tile) {
     for (const Footprint& earlier : tile) {
       if (earlier.batch > index && Overlap(earlier.bounds, bounds)) index = earlier.batch;
     }
   });
-  while (index < batchCount_ && (batches_[index].paint != paint || batches_[index].small != small)) ++index;
+  while (index < batchCount_ && (batches_[index].paint != paint || batches_[index].level != level)) ++index;
 
   if (index == batchCount_) {
     if (++batchCount_ > batches_.size()) batches_.emplace_back();
     batches_[index].paint = paint;
-    batches_[index].small = small;
+    batches_[index].level = level;
     batches_[index].indices.clear();
   }
   // Nothing can come before the first batch, so what it draws is in nobody's way.

@@ -41,10 +41,14 @@ class DrawList {
   /// One draw call.
   struct Batch {
     Paint paint;
-    /// The texture is shown far below its size.
-    bool small = false;
+    /// Which of the texture's halved copies is sampled: 0 for the texture itself, more where it is shown far below its
+    /// size, which would otherwise sparkle.
+    int level = 0;
     std::vector<std::uint32_t> indices;
   };
+
+  /// How many halved copies a texture may have. With more, neighbours in an atlas would bleed into each other.
+  static constexpr int kReducedLevels = 2;
 
   /// Empties the list, keeping its memory.
   void Reset(PixelSize targetSize);
@@ -63,7 +67,7 @@ class DrawList {
   };
 
   /// The earliest batch of that paint which is drawn after everything under `bounds`; a new one when there is none.
-  Batch& PlaceInBatch(const Paint& paint, bool small, const Rect& bounds);
+  Batch& PlaceInBatch(const Paint& paint, int level, const Rect& bounds);
   void ForEachTile(const Rect& bounds, const auto& visit);
   void AddClipped(const Mesh& mesh, const Rect& clip, Blend blend, float alpha, Batch& batch);
 

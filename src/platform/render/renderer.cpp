@@ -65,7 +65,7 @@ class Renderer::Device {
     const gl::Program& program = programs_.try_emplace(paint.shader, *paint.shader).first->second;
     if (!program.Use()) return;
 
-    if (paint.shader != &shaders::kSolid) (paint.texture ? *paint.texture : *white_).Storage().Bind(batch.small);
+    if (paint.shader != &shaders::kSolid) (paint.texture ? *paint.texture : *white_).Storage().Bind(batch.level);
     glUniform2f(program.Uniform("targetSize"), targetSize.x, targetSize.y);
     if (paint.material) {
       glUniform1f(program.Uniform("seconds"), pass.seconds);
@@ -119,7 +119,7 @@ void Renderer::WarmUp() {
     Blend blend = Blend::Normal;
     float texelsPerPixel = 1;
   };
-  static constexpr std::array kWays{Way{&shaders::kPicture}, Way{&shaders::kPicture, Blend::Normal, 4},
+  static constexpr std::array kWays{Way{&shaders::kPicture}, Way{&shaders::kPicture, Blend::Normal, 3},
                                     Way{&shaders::kPicture, Blend::Opaque}, Way{&shaders::kSolid},
                                     Way{&shaders::kGrey}};
   if (warmedUp_ == kWays.size()) return;

@@ -39,12 +39,9 @@ constexpr Shader kSolid{"Solid", "void main() { result = color; }"};
 
 constexpr Shader kPicture{"Picture", "void main() { result = texture(picture, uv) * color; }"};
 
-// The bias keeps one to two texels under each pixel, which filtering averages without blurring.
-constexpr Shader kSmallPicture{"SmallPicture", "void main() { result = texture(picture, uv, -0.75) * color; }"};
-
 constexpr Shader kGrey{"Grey", R"(
 void main() {
-  vec4 texel = texture(picture, uv, -0.75) * color;
+  vec4 texel = texture(picture, uv) * color;
   result = vec4(vec3(dot(texel.rgb, kLuminance)), texel.a);
 })"};
 
@@ -115,8 +112,8 @@ void main() {
 
 const Shader* Shader::Find(std::string_view name) {
   using namespace shaders;
-  for (const Shader* shader : {&kSolid, &kPicture, &kSmallPicture, &kGrey, &kLettering, &kUvOffset, &kMasked, &kBoxLine,
-                               &kLightBand, &kOutline}) {
+  for (const Shader* shader :
+       {&kSolid, &kPicture, &kGrey, &kLettering, &kUvOffset, &kMasked, &kBoxLine, &kLightBand, &kOutline}) {
     if (shader->name == name) return shader;
   }
   return nullptr;

@@ -22,10 +22,8 @@ extern const std::string_view kVertexProgram;
 
 /// "Solid": the vertex colour alone.
 extern const Shader kSolid;
-/// "Picture": the texture, tinted.
+/// "Picture": the texture, tinted. Where it is shown far below its size, the draw list has a halved copy sampled.
 extern const Shader kPicture;
-/// "SmallPicture": the same for a texture shown far below its size, which would otherwise sparkle.
-extern const Shader kSmallPicture;
 /// "Grey": the texture without its colours.
 extern const Shader kGrey;
 /// "Lettering": a distance field. The vertex's detail is (value at the edge, blur, change of value across the texture).

@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -19,7 +22,34 @@ struct RoomFigures {
   double slowWork = 0;
   double usualDrawCalls = 0;
   double mostDrawCalls = 0;
+  /// The draw calls of the frame with the most, each as its shader and texture.
+  std::vector<std::string> mostBatches;
 };
+
+/// In windows: what the GPU fills for a batch, counting each layer.
+double CoveredArea(const DrawList& list, const DrawList::Batch& batch) {
+  const auto vertices = list.Vertices();
+  double area = 0;
+  for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
+    const Vec2 a = vertices[batch.indices[i]].position;
+    const Vec2 b = vertices[batch.indices[i + 1]].position - a;
+    const Vec2 c = vertices[batch.indices[i + 2]].position - a;
+    area += std::abs(b.x * c.y - b.y * c.x) / 2;
+  }
+  return area / list.TargetSize().ToVec2().x / list.TargetSize().ToVec2().y;
+}
+
+std::vector<std::string> DescribeBatches(const DrawList& list) {
+  std::vector<std::string> lines;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    const Paint& paint = batch.paint;
+    lines.push_back(fmt::format("  {:.2f} windows, {} triangles: {} {}{}", CoveredArea(list, batch),
+                                batch.indices.size() / 3, paint.shader->name,
+                                paint.texture ? paint.texture->Name() : "",
+                                batch.level ? fmt::format(", halved {} times", batch.level) : ""));
+  }
+  return lines;
+}
 
 /// The yardstick: a translucent picture over the whole window.
 class BlendedQuad {
@@ -61,12 +91,15 @@ void WatchRound(Player& player, int level, const std::function<void(const Stopwa
 RoomFigures MeasureWork(Player& player, SceneRenderer& renderer, int level) {
   std::vector<double> work;
   std::vector<double> drawCalls;
+  std::vector<std::string> mostBatches;
   WatchRound(player, level, [&](const Stopwatch& frame) {
-    renderer.Batch();
+    const DrawList& list = renderer.Batch();
     work.push_back(frame.Read().thread);
+    if (renderer.DrawCalls() > std::ssize(mostBatches)) mostBatches = DescribeBatches(list);
     drawCalls.push_back(renderer.DrawCalls());
   });
-  const RoomFigures room{level, Mean(work), Quantile(work, 0.99), Median(drawCalls), std::ranges::max(drawCalls)};
+  const RoomFigures room{
+      level, Mean(work), Quantile(work, 0.99), Median(drawCalls), std::ranges::max(drawCalls), std::move(mostBatches)};
   ReportDetail(fmt::format("level {}: {} frames, mean {:.2f} ms, 99th percentile {:.2f} ms, {} draw calls, at most {}",
                            level, work.size(), room.meanWork, room.slowWork, room.usualDrawCalls, room.mostDrawCalls));
   return room;
@@ -115,5 +148,7 @@ void MeasureRoundFrames() {
   Report("work-slow", slowest.slowWork, fmt::format("level {}; processor time", slowest.level));
   Report("calls-usual", usualCalls.usualDrawCalls, fmt::format("level {}; median of the round", usualCalls.level));
   Report("calls-most", mostCalls.mostDrawCalls, fmt::format("level {}", mostCalls.level));
+  ReportDetail(fmt::format("the draw calls of the worst frame, on level {}:", mostCalls.level));
+  for (const std::string& batch : mostCalls.mostBatches) ReportDetail(batch);
   MeasureDrawing(player, renderer, busiest.level);
 }

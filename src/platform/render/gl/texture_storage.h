@@ -9,9 +9,9 @@ class TextureStorage {
  public:
   virtual ~TextureStorage() = default;
 
-  /// Binds the texture to the active unit, with its pixels up to date. `small` samples it through reduced copies,
-  /// which are made the first time that they are needed.
-  void Bind(bool small = false);
+  /// Binds the texture to the active unit, with its pixels up to date. A `level` above 0 samples that halved copy,
+  /// and the copies are made the first time that one is needed.
+  void Bind(int level = 0);
   GLuint Name() { return object_.Name(); }
 
   virtual const Bitmap* Pixels() const { return nullptr; }
@@ -30,4 +30,6 @@ class TextureStorage {
  private:
   gl::Object object_{glGenTextures, glDeleteTextures};
   bool hasReducedCopies_ = false;
+  /// The copy that sampling starts from.
+  int baseLevel_ = 0;
 };

@@ -57,6 +57,11 @@ class CanvasGroup final : public Component {
   bool blocksInput_ = true;
 };
 
+/// Draws the children as alike parts in layers: the first part of every child, then the second part of every child,
+/// and so on, so that no child's lower part covers what stands on its neighbour. For grids whose cells are copies of
+/// one template: their pictures, numbers and marks then each need one draw call for the whole grid.
+class DrawInLayers final : public Component {};
+
 /// Graphics are neither drawn nor pressed outside the node's rectangle. Layout: padding.
 class ClipRect final : public Component {
  public:

@@ -27,6 +27,8 @@ struct Inherited {
   bool hidden = false;
   std::size_t scope = 0;
   const Camera* camera = nullptr;
+  /// Only for the node's children: it has DrawInLayers.
+  bool inLayers = false;
 };
 
 /// The tree is walked only when its structure changes. Alphas and clips change far more often, and cost one pass over
@@ -75,12 +77,17 @@ class OrderCache {
   }
 
   void VisitChildren(const Node& parent, const Inherited& inherited) {
+    if (inherited.inLayers) return VisitInLayers(parent, inherited);
     for (const auto& child : parent.ChildNodes()) {
       if (child->IsActive()) Visit(*child, inherited);
     }
   }
 
-  void Visit(Node& node, Inherited inherited) {
+  void Visit(Node& node, const Inherited& inherited) { VisitChildren(node, Enter(node, inherited)); }
+
+  /// Takes in the node's own graphics, and answers what its children inherit.
+  Inherited Enter(Node& node, Inherited inherited) {
+    inherited.inLayers = false;
     const std::size_t firstGraphic = graphics_.size();
     for (const auto& component : node.Components()) {
       if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
@@ -95,7 +102,23 @@ class OrderCache {
       entry = {inherited.key, entry.graphic, inherited.scope, inherited.camera};
     }
     nodes_.push_back({inherited.key, &node});
-    VisitChildren(node, inherited);
+    return inherited;
+  }
+
+  void VisitInLayers(const Node& parent, const Inherited& inherited) {
+    std::vector<std::pair<Node*, Inherited>> children;
+    std::size_t layers = 0;
+    for (const auto& child : parent.ChildNodes()) {
+      if (!child->IsActive()) continue;
+      children.emplace_back(child.get(), Enter(*child, inherited));
+      layers = std::max(layers, child->ChildNodes().size());
+    }
+    for (std::size_t layer = 0; layer < layers; ++layer) {
+      for (const auto& [child, passed] : children) {
+        const auto parts = child->ChildNodes();
+        if (layer < parts.size() && parts[layer]->IsActive()) Visit(*parts[layer], passed);
+      }
+    }
   }
 
   void Apply(const Component& component, Inherited& inherited) {
@@ -105,6 +128,7 @@ class OrderCache {
       inherited.hidden |= !canvas->IsEnabled();
     }
     if (!component.IsRunning()) return;
+    inherited.inLayers |= As<DrawInLayers>(component) != nullptr;
     if (const auto* camera = As<Camera>(component); camera && camera->Target()) inherited.camera = camera;
     const Scope scope{inherited.scope, As<CanvasGroup>(component), As<ClipRect>(component)};
     if (scope.group || scope.clipRect) {

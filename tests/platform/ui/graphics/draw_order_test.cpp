@@ -1,5 +1,6 @@
 #include "platform/ui/graphics/draw_order.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "platform/ui/graphics/camera.h"
@@ -80,6 +81,34 @@ TEST_F(DrawOrderTest, MeshesShareABatchOnlyWhereThatKeepsWhatOverlapsInOrder) {
   EXPECT_EQ(renderer.Batch().Batches().size(), 2u);
   root->Require("Cover")->SetLocalPosition({});
   EXPECT_EQ(renderer.Batch().Batches().size(), 3u);
+}
+
+TEST_F(DrawOrderTest, AGridInLayersDrawsEachPartOfEveryCellInOneGo) {
+  // Each cell's badge sticks out over the next cell, whose tile would otherwise have to wait for it.
+  const auto grid = [&](const char* layers) {
+    return Build(fmt::format(R"xml(
+      <node name="Grid">{}
+        <repeat count="4">
+          <node name="Cell" at="$(i * 50) 0" size="48">
+            <node name="T" fill="true"><Image/></node>
+            <node name="N" fill="true"><Text text="$i" size="24"/></node>
+            <node name="B" at="20 0" size="30"><Image color="#f00"/></node>
+          </node>
+        </repeat>
+      </node>)xml",
+                             layers));
+  };
+  const Handle<Node> plain = grid("");
+  EXPECT_EQ(Order(), "TNBTNBTNBTNB");
+  EXPECT_EQ(renderer.Batch().Batches().size(), 9u);
+  plain->Destroy();
+  StepFrames();
+
+  const Handle<Node> layered = grid("<DrawInLayers/>");
+  EXPECT_EQ(Order(), "TTTTNNNNBBBB");
+  EXPECT_EQ(renderer.Batch().Batches().size(), 3u);
+  layered->Require("Cell")->Require("N")->SetActive(false);
+  EXPECT_EQ(Order(), "TTTTNNNBBBB");
 }
 
 TEST_F(DrawOrderTest, WhatCannotBeSeenIsNotDrawn) {

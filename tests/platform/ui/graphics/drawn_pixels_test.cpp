@@ -127,7 +127,7 @@ TEST_F(DrawnPixelsTest, AnOffsetWrapsRoundWithinTheSprite) {
 
 TEST_F(DrawnPixelsTest, EveryEffectShaderCompiles) {
   const Handle<Image> image = Show(R"(<node name="Effect" size="100"><Image/></node>)", SpriteOf({"R"}));
-  for (const char* name : {"SmallPicture", "Masked", "BoxLine", "LightBand", "MyShader/OutLine_Mesh"}) {
+  for (const char* name : {"Masked", "BoxLine", "LightBand", "MyShader/OutLine_Mesh"}) {
     image->SetMaterial(Material::FromShader(name));
     ASSERT_TRUE(image->GetMaterial()) << name;
     EXPECT_GT(PixelAt(-49, 0).r, 0) << name;

@@ -65,7 +65,10 @@ class Renderer::Device {
     const gl::Program& program = programs_.try_emplace(paint.shader, *paint.shader).first->second;
     if (!program.Use()) return;
 
-    if (paint.shader != &shaders::kSolid) (paint.texture ? *paint.texture : *white_).Storage().Bind(batch.level);
+    if (paint.shader != &shaders::kSolid) {
+      (paint.texture ? *paint.texture : *white_).Storage().Bind(batch.level > 0);
+      glBindSampler(0, Sampler(batch.level));
+    }
     glUniform2f(program.Uniform("targetSize"), targetSize.x, targetSize.y);
     if (paint.material) {
       glUniform1f(program.Uniform("seconds"), pass.seconds);
@@ -81,7 +84,23 @@ class Renderer::Device {
  private:
   gl::Object vertexBuffer_{glGenBuffers, glDeleteBuffers};
   gl::Object indexBuffer_{glGenBuffers, glDeleteBuffers};
+  /// Made on first use: one for each halved copy that a picture may sample.
+  GLuint Sampler(int level) {
+    gl::Object& sampler = samplers_.at(level);
+    if (sampler.Exists()) return sampler.Name();
+    const GLuint name = sampler.Name();
+    glSamplerParameteri(name, GL_TEXTURE_MIN_FILTER, level > 0 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glSamplerParameteri(name, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(name, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // The same least and most level of detail spares working it out for each pixel.
+    glSamplerParameterf(name, GL_TEXTURE_MIN_LOD, static_cast<float>(level));
+    glSamplerParameterf(name, GL_TEXTURE_MAX_LOD, static_cast<float>(level));
+    return name;
+  }
+
   std::vector<std::uint32_t> indices_;
+  std::array<gl::Object, DrawList::kReducedLevels + 1> samplers_{
+      {{glGenSamplers, glDeleteSamplers}, {glGenSamplers, glDeleteSamplers}, {glGenSamplers, glDeleteSamplers}}};
   /// Compiled on first use.
   std::map<const Shader*, gl::Program> programs_;
   TextureRef white_ = Texture::FromBitmap(Bitmap({1, 1}, Pixel::From(kWhite)));

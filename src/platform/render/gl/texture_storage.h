@@ -9,9 +9,10 @@ class TextureStorage {
  public:
   virtual ~TextureStorage() = default;
 
-  /// Binds the texture to the active unit, with its pixels up to date. A `level` above 0 samples that halved copy,
-  /// and the copies are made the first time that one is needed.
-  void Bind(int level = 0);
+  /// Binds the texture to the active unit, with its pixels up to date, and with its halved copies where asked, which
+  /// are made the first time that they are needed. Which copy is sampled is the sampler's business: changing the
+  /// texture's own settings while a frame is being drawn would have the driver wait for all that came before.
+  void Bind(bool withReducedCopies = false);
   GLuint Name() { return object_.Name(); }
 
   virtual const Bitmap* Pixels() const { return nullptr; }
@@ -30,6 +31,4 @@ class TextureStorage {
  private:
   gl::Object object_{glGenTextures, glDeleteTextures};
   bool hasReducedCopies_ = false;
-  /// The copy that sampling starts from.
-  int baseLevel_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include <glm/trigonometric.hpp>
 
@@ -22,15 +23,25 @@ void AddNineSlice(Mesh& mesh, const Sprite& sprite, const Rect& area, float bord
     if (const float both = low[axis] + high[axis]; both > 0) scale = std::min(scale, area.Size()[axis] / both);
   }
 
+  // Where the rectangle is as long as the sprite at that scale, slicing that way changes nothing, and each slice
+  // would only cost triangles: a grid of cells at their sprite's size is one quad a cell.
+  constexpr float kSameLength = 1e-3f;
   const Rect uv = sprite.Uv();
-  const std::array edges{area.min, area.min + low * scale, area.max - high * scale, area.max};
-  const std::array uvs{uv.min, uv.At(low / sprite.size), uv.At(1.f - high / sprite.size), uv.max};
-  const auto slice = [](const auto& lines, int column, int row) {
-    return Rect{{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}};
-  };
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 3; ++column) {
-      mesh.AddQuad(slice(edges, column, row), slice(uvs, column, row), color, DetailOf(uv));
+  std::array<std::vector<float>, 2> edges;
+  std::array<std::vector<float>, 2> uvs;
+  for (const int axis : {0, 1}) {
+    edges[axis] = {area.min[axis], area.max[axis]};
+    uvs[axis] = {uv.min[axis], uv.max[axis]};
+    if (std::abs(area.Size()[axis] - sprite.size[axis] * scale) <= kSameLength * area.Size()[axis]) continue;
+    edges[axis].insert(edges[axis].begin() + 1,
+                       {area.min[axis] + low[axis] * scale, area.max[axis] - high[axis] * scale});
+    uvs[axis].insert(uvs[axis].begin() + 1, {uv.At(low / sprite.size)[axis], uv.At(1.f - high / sprite.size)[axis]});
+  }
+  for (std::size_t row = 0; row + 1 < edges[1].size(); ++row) {
+    for (std::size_t column = 0; column + 1 < edges[0].size(); ++column) {
+      const Rect slice{{edges[0][column], edges[1][row]}, {edges[0][column + 1], edges[1][row + 1]}};
+      const Rect part{{uvs[0][column], uvs[1][row]}, {uvs[0][column + 1], uvs[1][row + 1]}};
+      mesh.AddQuad(slice, part, color, DetailOf(uv));
     }
   }
 }

@@ -80,6 +80,21 @@ TEST_F(DrawnPixelsTest, ANineSliceKeepsItsBorderUntilThereIsNoRoomForIt) {
   EXPECT_THAT(PixelAt(-72, 2), testing::Not(Shows("#ff0000")));
 }
 
+TEST_F(DrawnPixelsTest, ANineSliceIsSlicedOnlyWhereItIsStretched) {
+  Sprite frame = SpriteOf({"RGW", "GBG", "WGW"});
+  frame.size = {30, 30};
+  frame.border = {10, 10, 10, 10};
+  const Handle<Image> image = Show(R"(<node name="Frame" size="30"><Image/></node>)", frame);
+  // Sizes of the node, and the quads that draw it.
+  const std::pair<Vec2, std::size_t> cases[] = {{{30, 30}, 1}, {{30, 90}, 3}, {{90, 30}, 3}, {{90, 90}, 9}};
+  for (const auto& [size, quads] : cases) {
+    image->Owner()->SetSize(size);
+    EXPECT_EQ(image->GetMesh().indices.size(), quads * 6) << size.x << " x " << size.y;
+    EXPECT_THAT(PixelAt(-size.x / 2 + 2, size.y / 2 - 2), Shows("#ff0000"));
+    EXPECT_THAT(PixelAt(0, 0), Shows("#0000ff"));
+  }
+}
+
 TEST_F(DrawnPixelsTest, FillsShowTheirShare) {
   // The expected quarters, clockwise from the top right.
   const std::pair<std::string, std::string> cases[] = {

@@ -33,14 +33,16 @@ int ReducedLevel(const Mesh& mesh, std::span<const Vec2> positions, const Textur
 /// Packs the vertices of one mesh. Neighbours nearly always share their colours, which are then converted once.
 class VertexPacker {
  public:
-  VertexPacker(Blend blend, float alpha) : blend_(blend), alpha_(alpha) {}
+  /// `fadesDetail`: the detail colour is a colour that is shown, and fades with the rest.
+  VertexPacker(Blend blend, float alpha, bool fadesDetail)
+      : blend_(blend), alpha_(alpha), detailAlpha_(fadesDetail ? alpha : 1) {}
 
   void Pack(const Vertex& vertex, Vec2 position, DrawList::PackedVertex& packed) {
     packed.position = position;
     packed.uv = vertex.uv;
     packed.color = Convert(vertex.color, alpha_, lastColor_);
     packed.detail = vertex.detail;
-    packed.detailColor = Convert(vertex.detailColor, 1, lastDetailColor_);
+    packed.detailColor = Convert(vertex.detailColor, detailAlpha_, lastDetailColor_);
   }
 
  private:
@@ -60,9 +62,13 @@ class VertexPacker {
 
   Blend blend_;
   float alpha_;
+  float detailAlpha_;
   Conversion lastColor_;
   Conversion lastDetailColor_;
 };
+
+/// Lettering's detail colour is its outline's.
+bool FadesDetail(const Paint& paint) { return paint.shader == &shaders::kLettering; }
 
 /// Empty when a point is not finite.
 Rect BoundsOf(std::span<const Vec2> points) {
@@ -117,7 +123,7 @@ void DrawList::Add(const Mesh& mesh, const Affine& toPixels, Paint paint, float 
 
   if (visible != onTarget) return AddClipped(mesh, clip, blend, alpha, batch);
   const auto first = static_cast<std::uint32_t>(vertices_.size());
-  VertexPacker packer(blend, alpha);
+  VertexPacker packer(blend, alpha, FadesDetail(paint));
   for (std::size_t i = 0; i < positions_.size(); ++i) {
     packer.Pack(mesh.vertices[i], positions_[i], vertices_.emplace_back());
   }
@@ -132,7 +138,10 @@ DrawList::Batch& DrawList::PlaceInBatch(const Paint& paint, int level, const Rec
       if (earlier.batch > index && Overlap(earlier.bounds, bounds)) index = earlier.batch;
     }
   });
-  while (index < batchCount_ && (batches_[index].paint != paint || batches_[index].level != level)) ++index;
+  const auto fits = [&](const Batch& batch) {
+    return batch.paint == paint && (batch.level == level || batch.level == level - 1);
+  };
+  while (index < batchCount_ && !fits(batches_[index])) ++index;
 
   if (index == batchCount_) {
     if (++batchCount_ > batches_.size()) batches_.emplace_back();
@@ -146,7 +155,7 @@ DrawList::Batch& DrawList::PlaceInBatch(const Paint& paint, int level, const Rec
 }
 
 void DrawList::AddClipped(const Mesh& mesh, const Rect& clip, Blend blend, float alpha, Batch& batch) {
-  VertexPacker packer(blend, alpha);
+  VertexPacker packer(blend, alpha, FadesDetail(batch.paint));
   std::vector<Vertex> polygon;
   for (std::size_t triangle = 0; triangle + 2 < mesh.indices.size(); triangle += 3) {
     polygon.clear();

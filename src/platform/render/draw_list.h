@@ -24,7 +24,11 @@ struct Paint {
   const Material* material = nullptr;
   Blend blend = Blend::Normal;
 
-  bool operator==(const Paint&) const = default;
+  /// Materials count as the same when their values are, so that copies of one effect are drawn together.
+  bool operator==(const Paint& other) const {
+    return shader == other.shader && texture == other.texture && blend == other.blend &&
+           (material == other.material || (material && other.material && *material == *other.material));
+  }
 };
 
 class DrawList {
@@ -67,6 +71,8 @@ class DrawList {
   };
 
   /// The earliest batch of that paint which is drawn after everything under `bounds`; a new one when there is none.
+  /// A batch that samples the next finer copy will do: the mesh is then a little sharper than it need be, which
+  /// costs nothing, where another draw call would.
   Batch& PlaceInBatch(const Paint& paint, int level, const Rect& bounds);
   void ForEachTile(const Rect& bounds, const auto& visit);
   void AddClipped(const Mesh& mesh, const Rect& clip, Blend blend, float alpha, Batch& batch);

@@ -33,6 +33,9 @@ class Material {
   const TextureRef& MainTexture() const { return mainTexture_; }
   void SetMainTexture(TextureRef texture);
 
+  /// The same shader with the same values, which draws alike.
+  bool operator==(const Material&) const = default;
+
  private:
   const Shader* shader_;
   std::map<std::string, float> floats_;

@@ -45,14 +45,18 @@ void main() {
   result = vec4(vec3(dot(texel.rgb, kLuminance)), texel.a);
 })"};
 
+// The face lies over its outline: both come from one reading of the field.
 constexpr Shader kLettering{"Lettering", R"(
 const float kFieldStep = 1.0 / 255.0;
 void main() {
   vec2 across = dFdx(uv);
   vec2 up = dFdy(uv);
   float changePerPixel = sqrt(0.5 * (dot(across, across) + dot(up, up))) * detail.z;
-  float inside = (texture(picture, uv).r - detail.x) / (changePerPixel + detail.y + kFieldStep);
-  result = color * clamp(inside + 0.5, 0.0, 1.0);
+  float field = texture(picture, uv).r;
+  float soft = changePerPixel + detail.y + kFieldStep;
+  float face = clamp((field - detail.x) / soft + 0.5, 0.0, 1.0);
+  float outline = clamp((field - detail.w) / soft + 0.5, 0.0, 1.0);
+  result = color * face + detailColor * outline * (1.0 - color.a * face);
 })"};
 
 constexpr Shader kUvOffset{"UvOffset", R"(

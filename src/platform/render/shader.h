@@ -26,7 +26,8 @@ extern const Shader kSolid;
 extern const Shader kPicture;
 /// "Grey": the texture without its colours.
 extern const Shader kGrey;
-/// "Lettering": a distance field. The vertex's detail is (value at the edge, blur, change of value across the texture).
+/// "Lettering": a distance field. The vertex's detail is (value at the edge, blur, change of value across the texture,
+/// value at the outline's edge), and its detail colour the outline's, faded as its colour is.
 extern const Shader kLettering;
 
 /// "UvOffset": the sprite, shifted by "_OffsetX" and "_OffsetY" of its size and wrapped round.

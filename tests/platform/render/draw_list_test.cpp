@@ -6,27 +6,46 @@
 
 namespace {
 
-TEST(DrawListTest, APictureShownFarBelowItsSizeSamplesAHalvedCopy) {
-  const TextureRef texture = Texture::FromBitmap(Bitmap({64, 64}));
-  DrawList list;
-  list.Reset({400, 100});
-  // Pixels across the quad, and the halved copy that suits them: each level holds texels up to 2.4 to a pixel.
-  const std::pair<float, int> cases[] = {{128, 0}, {64, 0}, {27, 0}, {26, 1}, {14, 1}, {13, 2}, {2, 2}};
-  float left = 0;
-  for (const auto& [side, level] : cases) {
+class DrawListTest : public testing::Test {
+ protected:
+  /// A square of the texture, `side` pixels across, to the right of the last one.
+  void AddSquare(float side, const Shader& shader = shaders::kPicture) {
     Mesh mesh;
-    mesh.AddQuad({{left, 0}, {left + side, side}}, kWholeTexture, kWhite);
-    list.Add(mesh, {}, {&shaders::kPicture, texture.get()}, 1, {{}, {400, 100}});
-    left += side;
+    mesh.AddQuad({{left_, 0}, {left_ + side, side}}, kWholeTexture, kWhite);
+    list.Add(mesh, {}, {&shader, texture.get()}, 1, {{}, {800, 200}});
+    left_ += side;
   }
-  std::vector<int> levels;
-  for (const DrawList::Batch& batch : list.Batches()) levels.push_back(batch.level);
-  EXPECT_EQ(levels, (std::vector{0, 1, 2}));
 
-  Mesh letters;
-  letters.AddQuad({{0, 0}, {2, 2}}, kWholeTexture, kWhite);
-  list.Add(letters, {}, {&shaders::kLettering, texture.get()}, 1, {{}, {400, 100}});
-  EXPECT_EQ(list.Batches().back().level, 0) << "Only pictures have halved copies";
+  std::vector<int> Levels() const {
+    std::vector<int> levels;
+    for (const DrawList::Batch& batch : list.Batches()) levels.push_back(batch.level);
+    return levels;
+  }
+
+  TextureRef texture = Texture::FromBitmap(Bitmap({64, 64}));
+  DrawList list;
+
+ private:
+  float left_ = 0;
+};
+
+TEST_F(DrawListTest, APictureShownFarBelowItsSizeSamplesAHalvedCopy) {
+  // Pixels across the square, and the halved copy that suits it: each level holds up to 2.4 texels to a pixel.
+  const std::pair<float, int> cases[] = {{128, 0}, {27, 0}, {26, 1}, {14, 1}, {13, 2}, {2, 2}};
+  for (const auto& [side, level] : cases) {
+    list.Reset({800, 200});
+    AddSquare(side);
+    EXPECT_EQ(Levels(), std::vector{level}) << side << " pixels";
+  }
+  list.Reset({800, 200});
+  AddSquare(2, shaders::kLettering);
+  EXPECT_EQ(Levels(), std::vector{0}) << "Only pictures have halved copies";
+}
+
+TEST_F(DrawListTest, ASquareJoinsABatchOfTheNextFinerCopyButNotOfACoarserOne) {
+  list.Reset({800, 200});
+  for (const float side : {64, 20, 10, 20}) AddSquare(side);
+  EXPECT_EQ(Levels(), (std::vector{0, 2}));
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ class IceMagicCtrl_Base : public RoomView {
     iceContaner_ = Require("IceContaner");
     iceBoxs_ = Require("CollectPart/IceBoxs");
     explode_ = Require("CollectPart/Explode");
+    explosions_ = Require("Explosions");
     pointInfo_ = Require<Text>("CollectPart/PointInfo");
     gauge_ = Require<Image>("CollectPart/Progress/Fill");
     penguin_ = Require<Animation>("CollectPart/Penguin");
@@ -42,6 +43,7 @@ class IceMagicCtrl_Base : public RoomView {
   Handle<Node> iceContaner_;
   Handle<Node> iceBoxs_;
   Handle<Node> explode_;
+  Handle<Node> explosions_;
   Handle<Text> pointInfo_;
   Handle<Image> gauge_;
   Handle<Animation> penguin_;
@@ -142,7 +144,7 @@ class IceMagicPanelCtrl : public IceMagicCtrl_Base {
   }
 
   void ShowCollect(const BingoGridNode& cell, int colour) {
-    const Handle<Node> explosion = objPool_.Get(kExplosionKey, [&] { return CopyOnto(cell, explode_); });
+    const Handle<Node> explosion = objPool_.Get(kExplosionKey, [&] { return CopyOnto(cell, explode_, explosions_); });
     explosion->SetWorldPosition(cell.NodeObj->WorldPosition());
     ShowOnly(explosion->Require("Shards")->Child(colour - 1));
     AnimationExtension::OrderPlay(explosion->Get<Animation>());

@@ -27,21 +27,27 @@ Font* FontOf(Typeface typeface) {
   return font->get();
 }
 
-/// One pass over all glyphs: the shadow, the outline or the face.
+/// One pass over all glyphs: the shadow, or the face with its outline under it.
 struct Coat {
   /// How far it reaches beyond a glyph's edge, and the width over which it fades there, in ems.
   float growth = 0;
   float blur = 0;
   /// In ems.
   Vec2 offset;
+  /// How far the outline reaches beyond the glyph's edge, in ems, and its colour. Drawing it in the face's own pass
+  /// halves the triangles and the pixels of outlined text.
+  float outline = 0;
+  Color outlineColor = kClear;
 };
 
 /// `colorAt` is given a glyph and a height above the baseline, in ems.
 void AddCoat(Mesh& mesh, const TextLayout& layout, Font& font, const Coat& coat, const auto& colorAt) {
   const float growth = std::min(coat.growth, kWidestOutline);
+  const float outline = std::min(coat.outline, kWidestOutline);
   const float blur = std::min(coat.blur, 2 * (kWidestOutline - growth));
-  const float reach = growth + blur / 2 + kEdgeRoom;
-  const glm::vec4 detail(Font::FieldValue(growth), blur * Font::kFieldSlope, Font::kFieldSlope * font.AtlasEms(), 0);
+  const float reach = std::max(growth, outline) + blur / 2 + kEdgeRoom;
+  const glm::vec4 detail(Font::FieldValue(growth), blur * Font::kFieldSlope, Font::kFieldSlope * font.AtlasEms(),
+                         Font::FieldValue(outline));
 
   for (const TextLayout::Glyph& glyph : layout.glyphs) {
     if (glyph.character == U'\n') continue;
@@ -55,6 +61,7 @@ void AddCoat(Mesh& mesh, const TextLayout& layout, Font& font, const Coat& coat,
     mesh.AddQuad({place(shown.min), place(shown.max)}, {uvOf(shown.min), uvOf(shown.max)}, {}, detail);
     for (Vertex& vertex : std::span(mesh.vertices).subspan(first)) {
       vertex.color = colorAt(glyph, (vertex.position.y - glyph.pen.y) / layout.size);
+      vertex.detailColor = coat.outlineColor;
     }
   }
 }
@@ -173,9 +180,11 @@ void Text::BuildMesh(Mesh& mesh) {
   const float growth = outline_.color.a > 0 ? outline_.width / em : 0;
   if (shadow_.color.a > 0)
     AddCoat(mesh, layout, font, {growth, shadow_.blur / em, shadow_.offset / em}, plain(shadow_.color));
-  if (growth > 0) AddCoat(mesh, layout, font, {growth}, plain(outline_.color));
-  AddCoat(mesh, layout, font, {}, [&](const TextLayout::Glyph& glyph, float height) {
-    if (glyph.color) return glyph.color->WithAlpha(glyph.color->a * Alpha());
-    return GetColor() * Color::Lerp(gradient_.bottom, gradient_.top, std::clamp(height / font.CapHeight(), 0.f, 1.f));
-  });
+  const Color outline = growth > 0 ? outline_.color.WithAlpha(outline_.color.a * Alpha()) : kClear;
+  AddCoat(mesh, layout, font, {.outline = growth, .outlineColor = outline},
+          [&](const TextLayout::Glyph& glyph, float height) {
+            if (glyph.color) return glyph.color->WithAlpha(glyph.color->a * Alpha());
+            return GetColor() *
+                   Color::Lerp(gradient_.bottom, gradient_.top, std::clamp(height / font.CapHeight(), 0.f, 1.f));
+          });
 }

@@ -3,6 +3,7 @@
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/polyline.h"
 #include "platform/ui/graphics/raw_image.h"
+#include "platform/ui/graphics/text.h"
 #include "support/drawing_test.h"
 
 namespace {
@@ -176,12 +177,16 @@ TEST_F(DrawnPixelsTest, ACameraWithATargetDrawsThereAndNotOnTheScreen) {
 }
 
 TEST_F(DrawnPixelsTest, LetteringHasAFaceAnOutlineAndAShadowAndIsCentred) {
-  Build(
+  const Handle<Node> label = Build(
       R"(<node name="Label" size="200"><Text text="I" size="100" outline="#ff0000 8" shadow="#0000ff 0 -10"/></node>)");
   for (const int y : {-32, 0, 31}) EXPECT_THAT(PixelAt(0, y), Shows("#ffffff"));
   for (const int y : {-40, 39}) EXPECT_THAT(PixelAt(0, y), Shows("#ff0000"));
   EXPECT_THAT(PixelAt(0, -49), Shows("#0000ff"));
   EXPECT_THAT(PixelAt(0, 48), Shows("#000000"));
+  EXPECT_EQ(label->Get<Text>()->GetMesh().indices.size(), 2 * 6u) << "The outline shares the face's quad";
+
+  label->Add<CanvasGroup>()->SetAlpha(0.5f);
+  EXPECT_THAT(PixelAt(0, 39), Shows("#800000"));
 }
 
 TEST_F(DrawnPixelsTest, DrawsOnlyAfterAChange) {

@@ -14,6 +14,7 @@
 #include "platform/ui/graphics/canvas.h"
 #include "platform/ui/graphics/hollow.h"
 #include "platform/ui/graphics/image.h"
+#include "platform/ui/graphics/opaque.h"
 #include "platform/ui/graphics/particle_graphic.h"
 #include "platform/ui/graphics/polyline.h"
 #include "platform/ui/graphics/raw_image.h"
@@ -33,6 +34,7 @@ void AddPlatformComponents(ComponentTable& table) {
   table.Add<HitArea>("HitArea");
   table.Add<Hollow>("Hollow");
   table.Add<Image>("Image");
+  table.Add<Opaque>("Opaque");
   table.Add<ParticleGraphic>("ParticleGraphic");
   table.Add<Polyline>("Polyline");
   table.Add<RawImage>("RawImage");

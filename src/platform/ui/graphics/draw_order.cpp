@@ -7,6 +7,7 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/graphics/camera.h"
 #include "platform/ui/graphics/canvas.h"
+#include "platform/ui/graphics/opaque.h"
 
 namespace {
 using SortKey = std::pair<SortingLayer, int>;
@@ -60,6 +61,7 @@ class OrderCache {
     Graphic* graphic;
     std::size_t scope;
     const Camera* camera;
+    const Opaque* opaque;
   };
 
   void RefreshStructure() {
@@ -89,9 +91,12 @@ class OrderCache {
   Inherited Enter(Node& node, Inherited inherited) {
     inherited.inLayers = false;
     const std::size_t firstGraphic = graphics_.size();
+    const Opaque* opaque = nullptr;
     for (const auto& component : node.Components()) {
       if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
         if (graphic->IsRunning()) graphics_.push_back({.graphic = graphic});
+      } else if (const auto* declared = As<Opaque>(*component)) {
+        if (declared->IsRunning()) opaque = declared;
       } else {
         Apply(*component, inherited);
       }
@@ -99,7 +104,7 @@ class OrderCache {
     // The node's other components govern its own graphics too, wherever they stand in its list.
     if (inherited.hidden) graphics_.resize(firstGraphic);
     for (GraphicEntry& entry : std::span(graphics_).subspan(firstGraphic)) {
-      entry = {inherited.key, entry.graphic, inherited.scope, inherited.camera};
+      entry = {inherited.key, entry.graphic, inherited.scope, inherited.camera, opaque};
     }
     nodes_.push_back({inherited.key, &node});
     return inherited;
@@ -161,6 +166,7 @@ class OrderCache {
       PlacedGraphic& placed = placed_.emplace_back(scopes_[entry.scope].effect);
       placed.graphic = entry.graphic;
       placed.camera = entry.camera;
+      placed.opaque = entry.opaque;
     }
   }
 

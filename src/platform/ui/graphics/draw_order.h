@@ -8,6 +8,7 @@
 #include "platform/ui/graphics/graphic.h"
 
 class Camera;
+class Opaque;
 
 /// A running graphic, with what the groups and clip rectangles above it make of it.
 struct PlacedGraphic {
@@ -18,6 +19,8 @@ struct PlacedGraphic {
   bool blocksInput = true;
   /// In the world.
   std::optional<Rect> clip;
+  /// Set when its node declares that it hides what is behind.
+  const Opaque* opaque = nullptr;
 };
 
 namespace DrawOrder {

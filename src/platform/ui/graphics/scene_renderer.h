@@ -30,6 +30,8 @@ class SceneRenderer {
 
   Renderer renderer_;
   DrawList list_;
+  /// What is left of a picture that something drawn later hides in part.
+  Mesh cut_;
   std::optional<std::uint64_t> drawnRevision_;
   /// The frame shows something that is different in the next, whether or not the scene changes.
   bool fleeting_ = false;

@@ -189,6 +189,20 @@ TEST_F(DrawnPixelsTest, LetteringHasAFaceAnOutlineAndAShadowAndIsCentred) {
   EXPECT_THAT(PixelAt(0, 39), Shows("#800000"));
 }
 
+TEST_F(DrawnPixelsTest, APictureIsCutAwayBehindWhatDeclaresItselfOpaque) {
+  const Handle<Node> back = Build(R"(<node name="Back" size="200"><Image color="#0000ff"/>
+                                       <node name="Front" size="100"><Image color="#ff0000"/><Opaque inset="10"/></node>
+                                     </node>)");
+  constexpr std::size_t kQuad = 4;
+  EXPECT_EQ(renderer.Batch().Vertices().size(), 4 * kQuad + kQuad) << "Four bands of the back, and the front";
+  for (const int x : {0, 45}) EXPECT_THAT(PixelAt(x, 0), Shows("#ff0000"));
+  EXPECT_THAT(PixelAt(60, 0), Shows("#0000ff"));
+
+  back->Require<Image>("Front")->SetAlpha(0.5f);
+  EXPECT_EQ(renderer.Batch().Vertices().size(), 2 * kQuad) << "What shows through is drawn whole";
+  EXPECT_THAT(PixelAt(0, 0), Shows("#800080"));
+}
+
 TEST_F(DrawnPixelsTest, DrawsOnlyAfterAChange) {
   const Handle<Image> image = Build(R"(<node name="Box" size="20"><Image/></node>)")->Get<Image>();
   EXPECT_TRUE(renderer.DrawIfChanged());

@@ -12,6 +12,7 @@
 #include "framework/nodes/screen_flags.h"
 #include "framework/screens/ui_manager.h"
 #include "framework/sound/audio.h"
+#include "platform/animation/animation.h"
 #include "platform/ui/graphics/text.h"
 #include "shell/services/device/notification_manager.h"
 #include "shell/services/project_functions.h"
@@ -59,10 +60,18 @@ void GameSetUICtrl_Base::InitUIEvent() {
 Handle<GameSetUICtrl> GameSetUICtrl::I() { return RunState<Handle<GameSetUICtrl>>(); }
 
 void GameSetUICtrl::Show(UIShowPos uiType, Callback<> callBack) {
-  UIManager::I().OpenUI<GameSetUICtrl>(UITypeDefine::I().GameSetUI, [uiType, callBack](GameSetUICtrl& dialog) {
-    dialog.uiType = uiType;
-    RunOnClose(dialog.Owner(), callBack);
-  });
+  Open(uiType, /*aboveGuide=*/false, std::move(callBack));
+}
+
+void GameSetUICtrl::ShowAboveGuide() { Open(UIShowPos::GameIng, /*aboveGuide=*/true, {}); }
+
+void GameSetUICtrl::Open(UIShowPos uiType, bool aboveGuide, Callback<> callBack) {
+  UIManager::I().OpenUI<GameSetUICtrl>(UITypeDefine::I().GameSetUI,
+                                       [uiType, aboveGuide, callBack](GameSetUICtrl& dialog) {
+                                         dialog.uiType = uiType;
+                                         dialog.aboveGuide_ = aboveGuide;
+                                         RunOnClose(dialog.Owner(), callBack);
+                                       });
   PlayerGOD::w().AddOpration("ClickSet");
 }
 
@@ -86,6 +95,7 @@ void GameSetUICtrl::OnStart() {
   InitCountDownButtons();
   support_->Owner()->SetActive(uiType == UIShowPos::LevelMap);
   lobby_->Owner()->SetActive(uiType == UIShowPos::GameIng);
+  if (aboveGuide_) Owner()->Require<Animation>()->Sample("AboveGuide", 0);
 }
 
 void GameSetUICtrl::ShowSwitches() {

@@ -45,6 +45,8 @@ class GameSetUICtrl : public GameSetUICtrl_Base {
 
   /// `callBack` runs when the dialog closes, whichever way.
   static void Show(UIShowPos uiType, Callback<> callBack = {});
+  /// The same, for a round whose guide speaks along the bottom of the screen meanwhile: the dialog leaves that free.
+  static void ShowAboveGuide();
   /// Closes the dialog if there is one. `callBack` runs as soon as there is none.
   static void AniClose(Callback<> callBack = {});
   /// `callback` runs when the close ends, even if it had begun already.
@@ -67,6 +69,7 @@ class GameSetUICtrl : public GameSetUICtrl_Base {
   void OnLobbyClick() override;
 
  private:
+  static void Open(UIShowPos uiType, bool aboveGuide, Callback<> callBack);
   void ShowSwitches();
 
   void InitSpeedButtons();
@@ -76,4 +79,6 @@ class GameSetUICtrl : public GameSetUICtrl_Base {
   void InitCountDownButtons();
   void UpdateCountDownInButtons(int index);
   void OnCountDownInChange(int index);
+
+  bool aboveGuide_ = false;
 };

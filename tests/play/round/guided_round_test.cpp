@@ -12,12 +12,18 @@ namespace {
 
 class GuidedRound : public RoundPlayTest {
  protected:
-  void StartLesson(int cards) {
+  /// Up to the look at the settings.
+  void OpenSettingsStep(int cards) {
     StartAtMap();
     TouristGuideManager::SetJumpGreenTourguide(false);
     PlayerGOD::w().IsAutoSelect = PlayerGOD::w().IsShowAutoSelect = true;
     StartRound({.cards = cards});
     EndStep("Step15");
+    Game().Wait("Step14/**/Next");
+  }
+
+  void StartLesson(int cards) {
+    OpenSettingsStep(cards);
     EndStep("Step14");
   }
 
@@ -56,6 +62,16 @@ TEST_F(GuidedRound, FourDaubsWinTheFirstCardsMiddleColumn) {
 
   EndStep("Step7");
   ExpectSummaryWithoutTheLesson();
+}
+
+TEST_F(GuidedRound, TheSettingsStandClearOfTheGuidesWords) {
+  OpenSettingsStep(2);
+  Game().Step(1);
+  const NodeReport ribbon = NodeReport::Of(*Game().Require("GameSetUI/Content/Ribbon"));
+  const NodeReport dialog = NodeReport::Of(*Game().Require("GameSetUI/Content"));
+  const NodeReport speech = NodeReport::Of(*Game().Require("Step14/**/Speech"));
+  EXPECT_GE(ribbon.topLeft.y, 0) << "the title is in the window";
+  EXPECT_LT(dialog.topLeft.y + dialog.size.y, speech.topLeft.y) << "the dialog ends above the guide's words";
 }
 
 TEST_F(GuidedRound, ASingleCardsBingoEndsTheLessonEarly) {

@@ -52,7 +52,7 @@ void VesperQuillContentCtrl::StartGuide(int index, TouristGuideUICtrl& ui) {
 
 void VesperQuillContentCtrl::EndGuide(int index, TouristGuideUICtrl& /*ui*/) {
   if (index == kWelcomeStep) {
-    GameSetUICtrl::Show(UIShowPos::GameIng, {});
+    GameSetUICtrl::ShowAboveGuide();
     AfterPlaying(kSettingsOpenSeconds, [this] { OpenGuideStep(kSettingsStep); });
   } else if (index == kSettingsStep) {
     GameSetUICtrl::AniClose();

@@ -77,6 +77,8 @@ struct Affine {
   /// The smallest axis-aligned rectangle that holds the transformed one.
   Rect Bounds(const Rect& rect) const;
   float Determinant() const { return xAxis.x * yAxis.y - yAxis.x * xAxis.y; }
+  /// Neither turned nor sheared: a rectangle stays one with its sides along the axes.
+  bool IsUpright() const { return xAxis.y == 0 && yAxis.x == 0; }
   /// A transform that has collapsed (scale 0) has no inverse; it answers one that maps every point to the origin.
   Affine Inverse() const;
 

@@ -12,7 +12,8 @@ struct Occluder {
   Rect pixels;
 };
 
-/// A picture that is one upright quad, drawn `order`th, less what the occluders drawn after it hide: `cut`, or the
-/// mesh itself where too little would be saved to be worth the extra triangles.
-const Mesh& Uncovered(const Mesh& mesh, const Affine& toPixels, std::size_t order, std::span<const Occluder> occluders,
-                      Mesh& cut);
+/// A picture made of upright quads and drawn `order`th, less what the occluders drawn after it hide: `cut`, or the
+/// mesh itself where nothing was worth cutting away. `occluders` are in the order drawn; `reach`, in pixels, holds
+/// the part of the target where the mesh may lie, and spares looking at it when no occluder is there.
+const Mesh& Uncovered(const Mesh& mesh, const Affine& toPixels, const Rect& reach, std::size_t order,
+                      std::span<const Occluder> occluders, Mesh& cut);

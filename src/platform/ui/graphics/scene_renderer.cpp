@@ -117,8 +117,15 @@ Renderer::Pass SceneRenderer::Collect(const Camera* camera) {
     const PlacedGraphic& placed = graphics[order];
     if (!IsVisible(placed, view)) continue;
     const Mesh& mesh = placed.graphic->GetMesh();
-    const Affine toPixels = view.worldToPixels * placed.graphic->OwnerNode().WorldTransform();
-    AddGraphic(list_, placed, view, occluders.empty() ? mesh : Uncovered(mesh, toPixels, order, occluders, cut_));
+    if (occluders.empty()) {
+      AddGraphic(list_, placed, view, mesh);
+      continue;
+    }
+    const Node& node = placed.graphic->OwnerNode();
+    const Affine toPixels = view.worldToPixels * node.WorldTransform();
+    // A mesh seldom strays beyond its node, and one that does is merely drawn whole.
+    const Rect reach = toPixels.Bounds(node.LocalRect());
+    AddGraphic(list_, placed, view, Uncovered(mesh, toPixels, reach, order, occluders, cut_));
   }
   if (!view.offscreenCamera) list_.Add(FrameLines::Current(), view.worldToPixels, {}, 1, view.viewport);
 

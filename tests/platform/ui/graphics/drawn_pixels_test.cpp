@@ -203,6 +203,17 @@ TEST_F(DrawnPixelsTest, APictureIsCutAwayBehindWhatDeclaresItselfOpaque) {
   EXPECT_THAT(PixelAt(0, 0), Shows("#800080"));
 }
 
+TEST_F(DrawnPixelsTest, ANineSliceIsCutQuadByQuadAndKeepsItsPicture) {
+  Sprite frame = SpriteOf({"RGW", "GBG", "WGW"});
+  frame.border = {10, 10, 10, 10};
+  Show(R"(<node name="Frame" size="160"><Image/></node>)", frame);
+  Build(R"(<node name="Front" at="50 0" size="40 100"><Image color="#00ffff"/><Opaque/></node>)");
+  EXPECT_EQ(renderer.Batch().Vertices().size(), 12 * 4u) << "The middle quad in three parts, and the front";
+  EXPECT_THAT(PixelAt(0, 0), Shows("#0000ff"));
+  EXPECT_THAT(PixelAt(50, 0), Shows("#00ffff"));
+  EXPECT_THAT(PixelAt(-75, 75), Shows("#ff0000"));
+}
+
 TEST_F(DrawnPixelsTest, DrawsOnlyAfterAChange) {
   const Handle<Image> image = Build(R"(<node name="Box" size="20"><Image/></node>)")->Get<Image>();
   EXPECT_TRUE(renderer.DrawIfChanged());

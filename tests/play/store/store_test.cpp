@@ -1,4 +1,5 @@
 #include "data/player/player_game_data.h"
+#include "drive/node_report.h"
 #include "lobby/store/charge_list.h"
 #include "lobby/store/store_window.h"
 #include "play/play_test.h"
@@ -56,6 +57,17 @@ TEST_F(Store, EveryPackShowsWhatItChargesAndHolds) {
     TapAndSettle(pack);
     EXPECT_EQ(Game().Text(pack + "/Price"), Game().Text("BillingDialog/Price"));
     TapAndSettle("BillingDialog/Cancel");
+  }
+}
+
+TEST_F(Store, PowerCountsLeaveTheLabelsOnTheirPicturesInSight) {
+  Open(GameChargeUICtrl::PowerType);
+  // Some pictures carry a label ("x2", "BINGO") along their lower edge, so a count sits above the middle.
+  const std::vector<NodeReport> pictures = Game().Tree("PowerButtons");
+  ASSERT_EQ(pictures.size(), 9u);
+  for (std::size_t i = 1; i < pictures.size(); ++i) {
+    const NodeReport count = NodeReport::Of(*Game().Require("PowerCounts/Count" + std::to_string(i - 1)));
+    EXPECT_LT(count.topLeft.y + count.size.y, pictures[i].Center().y) << pictures[i].path;
   }
 }
 

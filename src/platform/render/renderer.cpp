@@ -49,6 +49,20 @@ void ForgetMaterial(const Material& material, const gl::Program& program) {
 
 class Renderer::Device {
  public:
+  /// Marks the batches whose texture some batch of the list samples shrunk. Such a texture gets its halved copies at
+  /// its first bind, before anything in the frame has used it; and when the list is the first to draw it, it is
+  /// given room for them as it is made, rather than being moved into a larger texture at once.
+  void FindReducedCopies(const DrawList& list) {
+    const std::span batches = list.Batches();
+    withReducedCopies_.assign(batches.size(), false);
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+      if (batches[i].level == 0) continue;
+      for (std::size_t j = 0; j < batches.size(); ++j) {
+        withReducedCopies_[j] = withReducedCopies_[j] || batches[j].paint.texture == batches[i].paint.texture;
+      }
+    }
+  }
+
   void Upload(const DrawList& list) {
     indices_.clear();
     for (const auto& batch : list.Batches())
@@ -60,13 +74,14 @@ class Renderer::Device {
     DescribeVertices();
   }
 
-  void DrawBatch(const DrawList::Batch& batch, std::size_t firstIndex, Vec2 targetSize, const Pass& pass) {
+  void DrawBatch(std::size_t index, const DrawList::Batch& batch, std::size_t firstIndex, Vec2 targetSize,
+                 const Pass& pass) {
     const Paint& paint = batch.paint;
     const gl::Program& program = programs_.try_emplace(paint.shader, *paint.shader).first->second;
     if (!program.Use()) return;
 
     if (paint.shader != &shaders::kSolid) {
-      (paint.texture ? *paint.texture : *white_).Storage().Bind(batch.level > 0);
+      (paint.texture ? *paint.texture : *white_).Storage().Bind(withReducedCopies_[index]);
       glBindSampler(0, Sampler(batch.level));
     }
     glUniform2f(program.Uniform("targetSize"), targetSize.x, targetSize.y);
@@ -98,6 +113,8 @@ class Renderer::Device {
     return name;
   }
 
+  /// For each batch of the list being drawn.
+  std::vector<bool> withReducedCopies_;
   std::vector<std::uint32_t> indices_;
   std::array<gl::Object, DrawList::kReducedLevels + 1> samplers_{
       {{glGenSamplers, glDeleteSamplers}, {glGenSamplers, glDeleteSamplers}, {glGenSamplers, glDeleteSamplers}}};
@@ -124,10 +141,12 @@ void Renderer::Draw(const DrawList& list, const Pass& pass) {
     glClear(GL_COLOR_BUFFER_BIT);
   }
 
+  device_->FindReducedCopies(list);
   device_->Upload(list);
   std::size_t firstIndex = 0;
-  for (const DrawList::Batch& batch : list.Batches()) {
-    device_->DrawBatch(batch, firstIndex, list.TargetSize().ToVec2(), pass);
+  for (std::size_t i = 0; i < list.Batches().size(); ++i) {
+    const DrawList::Batch& batch = list.Batches()[i];
+    device_->DrawBatch(i, batch, firstIndex, list.TargetSize().ToVec2(), pass);
     firstIndex += batch.indices.size();
   }
 }

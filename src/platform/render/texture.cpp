@@ -45,8 +45,6 @@ class EncodedStorage : public TextureStorage {
  private:
   void Create() override {
     const std::string bytes = std::exchange(bytes_, {});
-    // Some sprite of an atlas is nearly always shown small, and a background hardly ever.
-    if (!Bitmap::IsJpeg(bytes)) AllowReducedCopies();
     if (Upload(*RowReader::Of(bytes), size_)) return;
     Log::Error("The picture " + name_ + " could not be decoded");
     Upload(Bitmap({1, 1}));

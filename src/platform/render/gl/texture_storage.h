@@ -25,10 +25,12 @@ class TextureStorage {
   virtual void Create() = 0;
   /// Brings the bound texture up to date.
   virtual void Refresh() {}
-  /// Before the bound texture gets its size, this sets a third more memory aside; later, it may move the texture.
-  static void AllowReducedCopies();
 
  private:
   gl::Object object_{glGenTextures, glDeleteTextures};
+  /// Whether the texture has room for its halved copies, which the driver sets aside, a third more, when the texture
+  /// gets its size. Most pictures are never shown shrunk, so only those first drawn so get the room at once; another
+  /// is moved into a larger texture when it first needs it.
+  bool hasRoomForReducedCopies_ = false;
   bool hasReducedCopies_ = false;
 };

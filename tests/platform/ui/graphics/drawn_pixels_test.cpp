@@ -45,6 +45,33 @@ TEST_F(DrawnPixelsTest, AnEncodedSpriteIsUprightAndItsClearPixelsAddNoColour) {
   EXPECT_THAT(PixelAt(-40, -25), Shows("#000000"));
 }
 
+TEST_F(DrawnPixelsTest, AShrunkPictureShowsTheAverageOfItsTexelsWhenFirstDrawnShrunkOrLater) {
+  // Columns of red and blue one texel wide, which plain filtering would show as a sparkle of both.
+  std::string stripes;
+  for (int column = 0; column < 32; ++column) stripes += "RB";
+  const auto showsBoth = [](const Pixel& pixel) { return std::min(pixel.r, pixel.b) > 90 && pixel.g == 0; };
+  const auto isAveraged = [&](const Handle<Image>& image) {
+    const Vec2 half = image->Owner()->Size() / 2.f;
+    for (int x = static_cast<int>(-half.x); x < half.x; ++x) {
+      if (!showsBoth(PixelAt(x, 0))) return false;
+    }
+    return true;
+  };
+  const Handle<Image> first =
+      Show(R"(<node name="FirstShrunk" size="10"><Image/></node>)", SpriteOf(std::vector(64, stripes), 1));
+  EXPECT_TRUE(isAveraged(first));
+  first->Owner()->Destroy();
+
+  // This one has to be moved into a texture with room for its halved copies, and must keep its pixels.
+  const Handle<Image> later =
+      Show(R"(<node name="FirstWhole" size="64"><Image/></node>)", SpriteOf(std::vector(64, stripes), 1));
+  EXPECT_THAT(PixelAt(-32, 0), testing::AnyOf(Shows("#ff0000"), Shows("#0000ff")));
+  later->Owner()->SetSize({10, 10});
+  EXPECT_TRUE(isAveraged(later));
+  later->Owner()->SetSize({64, 64});
+  EXPECT_THAT(PixelAt(-32, 0), testing::AnyOf(Shows("#ff0000"), Shows("#0000ff")));
+}
+
 TEST_F(DrawnPixelsTest, ADamagedPictureIsLoggedOnceByName) {
   const TextureRef texture = Texture::FromEncoded(Bitmap({8, 8}).EncodePng().substr(0, 40), "Sprite/Torn");
   Show(R"(<node name="Picture" size="100"><Image/></node>)", *Sprite::Whole(texture));

@@ -153,24 +153,30 @@ void Renderer::Draw(const DrawList& list, const Pass& pass) {
 
 void Renderer::WarmUp() {
   struct Way {
-    const Shader* shader;
+    const Shader* shader = nullptr;
     Blend blend = Blend::Normal;
     float texelsPerPixel = 1;
+    /// Only makes the halved copies, which costs as much as a way of drawing.
+    bool copiesOnly = false;
   };
-  static constexpr std::array kWays{Way{&shaders::kPicture}, Way{&shaders::kPicture, Blend::Normal, 3},
-                                    Way{&shaders::kPicture, Blend::Opaque}, Way{&shaders::kSolid},
+  static constexpr std::array kWays{Way{&shaders::kPicture},
+                                    Way{.copiesOnly = true},
+                                    Way{&shaders::kPicture, Blend::Normal, 3},
+                                    Way{&shaders::kPicture, Blend::Opaque},
+                                    Way{&shaders::kSolid},
                                     Way{&shaders::kGrey}};
-  if (warmedUp_ == kWays.size()) return;
+  if (warmedUp_ == kWays.size()) return warmUpTexture_.reset();
   const Way& way = kWays[warmedUp_++];
 
   constexpr PixelSize kSize{24, 12};
-  const TextureRef texture = Texture::FromBitmap(Bitmap(kSize));
+  if (!warmUpTexture_) warmUpTexture_ = Texture::FromBitmap(Bitmap(kSize));
+  if (way.copiesOnly) return warmUpTexture_->Storage().Bind(/*withReducedCopies=*/true);
   const Rect area{{}, kSize.ToVec2() / way.texelsPerPixel};
   Mesh mesh;
   mesh.AddQuad(area, kWholeTexture, kWhite);
   DrawList list;
   list.Reset(kSize);
-  list.Add(mesh, {}, {way.shader, texture.get(), nullptr, way.blend}, 1, area);
+  list.Add(mesh, {}, {way.shader, warmUpTexture_.get(), nullptr, way.blend}, 1, area);
   Draw(list, {});
 }
 

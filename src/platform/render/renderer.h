@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/render/draw_list.h"
+#include "platform/render/texture.h"
 
 class RenderTarget;
 
@@ -35,4 +36,6 @@ class Renderer {
   class Device;
   std::unique_ptr<Device> device_;
   std::size_t warmedUp_ = 0;
+  /// Drawn in every way, and kept between calls so that its halved copies can be made a call before they are used.
+  TextureRef warmUpTexture_;
 };

@@ -11,6 +11,8 @@
 namespace {
 using PackedVertex = DrawList::PackedVertex;
 
+constexpr PixelSize kWarmUpSize{24, 12};
+
 const void* BufferOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 /// In the order of the vertex program's inputs.
@@ -151,31 +153,31 @@ void Renderer::Draw(const DrawList& list, const Pass& pass) {
   }
 }
 
+void Renderer::WarmUpCopies() {
+  if (warmedUp_ > 0 || warmUpTexture_) return;
+  warmUpTexture_ = Texture::FromBitmap(Bitmap(kWarmUpSize));
+  warmUpTexture_->Storage().Bind(/*withReducedCopies=*/true);
+}
+
 void Renderer::WarmUp() {
   struct Way {
     const Shader* shader = nullptr;
     Blend blend = Blend::Normal;
     float texelsPerPixel = 1;
-    /// Only makes the halved copies, which costs as much as a way of drawing.
-    bool copiesOnly = false;
   };
-  static constexpr std::array kWays{Way{&shaders::kPicture},
-                                    Way{.copiesOnly = true},
-                                    Way{&shaders::kPicture, Blend::Normal, 3},
-                                    Way{&shaders::kPicture, Blend::Opaque},
-                                    Way{&shaders::kSolid},
+  static constexpr std::array kWays{Way{&shaders::kPicture}, Way{&shaders::kPicture, Blend::Normal, 3},
+                                    Way{&shaders::kPicture, Blend::Opaque}, Way{&shaders::kSolid},
                                     Way{&shaders::kGrey}};
   if (warmedUp_ == kWays.size()) return warmUpTexture_.reset();
   const Way& way = kWays[warmedUp_++];
 
-  constexpr PixelSize kSize{24, 12};
-  if (!warmUpTexture_) warmUpTexture_ = Texture::FromBitmap(Bitmap(kSize));
-  if (way.copiesOnly) return warmUpTexture_->Storage().Bind(/*withReducedCopies=*/true);
-  const Rect area{{}, kSize.ToVec2() / way.texelsPerPixel};
+  if (!warmUpTexture_) warmUpTexture_ = Texture::FromBitmap(Bitmap(kWarmUpSize));
+  const PixelSize size = warmUpTexture_->Size();
+  const Rect area{{}, size.ToVec2() / way.texelsPerPixel};
   Mesh mesh;
   mesh.AddQuad(area, kWholeTexture, kWhite);
   DrawList list;
-  list.Reset(kSize);
+  list.Reset(size);
   list.Add(mesh, {}, {way.shader, warmUpTexture_.get(), nullptr, way.blend}, 1, area);
   Draw(list, {});
 }

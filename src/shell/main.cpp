@@ -79,9 +79,8 @@ void PrintInformation(const LogEntry& entry) {
 void Play(const CommandLine& line) {
   Folders::SetData(line.data);
   const FolderLock lock(Folders::Data());
-  for (const std::string& setting : line.settings) {
-    if (!GameSettings::Override(setting)) throw UsageError("Cannot use --set " + setting);
-  }
+  // A bad value is refused by name and the default stays, just as in settings.json.
+  for (const std::string& setting : line.settings) GameSettings::Override(setting);
   if (line.layout.empty()) return RunMainLoop(StartGame, kWindowIcon);
 
   Log::OnEntry().Add(PrintInformation);

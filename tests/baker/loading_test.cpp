@@ -90,8 +90,18 @@ TEST_F(AssetLoading, ALostPictureIsOneLogLineAndItsScreenStillOpens) {
   Write("Bad/sprites.index", "Junk junk.png 0 0 2 2 1 1 0 0 0 0\nGone gone.png 0 0 2 2 1 1 0 0 0 0");
   Write("Bad/Layout.xml", "<node name='A'><Image sprite='Bad/Junk'/><RawImage sprite='Bad/Gone'/></node>");
   BakeAndUse();
+  // A page cut short shows only when it is decoded, which would be the first time that it is drawn.
+  std::filesystem::path coins;
+  for (const auto& entry : std::filesystem::directory_iterator(Baked("Atlas/Items"))) {
+    if (entry.path().extension() == ".page") coins = entry.path();
+  }
+  const std::string page = Files::Read(coins).value();
+  ASSERT_FALSE(Files::WriteDurably(coins, page.substr(0, page.size() / 2)));
+
   EXPECT_TRUE(Assets::Load<LayoutTemplate>("Bad/Layout"));
-  EXPECT_THAT(TakeFailures(), ElementsAre(HasSubstr("Bad/junk.png"), HasSubstr("Bad/gone.png")));
+  EXPECT_TRUE(Assets::Load<LayoutTemplate>("UI/Shop"));
+  EXPECT_THAT(TakeFailures(), ElementsAre(HasSubstr("Bad/junk.png"), HasSubstr("Bad/gone.png"),
+                                          HasSubstr("Atlas/Items/" + coins.filename().string())));
 }
 
 TEST_F(AssetLoading, ALayoutTakesItsPiecesAndSpritesFromLoadedBundles) {

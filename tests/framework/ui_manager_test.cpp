@@ -134,13 +134,28 @@ TEST_P(UIManagerTest, ALoadIsCancelledByACloseAndOvertakenByAnImmediateOpening) 
   EXPECT_FALSE(Scene::FindNode("Map"));
 }
 
-TEST_P(UIManagerTest, AMissingScreenIsLoggedAndTriedAgain) {
+TEST_P(UIManagerTest, AScreenThatCannotOpenIsLoggedToldOfAndTriedAgain) {
+  std::vector<GameAsset> failed;
+  stack.onOpenFailed.Add([&](const GameAsset& screen) { failed.push_back(screen); });
+  const GameAsset nowhere("Tests/Stack/Nowhere", "Nowhere");
   for (int attempt = 0; attempt < 2; ++attempt) {
-    stack.OpenUI(GameAsset("Tests/Stack/Nowhere", "Nowhere"), Note("opened"));
+    stack.OpenUI(nowhere, Note("opened"));
     StepFrames(2);
     EXPECT_EQ(TakeFailures().size(), 1u);
   }
+  EXPECT_FALSE(stack.OpenUISync(nowhere));
+  EXPECT_EQ(TakeFailures().size(), 1u);
+
+  // The shop has no close button for the dialog's controller to bind.
+  stack.OpenUI<DialogCtrl>(kShop, [&](DialogCtrl&) { notes.emplace_back("bound"); });
+  StepFrames(2);
+  EXPECT_THAT(TakeFailures(), ElementsAre(testing::HasSubstr("Content/Close")));
+  EXPECT_FALSE(stack.GetUI(kShop));
+  EXPECT_EQ(UIManager::UIRoot()->ChildCount(), 0);
   EXPECT_TRUE(notes.empty());
+  EXPECT_THAT(failed, ElementsAre(nowhere, nowhere, nowhere, kShop));
+
+  EXPECT_TRUE(stack.OpenUISync(kShop)) << "as a plain screen it has all it needs";
 }
 
 TEST_P(UIManagerTest, TemporaryCopiesStayOutsideTheCache) {

@@ -2,6 +2,11 @@
 
 #include <cstdlib>
 
+#include "core/helpers/string_helper.h"
+#include "data/files/compress_helper.h"
+#include "data/files/file_helper.h"
+#include "platform/device/folders.h"
+
 Driver& PlayTest::Start(DriverOptions options) {
   Stop();
   if (const char* size = std::getenv("BINGO_WINDOW")) {
@@ -25,4 +30,13 @@ void PlayTest::Stop() {
   driver_->Quit();
   for (const std::string& problem : driver_->Problems()) ADD_FAILURE() << "logged " << problem;
   driver_.reset();
+}
+
+void PlayTest::DamageLayout(const std::string& address, const std::string& text) const {
+  const TemporaryFolder scratch;
+  const std::filesystem::path files = scratch.Path() / "files";
+  FileHelper::WriteAllBytes(files / "bundle.folders", std::filesystem::path(address).parent_path().string() + '\n');
+  if (!text.empty()) FileHelper::WriteAllBytes(files / (address + ".xml"), text);
+  const std::string bundle = StringHelper::ToLower(StringHelper::Replace(address, "/", "_")) + ".bundle";
+  CompressHelper::ZipCommpressFile(files, DataFolder() / "GameRes" / bundle, /*passWord=*/"", /*level=*/0);
 }

@@ -19,6 +19,10 @@ class PlayTest : public testing::Test {
   Driver& StartAtMap(DriverOptions options = {});
   void Stop();
 
+  /// Installs, as if downloaded, a copy of the bundle of the screen at `address` in which its layout reads `text`, or
+  /// is missing when that is empty. Runs with isBundleModel=true then use it.
+  void DamageLayout(const std::string& address, const std::string& text) const;
+
   bool IsStarted() const { return driver_.has_value(); }
   Driver& Game() { return driver_.value(); }
   const std::filesystem::path& DataFolder() const { return data_.Path(); }

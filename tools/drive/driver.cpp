@@ -69,9 +69,8 @@ void Driver::Start(const DriverOptions& options) {
   StartRecording();
   if (!options.data.empty()) Folders::SetData(options.data);
   lock_.emplace(Folders::Data());
-  for (const std::string& setting : options.settings) {
-    if (!GameSettings::Override(setting)) throw DriverError("Cannot use the setting " + setting);
-  }
+  // As the game does: a bad value is logged by name and the default stays.
+  for (const std::string& setting : options.settings) GameSettings::Override(setting);
 
   const std::optional<DateTime> time = DateTime::Parse(options.clock);
   if (!time) throw DriverError(options.clock + " is not a date and time");

@@ -46,11 +46,9 @@ Loaded<T> BundleInfoLoadAsset(AssetBundleInfo* bundleInfo, const std::string& as
                               const ResourceManager::Referrer& refObj) {
   if (!bundleInfo) return nullptr;
   bundleInfo->UpdateAccessTime();
+  // The bundle has logged why.
   const auto stored = bundleInfo->AssetBundle->Find<Stored<T>>(assetName);
-  if (!stored) {
-    CLoger::LogError("No asset \"" + assetName + "\" in " + bundleInfo->AssetBundle->Name());
-    return nullptr;
-  }
+  if (!stored) return nullptr;
 
   const Loaded<T> asset = HandOut<T>(stored);
   if constexpr (kIsLayout<T>) {

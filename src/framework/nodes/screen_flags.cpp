@@ -13,6 +13,7 @@ using namespace AttachDataExtention;
 using Callbacks = std::vector<ScreenCallback>;
 
 constexpr std::string_view kIsOpen = "isOpen";
+constexpr std::string_view kIsBroken = "isBroken";
 constexpr std::string_view kIsAnimation = "isAnimation";
 constexpr std::string_view kCloseCallbacks = "closeCallbacks";
 constexpr std::string_view kWillCloseCallbacks = "willCloseCallbacks";
@@ -45,6 +46,12 @@ void RemoveCallback(const Handle<Node>& go, const Handle<Node>& host, std::strin
 bool GetUIIsOpen(const Handle<Node>& go, const Handle<Node>& host) { return Read<bool>(go, host, kIsOpen); }
 
 void SetUIIsOpen(const Handle<Node>& go, bool isOpen, const Handle<Node>& host) { Write(go, host, kIsOpen, isOpen); }
+
+bool GetUIIsBroken(const Handle<Node>& go, const Handle<Node>& host) { return Read<bool>(go, host, kIsBroken); }
+
+void SetUIIsBroken(const Handle<Node>& go, bool isBroken, const Handle<Node>& host) {
+  Write(go, host, kIsBroken, isBroken);
+}
 
 bool IsAnimation(const Handle<Node>& go, const Handle<Node>& host) { return Read<bool>(go, host, kIsAnimation); }
 

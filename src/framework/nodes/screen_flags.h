@@ -13,6 +13,9 @@ namespace TransformExtensions {
 
 bool GetUIIsOpen(const Handle<Node>& go, const Handle<Node>& host = {});
 void SetUIIsOpen(const Handle<Node>& go, bool isOpen, const Handle<Node>& host = {});
+/// Set on a screen whose layout lacks a node or component that the screen needs.
+bool GetUIIsBroken(const Handle<Node>& go, const Handle<Node>& host = {});
+void SetUIIsBroken(const Handle<Node>& go, bool isBroken, const Handle<Node>& host = {});
 bool IsAnimation(const Handle<Node>& go, const Handle<Node>& host = {});
 void SetIsAnimation(const Handle<Node>& go, bool isAnimation, const Handle<Node>& host = {});
 

@@ -69,7 +69,7 @@ Vec2 UIManager::ScreenPointToUIRootPos(Vec2 screenPos) {
 
 void UIManager::Open(const PrefabItem& request) {
   LoadPrefabItem(request.asset, Guard(this, [this, request](const ItemRef& item) {
-                   if (!item) return;
+                   if (!item) return onOpenFailed(request.asset);
                    item->addComponent = request.addComponent;
                    item->onCreate = request.onCreate;
                    item->parent = request.parent;
@@ -81,21 +81,25 @@ Handle<Node> UIManager::OpenUISync(const GameAsset& asset, Handle<Node> parent) 
   const ItemRef item = LoadPrefabItemSync(asset);
   if (!item) return {};
   item->parent = std::move(parent);
-  ShowUI(item);
+  if (!ShowUI(item)) return {};
   return item->instance;
 }
 
 void UIManager::OpenTemp(const PrefabItem& request) {
   const auto show = [this, item = std::make_shared<PrefabItem>(request)](Handle<Node> copy) {
     item->instance = std::move(copy);
+    if (!item->instance) return onOpenFailed(item->asset);
     ShowUI(item);
   };
   LoadPrefab(request.asset.abName, request.asset.assetName, Guard(this, show));
 }
 
-void UIManager::ShowUI(const ItemRef& item) {
+bool UIManager::ShowUI(const ItemRef& item) {
   const Handle<Node> ui = item->instance;
-  if (!ui) return;
+  if (!ui) {
+    onOpenFailed(item->asset);
+    return false;
+  }
   ui->SetParent(item->parent ? item->parent : UIRoot());
   ui->BringToFront();
   ui->SetActive(true);
@@ -106,7 +110,24 @@ void UIManager::ShowUI(const ItemRef& item) {
   UpdateNowMajorUIAndNowUI();
   SetUIIsOpen(ui, true);
   item->addComponent(*ui);
+  if (GetUIIsBroken(ui)) {
+    Refuse(item);
+    return false;
+  }
   item->onCreate(ui);
+  return true;
+}
+
+void UIManager::Refuse(const ItemRef& item) {
+  // A half-bound screen would leave the player before dead buttons, so it goes at once, before its OnStart().
+  const GameAsset asset = item->asset;
+  CloseUI(item);
+  if (FindPrefabItem(asset) == item) {
+    DestroyPrefabItem(asset, {}, /*isDestroy=*/true);
+  } else {
+    item->instance->Destroy();
+  }
+  onOpenFailed(asset);
 }
 
 void UIManager::Close(const GameAsset& asset, bool isDestroy) {

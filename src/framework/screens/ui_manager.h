@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/geometry.h"
+#include "core/signal.h"
 #include "framework/screens/prefab_loader.h"
 #include "framework/services/service.h"
 #include "platform/ui/graphics/canvas.h"
@@ -39,6 +40,10 @@ class UIManager : public SingleObject<UIManager>, private PrefabLoader {
   }
   /// Opens the screen at once; empty when it cannot be loaded. The callback of an earlier OpenUI() runs again.
   Handle<Node> OpenUISync(const GameAsset& asset, Handle<Node> parent = {});
+
+  /// Tells of a screen that could not be opened: its layout is missing, or lacks what the screen needs. Such a screen
+  /// is not left open, and its callback does not run.
+  Signal<const GameAsset&> onOpenFailed;
 
   /// Opens a further copy, outside the cache. Only CloseTempUI() closes it.
   void OpenTempUI(const GameAsset& asset, Callback<Handle<Node>> callback = {}, Handle<Node> parent = {}) {
@@ -91,7 +96,9 @@ class UIManager : public SingleObject<UIManager>, private PrefabLoader {
 
   void Open(const PrefabItem& request);
   void OpenTemp(const PrefabItem& request);
-  void ShowUI(const ItemRef& item);
+  /// False when the screen could not be shown, which has been told.
+  bool ShowUI(const ItemRef& item);
+  void Refuse(const ItemRef& item);
   void CloseUI(const ItemRef& item);
   void Move(const Handle<Node>& uiInstance, const Handle<Node>& target, bool above);
   /// The first open copy of `asset`, or that very one when `instance` is given.

@@ -11,6 +11,7 @@
 
 #include <string_view>
 
+#include "framework/nodes/screen_flags.h"
 #include "platform/ui/controls/button.h"
 
 /// `Base` is the component that the screen must derive from, when that is more than a Component.
@@ -24,8 +25,14 @@ class ViewBinding : public Base {
 
   void OnAwake() override {
     Base::OnAwake();
-    FindObjs();
-    InitUIEvent();
+    try {
+      FindObjs();
+      InitUIEvent();
+    } catch (...) {
+      // The screen stack takes such a screen away again.
+      TransformExtensions::SetUIIsBroken(this->Owner(), true);
+      throw;
+    }
   }
 
   /// Has the button call `handler`, a method of this class or a lambda, for as long as this component lives.

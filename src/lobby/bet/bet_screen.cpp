@@ -238,19 +238,23 @@ void BetSelectUICtrl::OnPlayNowClick() {
     return;
   }
   isLeaving_ = true;
-  PDM::ChangeDiamon(-Fee());
   PlayerGOD::r().LastBetCount = nowPerCardBetCount_;
   PlayerGOD::r().LastPlayCardCount = nowSelectCardCount_;
   BingoEngine::SetPerCardBet(nowPerCardBetCount_);
   BingoEngine::SetPanelCount(nowSelectCardCount_);
 
-  TipUIManagerCtrl::I().SenceSwapAniShow([] {
+  TipUIManagerCtrl::I().SenceSwapAniShow(Guard(this, [this] {
     TipUIManagerCtrl::I().SenceSwapAniHidden();
-    VQPCD::OpenGameMain();
+    // The fee is taken only for a round that has opened; the player stays here otherwise.
+    if (!VQPCD::OpenGameMain()) {
+      isLeaving_ = false;
+      return;
+    }
+    PDM::ChangeDiamon(-Fee());
+    VQPCD::StopMusic(LevelMapCommonLogic::kMusic);
     VQPCD::CloseUI(VQPUI::I().BetSelectUI, ClassicBingoEngine::LevelConfig());
-  });
+  }));
   AdsSuperManager::I().LoadInterAd();
-  VQPCD::StopMusic(LevelMapCommonLogic::kMusic);
 }
 
 void BetSelectUICtrl::OnCloseClick() {

@@ -167,11 +167,15 @@ void LevelMapUICtrl::InitToLevel(const GameLevelConfig& row) {
 
 void LevelMapUICtrl::LeaveFor(GameAsset& screen, const GameLevelConfig& row) {
   isLeaving_ = true;
-  TipUIManagerCtrl::I().SenceSwapAniShow([&screen, row] {
+  TipUIManagerCtrl::I().SenceSwapAniShow(Guard(this, [this, &screen, row] {
     TipUIManagerCtrl::I().SenceSwapAniHidden();
-    VQPCD::OpenUI(screen, row);
+    // A screen that cannot open leaves the player here, where they were.
+    if (!VQPCD::OpenUISync(screen, row)) {
+      isLeaving_ = false;
+      return;
+    }
     UIManager::I().Close(UITypeDefine::I().LevelMapUI, /*isDestroy=*/true);
-  });
+  }));
 }
 
 void LevelMapUICtrl::OnAdEarnClick() { UIManager::I().OpenUI(UITypeDefine::I().AdEarnUI); }

@@ -161,7 +161,8 @@ void SummaryUICtrl::LeaveFor(const GameAsset& screen, bool withAd) {
   if (playback_) playback_->SkipToEnd();
 
   const auto swap = [screen] {
-    UIManager::I().OpenUI(screen);
+    // Where the next screen cannot open, the map is the way on.
+    if (!UIManager::I().OpenUISync(screen)) UIManager::I().OpenUISync(UITypeDefine::I().LevelMapUI);
     UIManager::I().Close(VQPUI::I().SummaryUI, /*isDestroy=*/true);
   };
   if (withAd) return AdsSuperManager::I().ShowInterAd(swap);

@@ -94,6 +94,7 @@ AssetRef<T> AssetBundle::Find(std::string_view name) const {
   for (const std::string& folder : folders_) {
     if (auto asset = FindInStores<T>(stores, folder + '/' + std::string(name))) return *asset;
   }
+  Log::Error("No asset \"" + std::string(name) + "\" in " + name_);
   return nullptr;
 }
 

@@ -45,7 +45,7 @@ class AssetBundle {
   bool IsLoaded() const { return store_ != nullptr; }
 
   /// An asset by its name within the bundle's folder: "bgm", or "ItemTypes/Coin" for a sprite of an atlas. Null when
-  /// there is none, or when it is malformed, which is logged.
+  /// there is none, or when it is malformed; either is logged, once.
   template <AssetType T>
   AssetRef<T> Find(std::string_view name) const;
 

@@ -17,6 +17,25 @@ using Json = nlohmann::json;
 
 constexpr auto kFileName = "settings.json";
 
+struct Range {
+  std::string_view name;
+  double min;
+  double max;
+};
+
+/// Numbers outside these would hold the game up or break its addresses, though their type is right.
+constexpr Range kRanges[] = {
+    {"SplashTime", 0, 10},
+    {"userServerTimeoutSeconds", 0.05, 120},
+    {"userServerPort", 1, 65535},
+    {"assetServerPort", 1, 65535},
+};
+
+const Range* RangeOf(std::string_view name) {
+  const auto found = std::ranges::find(kRanges, name, &Range::name);
+  return found == std::end(kRanges) ? nullptr : found;
+}
+
 Json Parse(std::string_view text) { return Json::parse(text, nullptr, /*allow_exceptions=*/false); }
 
 Json ReadObject(const std::filesystem::path& file) {
@@ -27,7 +46,7 @@ Json ReadObject(const std::filesystem::path& file) {
 }
 
 /// Whether `value` is of the kind that the default `model` shows.
-bool Fits(const Json& value, const Json& model) {
+bool IsOfKind(const Json& value, const Json& model) {
   if (model.is_number_float()) return value.is_number();
   if (model.is_number_integer()) {
     return value.is_number_integer() && std::abs(value.get<double>()) <= std::numeric_limits<int>::max();
@@ -35,6 +54,12 @@ bool Fits(const Json& value, const Json& model) {
   if (model.is_array())
     return value.is_array() && std::all_of(value.begin(), value.end(), std::mem_fn(&Json::is_string));
   return value.type() == model.type();
+}
+
+bool Fits(std::string_view name, const Json& value, const Json& model) {
+  if (!IsOfKind(value, model)) return false;
+  const Range* range = RangeOf(name);
+  return !range || (value.get<double>() >= range->min && value.get<double>() <= range->max);
 }
 
 class Settings {
@@ -75,12 +100,17 @@ class Settings {
   }
 
   void ReportBadValue(std::string_view name) const {
-    Log::Error(fmt::format("The setting \"{}\" has a bad value; a good one is {}", name, defaults_.at(name).dump()));
+    const std::string good = defaults_.at(name).dump();
+    if (const Range* range = RangeOf(name)) {
+      return Log::Error(fmt::format("The setting \"{}\" has a bad value; a good one is from {} to {}, such as {}", name,
+                                    range->min, range->max, good));
+    }
+    Log::Error(fmt::format("The setting \"{}\" has a bad value; a good one is {}", name, good));
   }
 
   bool Set(std::string_view name, const Json& value) {
     if (!IsKnown(name)) return false;
-    if (!Fits(value, defaults_[name])) {
+    if (!Fits(name, value, defaults_[name])) {
       ReportBadValue(name);
       return false;
     }

@@ -105,6 +105,15 @@ std::optional<PixelSize> RowReader::PeekSize(std::string_view bytes) {
   std::memcpy(&header, bytes.data(), sizeof header);
   const auto [shorter, longer] = std::minmax(header.width, header.height);
   if (shorter < 1 || longer > Bitmap::kMaxSide) return std::nullopt;
+  // A cut-short page would otherwise only show itself when it is first drawn. Walking the blocks decodes nothing.
+  const std::string_view frame = bytes.substr(sizeof header);
+  const std::size_t frameSize = ZSTD_findFrameCompressedSize(frame.data(), frame.size());
+  if (ZSTD_isError(frameSize) || frameSize != frame.size()) return std::nullopt;
+  const unsigned long long pixelBytes = ZSTD_getFrameContentSize(frame.data(), frame.size());
+  if (pixelBytes != ZSTD_CONTENTSIZE_UNKNOWN &&
+      pixelBytes != static_cast<unsigned long long>(header.width) * header.height * sizeof(Pixel)) {
+    return std::nullopt;
+  }
   return PixelSize{header.width, header.height};
 }
 

@@ -9,7 +9,7 @@
 
 class RowReader {
  public:
-  /// The size that a PNG, a JPEG or a baked page states; nothing for other bytes.
+  /// The size that a PNG, a JPEG or a baked page states; nothing for other bytes, or for a page that is cut short.
   static std::optional<PixelSize> PeekSize(std::string_view bytes);
   /// Over such a file, or over a bitmap; either must outlast the reader.
   static std::unique_ptr<RowReader> Of(std::string_view bytes);

@@ -74,12 +74,31 @@ void StartAssetUpdate() {
 
 void OpenLevelMap() { UIManager::I().OpenUISync(UITypeDefine::I().LevelMapUI); }
 
+constexpr char kDamagedTitle[] = "Sorry";
+constexpr char kDamagedScreenText[] =
+    "This could not be shown, as some of the game's files are damaged. Nothing of yours is lost. Reinstalling the game "
+    "mends it.";
+constexpr char kDamagedMapText[] =
+    "The map could not be shown, as some of the game's files are damaged. Nothing of yours is lost. Please reinstall "
+    "the game.";
+
+/// Whoever opened the screen keeps the player where they were; this tells them why, once.
+void TellOfDamagedScreen(const GameAsset& screen) {
+  if (screen == UITypeDefine::I().LevelMapUI) {
+    // Every way on leads through the map.
+    return TipUIManagerCtrl::I().ShowErrorTip(
+        kDamagedMapText, [] { SDKManager::I().QuitGame(); }, kDamagedTitle);
+  }
+  TipUIManagerCtrl::I().ShowErrorTip(kDamagedScreenText, {}, kDamagedTitle);
+}
+
 }  // namespace
 
 void StartMain::Describe(Properties& properties) { properties("splash", splash_); }
 
 void StartMain::OnStart() {
   FunHelper::ExceptionHander() += DefaultExceptionHandler;
+  UIManager::I().onOpenFailed.Add(TellOfDamagedScreen);
   ApplySwitches();
   if (GameSettings::Bool("isClearnData")) {
     StoredSettings::RemoveAll();

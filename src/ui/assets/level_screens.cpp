@@ -28,11 +28,11 @@ void ChooseFolder(GameAsset& ui, const GameLevelConfig& config) {
 
 }  // namespace
 
-void OpenGameMain() {
+Handle<Node> OpenGameMain() {
   GameAsset& screen = UITypeDefine::I().GameMain;
   screen.assetName = ClassicBingoEngine::LevelConfig().GMPP;
   screen.abName = screen.abName.substr(0, screen.abName.rfind('/') + 1) + screen.assetName;
-  UIManager::I().OpenUISync(screen);
+  return UIManager::I().OpenUISync(screen);
 }
 
 void CloseGameMain() { UIManager::I().Close(UITypeDefine::I().GameMain, /*isDestroy=*/true); }
@@ -40,6 +40,11 @@ void CloseGameMain() { UIManager::I().Close(UITypeDefine::I().GameMain, /*isDest
 void OpenUI(GameAsset& ui, const GameLevelConfig& config, Callback<Handle<Node>> callback) {
   ChooseFolder(ui, config);
   UIManager::I().OpenUI(ui, std::move(callback));
+}
+
+Handle<Node> OpenUISync(GameAsset& ui, const GameLevelConfig& config) {
+  ChooseFolder(ui, config);
+  return UIManager::I().OpenUISync(ui);
 }
 
 void CloseUI(GameAsset& ui, const GameLevelConfig& config) {

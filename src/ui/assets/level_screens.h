@@ -9,12 +9,14 @@
 
 namespace VQPCD {
 
-/// Opens the round screen of ClassicBingoEngine::LevelConfig() at once.
-void OpenGameMain();
+/// Opens the round screen of ClassicBingoEngine::LevelConfig() at once; empty when it cannot open.
+Handle<Node> OpenGameMain();
 void CloseGameMain();
 
 /// `ui` is an entry of UITypeDefine or VQPUI.
 void OpenUI(GameAsset& ui, const GameLevelConfig& config, Callback<Handle<Node>> callback = {});
+/// The same at once; empty when the screen cannot open.
+Handle<Node> OpenUISync(GameAsset& ui, const GameLevelConfig& config);
 void CloseUI(GameAsset& ui, const GameLevelConfig& config);
 
 }  // namespace VQPCD

@@ -90,4 +90,37 @@ TEST_F(SettingsTest, UnknownNamesAndBadValuesAreNamedAndLeaveTheDefault) {
                                                    HasSubstr("\"mobile\""), HasSubstr("\"logLevel\"")));
 }
 
+TEST_F(SettingsTest, NumbersOutOfTheirRangeAreRefusedByNameAlikeFromTheFileAndTheCommandLine) {
+  struct Case {
+    const char* name;
+    const char* value;
+    float defaultValue;
+  };
+  const Case outOfRange[] = {{"SplashTime", "1e308", 2},
+                             {"userServerPort", "0", 8081},
+                             {"assetServerPort", "65536", 80},
+                             {"userServerTimeoutSeconds", "0", 15}};
+  Write("settings.json", R"({"SplashTime": 1e308, "userServerPort": 0, "assetServerPort": 65536,
+                             "userServerTimeoutSeconds": 0})");
+
+  EXPECT_EQ(GameSettings::Float("SplashTime"), 2);
+  EXPECT_THAT(TakeFailures(),
+              UnorderedElementsAre(HasSubstr("\"SplashTime\""), HasSubstr("\"userServerPort\""),
+                                   HasSubstr("\"assetServerPort\""), HasSubstr("\"userServerTimeoutSeconds\"")));
+  for (const auto& [name, value, defaultValue] : outOfRange) {
+    EXPECT_EQ(GameSettings::Float(name), defaultValue) << name << " from the file";
+    EXPECT_FALSE(GameSettings::Override(name, value));
+    EXPECT_EQ(GameSettings::Float(name), defaultValue) << name << " from the command line";
+    EXPECT_THAT(TakeFailures(), ElementsAre(HasSubstr(name))) << value;
+  }
+  for (const char* wrong : {"SplashTime=abc", "SplashTime=-1", "SplashTime=10.5"}) {
+    EXPECT_FALSE(GameSettings::Override(wrong));
+    EXPECT_THAT(TakeFailures(), ElementsAre(HasSubstr("\"SplashTime\""))) << wrong;
+  }
+  EXPECT_EQ(GameSettings::Float("SplashTime"), 2);
+
+  EXPECT_TRUE(GameSettings::Override("SplashTime=0"));
+  EXPECT_TRUE(GameSettings::Override("userServerPort=65535"));
+}
+
 }  // namespace

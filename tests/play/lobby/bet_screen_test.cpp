@@ -1,4 +1,9 @@
+#include <gmock/gmock.h>
+
+#include "core/helpers/string_helper.h"
+#include "data/files/file_helper.h"
 #include "data/player/player_options.h"
+#include "platform/device/folders.h"
 #include "platform/ui/controls/button.h"
 #include "play/lobby/lobby_test.h"
 
@@ -51,6 +56,44 @@ TEST_F(BetScreenTest, TheFeeIsTakenOnceAndTheChoiceRemembered) {
   EXPECT_FALSE(Game().Has("BingoRuler")) << "the rules open by themselves on the first visit only";
   EXPECT_EQ(GemsShown(), "88");
   EXPECT_EQ(Total(), "12");
+}
+
+TEST_F(BetScreenTest, ADamagedBetOrRoundLayoutCostsNothingAndLeavesTheScreenWorking) {
+  struct Case {
+    const char* address;
+    std::string text;
+    /// Where the player is left.
+    const char* screen;
+  };
+  constexpr char kBet[] = "BingoTemp/Prefab/UI/BetSelectUI";
+  const std::string bet = FileHelper::ReadAllBytes(Folders::Shipped() / (kBet + std::string(".xml")));
+  const Case cases[] = {
+      {kBet, "<node name=", "LevelMapUI"},
+      {kBet, StringHelper::Replace(bet, R"(name="PlayNow")", R"(name="Play")"), "LevelMapUI"},
+      {"BingoTemp/Prefab/GameMain/TallowmereGameMain", "", "BetSelectUI"},
+  };
+  for (const Case& damage : cases) {
+    DamageLayout(damage.address, damage.text);
+    Driver& game = StartAtMap({.settings = {"isBundleModel=true"}});
+    game.Allow(std::filesystem::path(damage.address).filename().string());
+    const std::int64_t gems = Gems();
+    game.Tap("Level1");
+    game.Step(kSettleSeconds);
+    if (game.Has("BetSelectUI")) {
+      if (game.Has("BingoRuler")) Dismiss("BingoRuler", "Page1/Close");
+      game.Tap("PlayNow");
+      game.Step(kSettleSeconds);
+    }
+    EXPECT_TRUE(game.Has(damage.screen)) << damage.address;
+    EXPECT_FALSE(game.Has("TallowmereGameMain"));
+    EXPECT_EQ(Gems(), gems) << damage.address;
+    EXPECT_EQ(game.Text("ErrorTip/**/Title"), "Sorry") << damage.address;
+    game.Tap("ErrorTip/**/OK");
+    game.WaitGone("ErrorTip");
+    const std::string button = damage.screen == std::string("LevelMapUI") ? "Level2" : "BetAdd";
+    EXPECT_THAT(game.Tap(button), testing::HasSubstr(std::string(damage.screen) + '/')) << "it still answers";
+    std::filesystem::remove_all(DataFolder() / "GameRes");
+  }
 }
 
 TEST_F(BetScreenTest, OneGemShortOpensTheStoreAndTheExactFeePlays) {

@@ -135,6 +135,20 @@ TEST_F(SummaryTest, ARoundWithoutWinningsShowsEachSizeOfPuzzleAndEnds) {
   }
 }
 
+TEST_F(SummaryTest, ARoundWhoseSummaryCannotShowIsPaidOnTheWayToTheMap) {
+  DamageLayout("BingoTemp/Prefab/UI/SummaryUI", "");
+  Begin({.settings = {"isBundleModel=true"}});
+  Game().Allow("SummaryUI");
+  FinishRoundWith(kModestWin);
+  Game().Wait("LevelMapUI");
+  Game().Step(2);
+  ExpectModestWinPaidOnce();
+  ExpectTopBarShowsTheSave();
+  EXPECT_EQ(Game().Text("ErrorTip/**/Title"), "Sorry");
+  Game().Tap("ErrorTip/**/OK");
+  Game().WaitGone("ErrorTip");
+}
+
 TEST_F(SummaryTest, SkipPaysOnceWheneverItIsPressed) {
   Begin();
   int rounds = 0;

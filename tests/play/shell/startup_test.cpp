@@ -59,6 +59,37 @@ TEST_F(StartupTest, AcceptingTwiceLoadsOnceAndIsRemembered) {
   EXPECT_FALSE(Game().Has("WelcomeUI"));
 }
 
+TEST_F(StartupTest, ASplashTimeOutOfRangeIsRefusedByNameAndTheSplashKeepsItsLength) {
+  struct Case {
+    const char* file;
+    const char* command;
+  };
+  for (const auto& [file, command] :
+       {Case{R"({"SplashTime": 1e308})", ""}, {"", "SplashTime=abc"}, {"", "SplashTime=1e308"}}) {
+    if (*file) {
+      ASSERT_FALSE(Files::WriteDurably(DataFolder() / "settings.json", file));
+    }
+    DriverOptions options;
+    if (*command) options.settings.emplace_back(command);
+    Start(options).Allow("\"SplashTime\"");
+    Game().Wait("WelcomeUI", 5);
+    EXPECT_NEAR(FrameTime::Now(), 2, 0.2) << file << command;
+    fs::remove(DataFolder() / "settings.json");
+  }
+}
+
+TEST_F(StartupTest, AMapThatCannotOpenIsToldOfAndItsOkLeavesTheGame) {
+  DamageLayout("CommonAssets/Prefab/UI/LevelMapUI", "<node name=");
+  Driver& game = Start({.settings = {"isBundleModel=true"}});
+  game.Allow("LevelMapUI");
+  game.PassLoading();
+  EXPECT_FALSE(game.Has("LevelMapUI"));
+  EXPECT_THAT(game.Text("ErrorTip/**/TipInfo"), testing::HasSubstr("map"));
+  game.Tap("ErrorTip/**/OK");
+  game.Step(1);
+  EXPECT_TRUE(game.HasQuit());
+}
+
 TEST_F(StartupTest, APlayerWithoutAdvertisementsWaitsLess) {
   const auto loadingSeconds = [this] {
     Start().Wait("LoadingUI");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "bingo/engine/config/item_kinds.h"
 #include "bingo/engine/config/levels.h"
@@ -88,7 +89,11 @@ void VesperQuillContentCtrl::OnStart() {
 void VesperQuillContentCtrl::OnQuit() {
   if (Engine && !IsGameOver() && IsPlayedOut()) SettleUnseen();
   // The summary screen, which pays a finished round, is still some seconds away.
-  if (!isPayoutDue_) return;
+  PayOut();
+}
+
+void VesperQuillContentCtrl::PayOut() {
+  if (!std::exchange(isPayoutDue_, false)) return;
   VQEngine().Summary();
   PDM::Save();
 }
@@ -243,8 +248,10 @@ void VesperQuillContentCtrl::Leave(GameOverKind kind) {
   UIManager::I().Close(UITypeDefine::I().GameChargeUI, /*isDestroy=*/true);
   if (kind == GameOverKind::GO_ForceQuit) {
     UIManager::I().OpenUI(UITypeDefine::I().LevelMapUI);
-  } else {
-    UIManager::I().OpenUISync(VQPUI::I().SummaryUI);
+  } else if (!UIManager::I().OpenUISync(VQPUI::I().SummaryUI)) {
+    // The round is owed all the same; the map is the way on.
+    PayOut();
+    UIManager::I().OpenUI(UITypeDefine::I().LevelMapUI);
   }
   VQPCD::CloseGameMain();
 }

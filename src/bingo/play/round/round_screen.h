@@ -84,6 +84,8 @@ class VesperQuillContentCtrl : public BingoGameMainUICtrl_Base, public ITouristG
   bool IsPlayedOut() const;
   /// Has the engine end the round as if the player had waited for that, and shows nothing of it.
   void SettleUnseen();
+  /// Pays a round that has ended in a way that pays, once, where the summary screen does not.
+  void PayOut();
 
   // guided_round.cpp
   void StartGuidedRound();

@@ -1,0 +1,12 @@
+// Lets the back key leave a dialog the way its own close button does. A layout puts <BackKey/> beside the Button that
+// closes a dialog; the back key then clicks the frontmost such button on the top screen or drawn above it (the overlay
+// lies above every screen), so that a dialog closes before anything beneath it hears the key.
+#pragma once
+
+#include "platform/scene/component.h"
+
+class BackKey : public Component {
+ public:
+  /// Clicks the button that the back key stands for now. False when there is none, and the key is left to the screen.
+  static bool Press();
+};

@@ -1,21 +1,30 @@
 #include "framework/screens/back_key.h"
 
-#include "framework/screens/ui_manager.h"
+#include <ranges>
+
 #include "platform/scene/node.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/graphics/draw_order.h"
 
+namespace {
+
+/// The button is not covered at its centre by anything that takes presses.
+bool IsInReach(const Button& button) {
+  const Node& node = button.OwnerNode();
+  const Handle<Graphic> front = DrawOrder::HitTest(node.WorldRect().Center());
+  return front && front->OwnerNode().IsWithin(node);
+}
+
+}  // namespace
+
 bool BackKey::Press() {
-  const auto screens = UIManager::Existing();
-  const Handle<Node> top = screens ? screens->GetUI(screens->NowUI()) : Handle<Node>();
-  // Screens below the top one are covered by it, whatever buttons they show.
-  bool isTopOrAbove = !top;
   Handle<Button> frontmost;
-  for (Node* node : DrawOrder::Nodes()) {
-    isTopOrAbove = isTopOrAbove || node == top.Get();
-    if (!isTopOrAbove || !node->Get<BackKey>()) continue;
-    if (const auto button = node->Get<Button>(); button && button->IsRunning() && button->IsInteractable()) {
+  for (Node* node : DrawOrder::Nodes() | std::views::reverse) {
+    if (!node->Get<BackKey>()) continue;
+    const Handle<Button> button = node->Get<Button>();
+    if (button && button->IsRunning() && button->IsInteractable() && IsInReach(*button)) {
       frontmost = button;
+      break;
     }
   }
   if (!frontmost) return false;

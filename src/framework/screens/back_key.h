@@ -1,6 +1,6 @@
 // Lets the back key leave a dialog the way its own close button does. A layout puts <BackKey/> beside the Button that
-// closes a dialog; the back key then clicks the frontmost such button on the top screen or drawn above it (the overlay
-// lies above every screen), so that a dialog closes before anything beneath it hears the key.
+// closes a dialog; the back key then clicks the frontmost such button that a tap could reach, so that a dialog closes
+// before anything beneath it hears the key, and nothing under a tutorial step's mask is pressed.
 #pragma once
 
 #include "platform/scene/component.h"

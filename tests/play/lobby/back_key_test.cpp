@@ -1,0 +1,107 @@
+// The back key over every dialog of the map and of a round does what the dialog's close button does, and only the bare
+// map offers to quit.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "bingo/play/round/round_screen.h"
+#include "data/player/pdm.h"
+#include "defs/power_groups.h"
+#include "play/lobby/lobby_test.h"
+
+namespace {
+
+struct Opening {
+  std::string tap;
+  std::string dialog;
+};
+
+class BackKeyTest : public LobbyTest {
+ protected:
+  /// Presses the back key once, and gives a single press time to be told and the dialog time to close.
+  void PressBack() {
+    Game().PressKey(Key::Back);
+    Game().Step(kSettleSeconds);
+  }
+
+  void ExpectClosesAlone(const Opening& opening) {
+    SCOPED_TRACE(opening.dialog);
+    Game().Tap(opening.tap);
+    Arrive(opening.dialog);
+    PressBack();
+    EXPECT_FALSE(Game().Has(opening.dialog));
+    EXPECT_FALSE(Game().Has("QuitUI")) << "the key went on to what lies beneath the dialog";
+  }
+};
+
+TEST_F(BackKeyTest, ClosesEachDialogOfTheMapWithoutOfferingToQuit) {
+  StartAtMap();
+  for (const Opening& opening : {Opening{"TopBar/**/Set", "GameSetUI"},
+                                 {"Bottom/Quest", "QuestUI"},
+                                 {"Bottom/Activities", "RankUI"},
+                                 {"Bottom/AdEarn", "AdEarnUI"},
+                                 {"TopBar/Coin/**/Plus", "GameChargeUI"},
+                                 {"TopBar/**/Profile", "ProfileUI"}}) {
+    ExpectClosesAlone(opening);
+    EXPECT_TRUE(Game().Has("LevelMapUI"));
+  }
+
+  OpenBet();
+  ExpectClosesAlone({"BetSelectUI/**/RulerButton", "BingoRuler"});
+  EXPECT_TRUE(Game().Has("BetSelectUI"));
+  PressBack();
+  EXPECT_FALSE(Game().Has("BetSelectUI"));
+  Arrive("LevelMapUI");
+  EXPECT_FALSE(Game().Has("QuitUI"));
+}
+
+TEST_F(BackKeyTest, OnTheBareMapOnePressOffersToQuitAndTheNextTakesTheOfferBack) {
+  Driver& game = StartAtMap();
+  game.PressKey(Key::Back);
+  game.PressKey(Key::Back);
+  game.Step(kSettleSeconds);
+  EXPECT_FALSE(game.Has("QuitUI")) << "a double press is no request";
+
+  PressBack();
+  ASSERT_TRUE(game.Has("QuitUI"));
+  PressBack();
+  EXPECT_FALSE(game.Has("QuitUI"));
+  EXPECT_FALSE(game.HasQuit());
+
+  PressBack();
+  game.PressKey(Key::Back);
+  game.PressKey(Key::Back);
+  game.Step(kSettleSeconds);
+  EXPECT_FALSE(game.Has("QuitUI")) << "twice over the dialog closes it once";
+  EXPECT_FALSE(game.HasQuit());
+}
+
+TEST_F(BackKeyTest, InARoundClosesItsDialogsAndLeavesTheRoundAlone) {
+  StartAtMap();
+  for (const ItemType owned : BingoPCD::AllPowers) PDM::ChangePower({owned, -PDM::GetPowerCount(owned)});
+  StartRound({.targets = {0}});
+  for (const Opening& opening : {Opening{Bar("Menu"), "GameSetUI"}, {Bar("NoPower"), "GameChargeUI"}}) {
+    ExpectClosesAlone(opening);
+  }
+
+  // Over the settings, the question whether to give up the round: the key answers it No, as its close would.
+  TapBar("Menu");
+  Arrive("GameSetUI");
+  Game().Tap("GameSetUI/**/Lobby");
+  Arrive("ErrorTip");
+  PressBack();
+  EXPECT_FALSE(Game().Has("ErrorTip"));
+  EXPECT_FALSE(Game().Has("GameSetUI"));
+
+  SkipToEndState();
+  TapBar("AddBall");
+  Game().Wait("BuyAddBall");
+  PressBack();
+  EXPECT_FALSE(Game().Has("BuyAddBall"));
+  PressBack();
+  EXPECT_TRUE(VesperQuillContentCtrl::Me()) << "the round is left only through its own buttons";
+  EXPECT_FALSE(Game().Has("QuitUI"));
+}
+
+}  // namespace

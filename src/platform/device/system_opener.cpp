@@ -27,7 +27,7 @@ void SystemOpener::Open(const std::string& url) {
   char* arguments[] = {const_cast<char*>(opener), address.data(), nullptr};
   pid_t pid = 0;
   if (const int error = posix_spawnp(&pid, opener, nullptr, nullptr, arguments, environ); error != 0) {
-    Log::Warning(std::string("Cannot start ") + opener + ": " + std::strerror(error));
+    Log::Info(std::string("Cannot start ") + opener + ": " + std::strerror(error));
     failed_.push_back(url);
     return;
   }
@@ -37,7 +37,10 @@ void SystemOpener::Open(const std::string& url) {
 void SystemOpener::Poll() {
   std::erase_if(running_, [this](const Running& opener) {
     int status = 0;
-    if (waitpid(opener.pid, &status, WNOHANG) != opener.pid) return false;
+    const pid_t answered = waitpid(opener.pid, &status, WNOHANG);
+    if (answered == 0) return false;
+    // Gone without a word, as when the system reaps children by itself: taken to have opened it.
+    if (answered != opener.pid) return true;
     const bool isOpened = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (!isOpened && Now() - opener.startedAt < kAnswerSeconds) failed_.push_back(opener.url);
     return true;

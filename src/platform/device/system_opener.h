@@ -13,6 +13,8 @@ class SystemOpener {
   void Open(const std::string& url);
   /// Once a frame: reports each address that the opener could not hand to a program (Application::ReportUnopenedUrl).
   void Poll();
+  /// An opener has yet to answer.
+  bool IsWaiting() const { return !running_.empty(); }
 
  private:
   struct Running {

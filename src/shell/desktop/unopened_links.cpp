@@ -12,18 +12,18 @@ constexpr std::string_view kMailScheme = "mailto:";
 
 bool IsMail(const std::string& url) { return url.starts_with(kMailScheme); }
 
-/// The mail address of a mail link, without its subject; any other address as it stands.
-std::string Describe(const std::string& url) {
-  if (!IsMail(url)) return url;
-  const std::string address = url.substr(kMailScheme.size());
-  return address.substr(0, address.find('?'));
+/// What the player can do instead, with the mail address of a mail link (not its subject) or the page's address.
+std::string Advice(const std::string& url) {
+  if (!IsMail(url)) return "No browser opened the page. You can find it at\n" + url;
+  const std::string mail = url.substr(kMailScheme.size());
+  const std::string address = mail.substr(0, mail.find('?'));
+  // A build may ship without a support address.
+  return address.empty() ? "No mail program opened." : "No mail program opened. Write to us at\n" + address;
 }
 
 void Tell(const std::string& url) {
-  const std::string address = Describe(url);
-  const std::string text = IsMail(url) ? "No mail program opened. Write to us at\n" + address
-                                       : "No browser opened the page. You can find it at\n" + address;
-  TipUIManagerCtrl::I().ShowErrorTimeByType(MessageButtons::Ok, IsMail(url) ? "Write To Us" : "Open The Page", text);
+  TipUIManagerCtrl::I().ShowErrorTimeByType(MessageButtons::Ok, IsMail(url) ? "Write To Us" : "Open The Page",
+                                            Advice(url));
 }
 
 }  // namespace

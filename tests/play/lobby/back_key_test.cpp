@@ -9,6 +9,7 @@
 #include "data/player/pdm.h"
 #include "defs/power_groups.h"
 #include "play/lobby/lobby_test.h"
+#include "ui/overlay/tip_manager.h"
 
 namespace {
 
@@ -54,6 +55,22 @@ TEST_F(BackKeyTest, ClosesEachDialogOfTheMapWithoutOfferingToQuit) {
   EXPECT_FALSE(Game().Has("BetSelectUI"));
   Arrive("LevelMapUI");
   EXPECT_FALSE(Game().Has("QuitUI"));
+}
+
+TEST_F(BackKeyTest, TheOverlaysPopupsAnswerAsTheirOwnWayOut) {
+  StartAtMap();
+  std::string answers;
+  TipUIManagerCtrl::I().ShowRewardTip("A gift", {ToolsItem::Get(ItemType::Diamond, 5)},
+                                      [&] { answers += "collected "; });
+  Arrive("RewadTip");
+  PressBack();
+  TipUIManagerCtrl::I().ShowAskWindow(
+      "Sure?", "Really?", [&] { answers += "yes "; }, [&] { answers += "no "; });
+  Arrive("ErrorTip");
+  PressBack();
+  Game().Step(kSettleSeconds);
+  EXPECT_EQ(answers, "collected no ");
+  EXPECT_FALSE(Game().Has("RewadTip") || Game().Has("ErrorTip") || Game().Has("QuitUI"));
 }
 
 TEST_F(BackKeyTest, OnTheBareMapOnePressOffersToQuitAndTheNextTakesTheOfferBack) {

@@ -41,6 +41,17 @@ TEST_F(UnopenedLinksTest, SupportShowsTheMailAddressAndAPageShowsItsAddress) {
   EXPECT_THAT(Message(), AllOf(HasSubstr("browser"), HasSubstr("https://tallowmere.example/terms")));
 }
 
+TEST_F(UnopenedLinksTest, TheConsentsPagesShowTheirAddressesOverIt) {
+  Driver& game = Start();
+  game.Wait("WelcomeUI");
+  RefuseLinks();
+  game.Tap("WelcomeUI/Content/Terms");
+  EXPECT_THAT(Message(), HasSubstr("terms.html"));
+  EXPECT_THAT(game.Tap("ErrorTip/**/OK"), HasSubstr("ErrorTip"));
+  game.WaitGone("ErrorTip");
+  EXPECT_TRUE(game.Has("WelcomeUI"));
+}
+
 TEST_F(UnopenedLinksTest, AnOpenedLinkShowsNothing) {
   Driver& game = StartAtMap();
   game.Tap("TopBar/**/Set");

@@ -9,6 +9,7 @@
 #include "data/player/pdm.h"
 #include "defs/power_groups.h"
 #include "play/lobby/lobby_test.h"
+#include "ui/dialogs/level_up_dialog.h"
 #include "ui/overlay/tip_manager.h"
 
 namespace {
@@ -71,6 +72,22 @@ TEST_F(BackKeyTest, TheOverlaysPopupsAnswerAsTheirOwnWayOut) {
   Game().Step(kSettleSeconds);
   EXPECT_EQ(answers, "collected no ");
   EXPECT_FALSE(Game().Has("RewadTip") || Game().Has("ErrorTip") || Game().Has("QuitUI"));
+}
+
+TEST_F(BackKeyTest, ADialogWhoseWayOutIsLockedForAMomentHoldsTheKey) {
+  Driver& game = StartAtMap();
+  bool isClosed = false;
+  PlayerLevelUpUICtrl::ShowPlayerLevelUpUI(2, {ToolsItem::Get(ItemType::Coin, 100)}, [&] { isClosed = true; });
+  game.Wait("PlayerLevelUpUI");
+  game.PressKey(Key::Back);
+  game.Step(0.5);
+  EXPECT_FALSE(game.Has("QuitUI"));
+  EXPECT_TRUE(game.Has("PlayerLevelUpUI"));
+
+  game.Step(1);
+  PressBack();
+  EXPECT_TRUE(isClosed);
+  EXPECT_FALSE(game.Has("PlayerLevelUpUI") || game.Has("QuitUI"));
 }
 
 TEST_F(BackKeyTest, OnTheBareMapOnePressOffersToQuitAndTheNextTakesTheOfferBack) {

@@ -2,6 +2,7 @@
 
 #include "framework/animation/flip_book.h"
 #include "framework/geometry/space_area.h"
+#include "framework/screens/back_key.h"
 #include "framework/screens/screen_adaptation.h"
 #include "framework/tutorial/tutorial.h"
 #include "framework/widgets/collision_listeners.h"
@@ -16,6 +17,7 @@
 #include "platform/layout/component_table.h"
 
 void AddFrameworkComponents(ComponentTable& table) {
+  table.Add<BackKey>("BackKey");
   table.Add<CameraViewAdjust>("CameraViewAdjust");
   table.Add<ColiderListener>("ColiderListener");
   table.Add<ColiderListener2D>("ColiderListener2D");

@@ -15,6 +15,7 @@
 #include "platform/device/folders.h"
 #include "platform/device/game_settings.h"
 #include "platform/device/main_loop.h"
+#include "platform/device/message_box.h"
 #include "platform/scene/log.h"
 #include "shell/game.h"
 #include "shell/layout_preview.h"
@@ -105,6 +106,9 @@ int main(int argc, char** argv) {
     return kUsageError;
   } catch (const std::exception& error) {
     fmt::print(stderr, "bingo: {}\n", error.what());
+    // Started from the desktop's menu, there is no terminal to read that in.
+    std::fflush(stderr);
+    ShowErrorBox(Application::ProductName() + " cannot start", error.what());
     return EXIT_FAILURE;
   }
 }

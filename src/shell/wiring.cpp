@@ -13,6 +13,7 @@
 #include "shell/desktop/desktop_ads.h"
 #include "shell/desktop/desktop_billing.h"
 #include "shell/desktop/desktop_device.h"
+#include "shell/desktop/unopened_links.h"
 #include "shell/services/device/sdk_manager.h"
 #include "shell/services/service_hooks.h"
 #include "ui/overlay/tip_manager.h"
@@ -57,6 +58,7 @@ void InstallPlugins() {
   Plugins::Install<DevicePlugin>(std::make_shared<DesktopDevice>());
   Plugins::Install<GoogleBillingPlugin>(std::make_shared<DesktopBilling>());
   AdKits::I() = {.ads = std::make_shared<DesktopAds>(), .offerwall = std::make_shared<DesktopOfferwall>()};
+  UnopenedLinks::Watch();
 }
 
 }  // namespace

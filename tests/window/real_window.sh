@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The game in a real window takes a real click, also after a resize, keeps a second copy out, and quits in order on
-# SIGTERM. Needs a display.   Usage: real_window.sh PROGRAM
+# The game in a real window takes a real click, also after a resize, keeps a second copy out with a message box, and
+# quits in order on SIGTERM. Needs a display.   Usage: real_window.sh PROGRAM
 set -euo pipefail
 bingo=$1
 work=$(mktemp -d)
@@ -26,8 +26,25 @@ click_until 200 100 Corner
 xdotool windowsize --sync "$window" 667 375
 click_until 233 187 Raised/Twin
 
-if message=$("$bingo" --data "$work/data" 2>&1); then exit 1; fi
-grep 'already running' <<<"$message"
+# The second copy refuses in a window of its own too, since a copy started from the desktop's menu has no terminal.
+"$bingo" --data "$work/data" >"$work/second" 2>&1 &
+second=$!
+box_of() { # the message box that the second copy shows, once it is up
+  for window in $(xdotool search --class '.*' 2>/dev/null); do
+    [[ $(xdotool getwindowname "$window") == *'cannot start' && $(xdotool getwindowpid "$window" 2>/dev/null) != "$game" ]] &&
+      echo "$window" && return
+  done
+}
+box=
+for _ in $(seq 200); do
+  box=$(box_of) && [[ -n $box ]] && break
+  kill -0 $second 2>/dev/null || break
+  sleep 0.1
+done
+[[ -n $box ]]
+xdotool windowkill "$box"
+if wait $second; then exit 1; fi
+grep 'already running' "$work/second"
 
 kill -TERM $game
 wait $game

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/helpers/fun_helper.h"
+#include "framework/screens/back_key.h"
 #include "platform/scene/frame_time.h"
 #include "platform/ui/input/input.h"
 
@@ -43,9 +44,10 @@ void PlayerInputManager::UpdateBackKey() {
     const bool isDouble = isWaitEscape_ && sinceLastPress < doublePressInterval;
     isWaitEscape_ = !isDouble;
     lastPressEscape_ = FrameTime::Now();
-    if (isDouble) onDoublePrss();
+    // Twice over a dialog closes that dialog only, and not what lies beneath it as well.
+    if (isDouble && !BackKey::Press()) onDoublePrss();
   } else if (isWaitEscape_ && sinceLastPress > doublePressInterval) {
     isWaitEscape_ = false;
-    onAnglePress();
+    if (!BackKey::Press()) onAnglePress();
   }
 }

@@ -20,7 +20,8 @@ class PlayerInputManager : public SingleObject<PlayerInputManager> {
   /// Removes the oldest watch of `action`.
   void RemoveNoInput(const NoInputAction& action);
 
-  /// A single press of the back key, told once it is too late for a second one.
+  /// A single press of the back key, told once it is too late for a second one. Neither press is told while a dialog
+  /// takes the key for its close button (BackKey).
   Signal<> onAnglePress;
   Signal<> onDoublePrss;
   bool canUseEscapeBack = true;

@@ -26,6 +26,7 @@ struct State {
   Signal<bool> onFocusChange;
   Signal<> onQuit;
   Signal<const std::string&> onOpenUrl;
+  Signal<const std::string&> onUrlNotOpened;
   Signal<const std::filesystem::path&> onFileDropped;
 };
 
@@ -89,6 +90,13 @@ void Application::OpenUrl(const std::string& url) {
 }
 
 Signal<const std::string&>& Application::OnOpenUrl() { return TheState().onOpenUrl; }
+
+void Application::ReportUnopenedUrl(const std::string& url) {
+  Log::Info("No program opened " + url);
+  OnUrlNotOpened()(url);
+}
+
+Signal<const std::string&>& Application::OnUrlNotOpened() { return TheState().onUrlNotOpened; }
 
 std::string Application::ClipboardText() {
   if (!HasWindowSystem()) return TheState().clipboard;

@@ -37,6 +37,9 @@ void SetKeepAwake(bool keepAwake);
 void OpenUrl(const std::string& url);
 /// How such an address leaves the game. Only the window's loop hands it to the system, so a test opens no browser.
 Signal<const std::string&>& OnOpenUrl();
+/// Tells that no program took an address that OpenUrl() handed on, so that the player can be shown it instead.
+void ReportUnopenedUrl(const std::string& url);
+Signal<const std::string&>& OnUrlNotOpened();
 
 std::string ClipboardText();
 void SetClipboardText(const std::string& text);

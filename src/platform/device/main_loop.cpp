@@ -5,13 +5,12 @@
 #include <thread>
 #include <utility>
 
-#include <SDL.h>
-
 #include "platform/audio/sound_device.h"
 #include "platform/device/application.h"
 #include "platform/device/files.h"
 #include "platform/device/folders.h"
 #include "platform/device/quit_signals.h"
+#include "platform/device/system_opener.h"
 #include "platform/device/window_events.h"
 #include "platform/frame.h"
 #include "platform/render/window.h"
@@ -46,15 +45,12 @@ struct ShutdownGuard {
   ~ShutdownGuard() { Application::Shutdown(); }
 };
 
-void OpenWithSystem(const std::string& url) {
-  if (SDL_OpenURL(url.c_str()) != 0) Log::Error("Cannot open " + url + ": " + SDL_GetError());
-}
-
-void RunFrames(Window& window) {
+void RunFrames(Window& window, SystemOpener& opener) {
   SceneRenderer renderer;
   FramePacer pacer;
   while (!Application::IsQuitRequested()) {
     if (PumpWindowEvents(window)) renderer.Invalidate();
+    opener.Poll();
     Frame::Step(pacer.BeginFrame());
     Log::Protect("drawing", [&] {
       if (window.IsVisible() && renderer.DrawIfChanged()) window.Present();
@@ -68,13 +64,15 @@ void RunFrames(Window& window) {
 
 void RunMainLoop(const std::function<void()>& start, std::string_view iconFile) {
   QuitSignals::Catch();
+  // Before the guard, since a quit listener may still open an address.
+  SystemOpener opener;
   Window window({.title = Application::ProductName()});
   const ShutdownGuard shutdown;
   if (const auto icon = Bitmap::Decode(Files::Read(Folders::Shipped() / iconFile).value_or(""))) window.SetIcon(*icon);
 
   Application::SetKeepAwake(false);
-  Application::OnOpenUrl().Add(OpenWithSystem);
+  Application::OnOpenUrl().Add([&opener](const std::string& url) { opener.Open(url); });
   if (!SoundDevice::Open()) Log::Info("There is no sound device, so the game runs silently");
   start();
-  RunFrames(window);
+  RunFrames(window, opener);
 }

@@ -112,10 +112,9 @@ TEST_F(LevelMapTest, TheBackKeyOffersToQuitOnTheMapOnly) {
   Driver& game = StartAtMap();
   OpenBet();
   game.PressKey(Key::Back);
-  game.Step(kSettleSeconds);
+  Arrive("LevelMapUI");
   EXPECT_FALSE(game.Has("QuitUI"));
 
-  CloseBet();
   game.PressKey(Key::Back);
   Arrive("QuitUI");
   game.Tap("QuitUI/**/Yes");

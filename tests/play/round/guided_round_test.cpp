@@ -74,6 +74,15 @@ TEST_F(GuidedRound, TheSettingsStandClearOfTheGuidesWords) {
   EXPECT_LT(dialog.topLeft.y + dialog.size.y, speech.topLeft.y) << "the dialog ends above the guide's words";
 }
 
+TEST_F(GuidedRound, TheBackKeyLeavesTheSettingsThatTheGuideShows) {
+  OpenSettingsStep(2);
+  Game().PressKey(Key::Back);
+  Game().Step(2);
+  EXPECT_TRUE(Game().Has("GameSetUI") && Game().Has("Step14"));
+  EndStep("Step14");
+  Game().Wait("Step4/**/Next");
+}
+
 TEST_F(GuidedRound, ASingleCardsBingoEndsTheLessonEarly) {
   StartLesson(1);
   Daub(4);

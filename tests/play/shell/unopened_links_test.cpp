@@ -1,0 +1,65 @@
+// A link that no browser or mail program takes is shown to the player as an address to reach by hand.
+
+#include <string>
+
+#include <gmock/gmock.h>
+
+#include "platform/device/application.h"
+#include "play/play_test.h"
+
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+class UnopenedLinksTest : public PlayTest {
+ protected:
+  /// Has every address go unopened, as on a computer without a browser or a mail program.
+  void RefuseLinks() {
+    Application::OnOpenUrl().Add(&Game(), [](const std::string& url) { Application::ReportUnopenedUrl(url); });
+  }
+
+  std::string Message() {
+    Game().Wait("ErrorTip/Content/TipInfo");
+    Game().Step(1);
+    return Game().Text("ErrorTip/Content/TipInfo");
+  }
+};
+
+TEST_F(UnopenedLinksTest, SupportShowsTheMailAddressAndAPageShowsItsAddress) {
+  Driver& game = StartAtMap({.settings = {"supportEmail=help@tallowmere.example"}});
+  RefuseLinks();
+  game.Tap("TopBar/**/Set");
+  game.Step(1);
+  game.Tap("GameSetUI/**/Support");
+  EXPECT_THAT(Message(), AllOf(HasSubstr("mail"), HasSubstr("help@tallowmere.example"), Not(HasSubstr("subject"))));
+  game.Tap("ErrorTip/**/OK");
+  game.WaitGone("ErrorTip");
+
+  Application::OpenUrl("https://tallowmere.example/terms");
+  EXPECT_THAT(Message(), AllOf(HasSubstr("browser"), HasSubstr("https://tallowmere.example/terms")));
+}
+
+TEST_F(UnopenedLinksTest, TheConsentsPagesShowTheirAddressesOverIt) {
+  Driver& game = Start();
+  game.Wait("WelcomeUI");
+  RefuseLinks();
+  game.Tap("WelcomeUI/Content/Terms");
+  EXPECT_THAT(Message(), HasSubstr("terms.html"));
+  EXPECT_THAT(game.Tap("ErrorTip/**/OK"), HasSubstr("ErrorTip"));
+  game.WaitGone("ErrorTip");
+  EXPECT_TRUE(game.Has("WelcomeUI"));
+}
+
+TEST_F(UnopenedLinksTest, AnOpenedLinkShowsNothing) {
+  Driver& game = StartAtMap();
+  game.Tap("TopBar/**/Set");
+  game.Step(1);
+  game.Tap("GameSetUI/**/Support");
+  game.Step(2);
+  EXPECT_FALSE(game.Has("ErrorTip"));
+  EXPECT_EQ(game.TakeOpenedUrls().size(), 1u);
+}
+
+}  // namespace

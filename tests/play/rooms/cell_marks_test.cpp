@@ -34,12 +34,14 @@ class CellMarks : public RoundPlayTest, public testing::WithParamInterface<Deal>
   static int LevelOf() { return std::get<0>(GetParam()); }
   static int CardCount() { return std::get<1>(GetParam()); }
 
-  /// The letters of the numbers still shown, and the pictures that lie on the cells.
+  /// The letters of the numbers still shown, and the pictures that lie on the cells: items, the badges of hints, and
+  /// the rocket that waits in the corner of its cell.
   void Survey(int card, std::vector<Placed>& numbers, std::vector<Placed>& marks) {
-    for (const NodeReport& node : Game().Tree("Card" + std::to_string(card) + "/**/Grid")) {
-      const bool isMark = node.path.ends_with("/ItemPlace/TypeIcon/Icon") || node.path.ends_with("/Badge");
+    for (const NodeReport& node : Game().Tree("Card" + std::to_string(card))) {
+      const bool isMark = node.path.ends_with("/ItemPlace/TypeIcon/Icon") || node.path.ends_with("/Badge") ||
+                          node.path.ends_with("/CollectPart/Rocket/Ship");
       if (isMark) marks.push_back({node.path, Pixels(node.topLeft, node.size)});
-      if (node.path.ends_with("/Text") && node.ink) {
+      if (node.path.find("/Grid/") != std::string::npos && node.path.ends_with("/Text") && node.ink) {
         numbers.push_back({node.path, Pixels(node.ink->first, node.ink->second)});
       }
     }

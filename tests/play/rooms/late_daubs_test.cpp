@@ -96,7 +96,9 @@ TEST_P(RescueRoom, TheGirlIsFreedFirstAndTheNextCaptiveAfterHerOnTheSameDaub) {
     daubs.push_back(cell(column, row));
   Game().TakeSounds();
   View()->SelectNodes(View()->BingoNodeToGridNodes(daubs), DaubKind::Nst_Tools);
-  Game().Step(8);
+  Game().Step(4.5);
+  Shot(GetParam() + "-rescues");
+  Game().Step(4);
 
   // The greetings are brought to the front as they open, and the rescued stand changed in the order freed.
   std::vector<const Node*> greetings;

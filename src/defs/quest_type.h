@@ -11,8 +11,8 @@ enum class QuestType {
   DaubTiles = 1,
   PowerUpUse = 2,
   PlayJackpotRound = 3,
-  SingleBingo = 4,
-  DoubleBingo = 5,
+  SingleBingo = 4,  ///< Cards with a bingo, however many they have.
+  DoubleBingo = 5,  ///< This one and the next two count cards with exactly that many bingos, MegaBingo with more.
   TripleBingo = 6,
   MegaBingo = 7,
   InviteFriends = 8,

@@ -7,10 +7,17 @@
 #include "platform/ui/graphics/text.h"
 
 NodeReport NodeReport::Of(const Node& node) {
-  const Rect pixels = (MainView::WorldToPixels() * node.WorldTransform()).Bounds(node.LocalRect());
+  const Affine toPixels = MainView::WorldToPixels() * node.WorldTransform();
+  const Rect pixels = toPixels.Bounds(node.LocalRect());
   NodeReport report{node.Id(), node.Path(), FlipY({pixels.min.x, pixels.max.y}), pixels.Size()};
 
-  if (const auto text = node.Get<Text>(); text && text->IsRunning()) report.text = text->PlainText();
+  if (const auto text = node.Get<Text>(); text && text->IsRunning()) {
+    report.text = text->PlainText();
+    if (const Rect ink = text->InkRect(); !ink.IsEmpty()) {
+      const Rect inkPixels = toPixels.Bounds(ink);
+      report.ink = {FlipY({inkPixels.min.x, inkPixels.max.y}), inkPixels.Size()};
+    }
+  }
   if (const auto image = node.Get<Image>(); image && image->IsRunning() && image->ShownSprite()) {
     report.sprite = image->ShownSprite()->name;
   }

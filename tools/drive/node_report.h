@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/geometry.h"
 
@@ -20,6 +21,8 @@ struct NodeReport {
   Vec2 topLeft;
   Vec2 size;
   std::optional<std::string> text;
+  /// Where the text's letters are, outline included, in window pixels: top left, then size.
+  std::optional<std::pair<Vec2, Vec2>> ink;
   std::optional<std::string> sprite;
   /// For a button or another control: whether it is interactable.
   std::optional<bool> button;

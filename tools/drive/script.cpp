@@ -45,6 +45,11 @@ Json ToJson(const NodeReport& node) {
     json["rect"].push_back(std::lround(pixels));
   }
   if (node.text) json["text"] = *node.text;
+  if (node.ink) {
+    for (const float pixels : {node.ink->first.x, node.ink->first.y, node.ink->second.x, node.ink->second.y}) {
+      json["ink"].push_back(std::lround(pixels));
+    }
+  }
   if (node.sprite) json["sprite"] = *node.sprite;
   if (node.button) json["button"] = *node.button;
   return json;

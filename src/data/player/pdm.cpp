@@ -38,7 +38,8 @@ CountChange ChangeWealth(std::int64_t PlayerGD::*wealth, ProjectMessage message,
 
   const auto broadcast = [=] { MessageManger::SendMessage(message, CT::N(old, PlayerGD::r().*wealth)); };
   if (isBroadcast && delay > 0) {
-    SchudleManger::I().CallOnce("PDM.DelayedWealth", broadcast, delay);
+    // One pending broadcast for each kind, which reports the amount current when it runs.
+    SchudleManger::I().CallOnce(fmt::format("PDM.DelayedWealth{}", static_cast<int>(message)), broadcast, delay);
   } else if (isBroadcast) {
     broadcast();
   }

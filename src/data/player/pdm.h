@@ -17,8 +17,8 @@ namespace PDM {
 
 inline constexpr float kNoDelay = -1;
 
-// A change of 0, or one that would leave less than nothing, is refused: old and new are then the same. Delayed
-// broadcasts share one slot, so a second one that is asked for meanwhile is dropped.
+// A change of 0, or one that would leave less than nothing, is refused: old and new are then the same. A delayed
+// broadcast asked for while one of the same kind is pending is dropped; the pending one then reports the later amount.
 CountChange ChangeCoin(std::int64_t count, float dealyBroadcaset = kNoDelay, bool isBroadcaset = true);
 CountChange ChangeDiamon(std::int64_t count, float dealyBroadcaset = kNoDelay, bool isBroadcaset = true);
 

@@ -1,5 +1,8 @@
 #include "lobby/summary/reward_counters.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "bingo/engine/config/item_kinds.h"
 #include "bingo/engine/payout/summary_info.h"
 #include "framework/animation/clip_helpers.h"
@@ -13,6 +16,9 @@ namespace {
 constexpr float kCountSeconds = 0.5f;
 constexpr float kFlightSeconds = 0.5f;
 constexpr float kAppearSeconds = 0.3f;
+/// The icon's clips: one bump, and the beat that it keeps while icons land on it.
+constexpr std::string_view kBumpClip = "Bump";
+constexpr std::string_view kGatherClip = "Gather";
 
 std::string ShortAmount(std::int64_t count) { return NumberExtention::ToKMBStr(count); }
 
@@ -45,10 +51,11 @@ void RewardCounters::Set(ItemType kind, int amount) {
   counter.startValue = counter.endValue = amount;
   counter.item.count->StopAllRoutines();
   counter.item.count->SetText(ShortAmount(amount));
+  AnimationExtension::MyStop(counter.item.icon->Get<Animation>(), kGatherClip, /*isRest=*/true);
 }
 
 void RewardCounters::PlayIcon(ItemType kind) const {
-  AnimationExtension::OrderPlay(counters_.at(kind).item.icon->Get<Animation>());
+  AnimationExtension::OrderPlay(counters_.at(kind).item.icon->Get<Animation>(), kBumpClip);
 }
 
 void RewardCounters::FlyItemToRewardItem(ItemType kind, int count, Vec2 start, FlyMoveType moveType) {
@@ -67,19 +74,28 @@ void RewardCounters::FlyItemToRewardItem(ItemType kind, int count, Vec2 start, F
     if (timeline_.IsSkipped()) return icon->SetActive(false);
     VQPCD::PlaySound(SoundType::sum_fly);
   };
-  const auto onLanded = [=, this](int index, const Handle<Node>&) { OnIconLanded(kind, count, index == 0); };
   const auto type = static_cast<FlyObjType>(VQPCD::GetTipFlyType(kind));
-  TipUIManagerCtrl::MultipleFlyObj(type, start, IconPosition(kind), count)
-      .SetTime(kFlightSeconds)
+  MultipleFlyData burst = TipUIManagerCtrl::MultipleFlyObj(type, start, IconPosition(kind), count);
+  const int lastIcon = std::min(burst.count, burst.maxCount) - 1;
+  const auto onLanded = [=, this](int index, const Handle<Node>&) {
+    OnIconLanded(kind, count, index == 0, index == lastIcon);
+  };
+  burst.SetTime(kFlightSeconds)
       .SetMoveType(moveType)
       .SetPerStart(Guard(timeline_.Screen(), onStart))
       .SetPerFinish(Guard(timeline_.Screen(), onLanded))
       .Start();
 }
 
-void RewardCounters::OnIconLanded(ItemType kind, int count, bool isFirst) {
+void RewardCounters::OnIconLanded(ItemType kind, int count, bool isFirst, bool isLast) {
   if (timeline_.IsSkipped()) return;
-  PlayIcon(kind);
+  const Handle<Animation> beat = counters_.at(kind).item.icon->Get<Animation>();
+  // The last one ends the beat with a bump of its own, which also settles the icon at its size.
+  if (isLast) {
+    AnimationExtension::OrderPlay(beat, kBumpClip);
+  } else if (isFirst) {
+    AnimationExtension::OrderPlay(beat, kGatherClip);
+  }
   if (!isFirst) return;
   CountUp(kind);
   TipUIManagerCtrl::I().ShowFlyText(counters_.at(kind).item.count->Owner()->WorldPosition(), "+" + ShortAmount(count));

@@ -17,9 +17,10 @@ class RewardCounters {
   /// Adds to the amount that the next count-up runs to.
   void Add(ItemType kind, int change);
   void CountUp(ItemType kind);
-  /// Shows an amount at once, ending any count-up.
+  /// Shows an amount at once, ending any count-up and the icon's beat.
   void Set(ItemType kind, int amount);
-  /// Flies icons from a position in the world into the counter, which counts up when the first lands.
+  /// Flies icons from a position in the world into the counter, which counts up when the first lands. Its icon beats
+  /// from the first landing to the last.
   void FlyItemToRewardItem(ItemType kind, int count, Vec2 start, FlyMoveType moveType);
 
   Vec2 IconPosition(ItemType kind) const { return counters_.at(kind).item.icon->WorldPosition(); }
@@ -41,7 +42,7 @@ class RewardCounters {
     int endValue = 0;
   };
 
-  void OnIconLanded(ItemType kind, int count, bool isFirst);
+  void OnIconLanded(ItemType kind, int count, bool isFirst, bool isLast);
 
   PlaybackTimeline& timeline_;
   std::map<ItemType, Counter> counters_;

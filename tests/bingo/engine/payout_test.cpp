@@ -130,7 +130,7 @@ TEST_F(PayoutTest, PiecesFillThePuzzleUntilItPaysOnce) {
             R"({"7":{"IsReward":false,"IsFinish":true,"GetCount":6,"Detail":[1,1,1,1,1,1],"NowLevel":1}})");
 }
 
-TEST_F(PayoutTest, QuestsHearOfEachCardsBingos) {
+TEST_F(PayoutTest, QuestsHearOfEachCardsBingosAndEveryCardWithOneCountsAsABingo) {
   StartRound(4);
   for (const auto& [card, bingos] : {std::pair(0, 2), std::pair(1, 3), std::pair(3, 5)}) {
     Card(card).BingoInfos.resize(bingos);
@@ -138,7 +138,8 @@ TEST_F(PayoutTest, QuestsHearOfEachCardsBingos) {
   Finish();
   using enum QuestType;
   EXPECT_THAT(std::span(questReports).subspan(2),
-              ElementsAre(std::pair(DoubleBingo, 1), std::pair(TripleBingo, 1), std::pair(MegaBingo, 1)));
+              ElementsAre(std::pair(SingleBingo, 1), std::pair(DoubleBingo, 1), std::pair(SingleBingo, 1),
+                          std::pair(TripleBingo, 1), std::pair(SingleBingo, 1), std::pair(MegaBingo, 1)));
 }
 
 TEST_F(PayoutTest, GrantsReachTheRightStock) {

@@ -137,15 +137,18 @@ TEST_F(RoomRulesTest, ABubbleHitTwiceDaubsItsCellAndHitsNothingFurther) {
   EXPECT_EQ(HitsLeft(*Cell(1, 1)), kBubbleHits);
 }
 
-TEST_F(RoomRulesTest, TheGirlIsFreedFirstAndEndsTheRescues) {
+TEST_F(RoomRulesTest, TheGirlIsFreedFirstAndTheOthersFromWhereTheHeroStopsForHer) {
   DealPlain("KingKong");
   SetKind({Cell(0, 4)}, kRescueHero);
   SetKind({Cell(1, 3)}, kRescueLastCaptive);
   SetKind({Cell(0, 1)}, kRescueGirl);
-  for (const auto& [column, row] : {std::pair{1, 3}, {0, 1}, {0, 2}, {0, 3}}) Daub(column, row);
+  SetKind({Cell(4, 0)}, kRescueGirl + 1);
+  for (const auto& [column, row] : {std::pair{1, 3}, {4, 0}, {0, 1}, {0, 2}, {0, 3}}) Daub(column, row);
 
-  EXPECT_THAT(RescuesOf(*Daub(0, 4)), ElementsAre(FieldsAre(Cell(0, 1), ElementsAre(Cell(0, 3), Cell(0, 2)))));
+  EXPECT_THAT(RescuesOf(*Daub(0, 4)), ElementsAre(FieldsAre(Cell(0, 1), ElementsAre(Cell(0, 3), Cell(0, 2))),
+                                                  FieldsAre(Cell(1, 3), ElementsAre(Cell(0, 3)))));
   EXPECT_EQ(Card().PanelSate(), PanelSate::BingoRight);
+  EXPECT_EQ(Card().GetBingoCount(BingoType::SpecilBingo), 1);
 }
 
 TEST_F(RoomRulesTest, ALateDaubLengthensTheStreakPastACallOffTheCard) {

@@ -47,13 +47,14 @@ TEST_F(PdmTest, WealthNeverGoesBelowZeroOrWrapsRound) {
   EXPECT_THAT(Heard(), ElementsAre("20: 100 > 0"));
 }
 
-TEST_F(PdmTest, DelayedBroadcastsBecomeOneWithTheLatestAmount) {
+TEST_F(PdmTest, DelayedBroadcastsOfEachKindBecomeOneWithTheLatestAmount) {
   PDM::ChangeCoin(500, 1);
   PDM::ChangeCoin(300, 1);
   PDM::ChangeDiamon(5, 1);
+  PDM::ChangeDiamon(2, 0.5f);
   EXPECT_THAT(Heard(), IsEmpty());
   StepSeconds(1.1f);
-  EXPECT_THAT(Heard(), ElementsAre("1: 10000 > 10800"));
+  EXPECT_THAT(Heard(), testing::UnorderedElementsAre("1: 10000 > 10800", "20: 100 > 107"));
 }
 
 TEST_F(PdmTest, AWithdrawalBeyondAStockIsSkipped) {

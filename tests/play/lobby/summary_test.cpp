@@ -10,6 +10,7 @@
 #include "framework/messages/message_bus.h"
 #include "framework/screens/ui_manager.h"
 #include "lobby/quests/quest_manager.h"
+#include "platform/animation/animation.h"
 #include "platform/ui/controls/button.h"
 #include "play/round/round_play_test.h"
 #include "support/fake_user_service.h"
@@ -84,6 +85,11 @@ class SummaryTest : public RoundPlayTest {
     }
   }
 
+  /// Whether the counter's icon keeps time with icons landing on it.
+  bool IconBeats(ItemType kind) {
+    return Game().Require("RewadItems/" + std::string(EnumName(kind)) + "/Icon")->Get<Animation>()->IsPlaying("Gather");
+  }
+
   int CoversShown() {
     const auto covers = Game().Require("CollectContaner")->Child(0)->Children();
     return static_cast<int>(std::ranges::count_if(covers, [](const auto& cover) { return cover->IsActive(); }));
@@ -109,12 +115,20 @@ TEST_F(SummaryTest, PlaysEveryStepInOrderAndEndsAtTheSavedAmounts) {
     Game().Wait("RewardInfoItems/" + step, 5);
     Game().Step(1.4);
     Shot("summary-" + step);
+    // Seven coins land 0.2 s apart, and the icon beats from the first of them to the last.
+    if (step == "CoinToolReward") {
+      Game().Step(0.3);
+      EXPECT_TRUE(IconBeats(Coin));
+      Game().Step(1.2);
+      EXPECT_FALSE(IconBeats(Coin));
+    }
   }
   EXPECT_EQ(Game().Text("PuzzleReward/RewardCount"), "x 2");
   WatchToTheEnd();
   Shot("summary-end");
   ExpectCountersShowTheWinnings();
   ExpectTopBarShowsTheSave();
+  for (const ItemType kind : SummaryItemTypes) EXPECT_FALSE(IconBeats(kind)) << EnumName(kind);
   EXPECT_EQ(CoversShown(), 6 - ClassicBingoEngine::PuzzleDeatil()->GetCount);
   EXPECT_FALSE(Game().Has(kSkip));
 }

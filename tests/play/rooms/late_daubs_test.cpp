@@ -1,9 +1,14 @@
-// A power's daub reaches its card view long after the engine has played it: after later daubs, or after the win.
+// Daubs handed straight to a room's card view: a power's, which reach it long after the engine has played them, and
+// those that free several captives at once.
 #include <ranges>
+
+#include <gmock/gmock.h>
 
 #include "bingo/engine/config/levels.h"
 #include "bingo/play/cards/card_view.h"
 #include "bingo/rooms/rules/collect_rule.h"
+#include "bingo/rooms/rules/rescue_rule.h"
+#include "bingo/rooms/rules/seeding.h"
 #include "play/rooms/room_checks.h"
 #include "play/round/round_play_test.h"
 
@@ -76,5 +81,48 @@ TEST_P(WalkingRoom, WalksAndWinsOnceBeforeAPowersDaubsHaveShownTheFigures) {
 
 INSTANTIATE_TEST_SUITE_P(Rooms, WalkingRoom, testing::Values("FireArocket", "KingKong", "TheFrogPrince", "Unicorn"),
                          kByRoom);
+
+using RescueRoom = RoomTest;
+
+TEST_P(RescueRoom, TheGirlIsFreedFirstAndTheNextCaptiveAfterHerOnTheSameDaub) {
+  using namespace rooms;
+  const auto cell = [](int column, int row) { return Card().GetNode(column, row); };
+  SetKind(Card().AllNodes(), BingoNode::kPlain);
+  SetKind({cell(0, 4)}, kRescueHero);
+  SetKind({cell(1, 3)}, kRescueLastCaptive);
+  SetKind({cell(0, 1)}, kRescueGirl);
+  BingoNodes daubs;
+  for (const auto& [column, row] : {std::pair{1, 3}, {0, 1}, {0, 2}, {0, 3}, {0, 4}})
+    daubs.push_back(cell(column, row));
+  Game().TakeSounds();
+  View()->SelectNodes(View()->BingoNodeToGridNodes(daubs), DaubKind::Nst_Tools);
+  Game().Step(4.5);
+  Shot(GetParam() + "-rescues");
+  Game().Step(4);
+
+  // The greetings are brought to the front as they open, and the rescued stand changed in the order freed.
+  std::vector<const Node*> greetings;
+  std::vector<std::string> freed;
+  for (const auto& effect : View()->Owner()->Require("TempContaner")->ChildNodes()) {
+    if (effect->Name() == "MessageBox") greetings.push_back(effect.get());
+    if (effect->Name().starts_with("Freed")) freed.push_back(effect->Name());
+  }
+  if (GetParam() == "KingKong") {
+    ASSERT_EQ(greetings.size(), 2);
+    for (const auto& [greeting, captive, isGirl] :
+         {std::tuple{greetings[0], cell(0, 1), true}, {greetings[1], cell(1, 3), false}}) {
+      EXPECT_LT(glm::distance(greeting->WorldPosition(), BingoPCF::ToGridNode(*captive)->NodeObj->WorldPosition()), 1);
+      EXPECT_EQ(greeting->Require("On")->IsActiveSelf(), isGirl);
+    }
+    EXPECT_THAT(Game().TakeSounds().started, testing::Contains(testing::HasSubstr("kingkong_sparrow")));
+  } else {
+    EXPECT_THAT(freed, testing::ElementsAre("Freed" + std::to_string(kRescueGirl),
+                                            "Freed" + std::to_string(kRescueLastCaptive)));
+  }
+  EXPECT_EQ(Bingos().at(0), 1);
+  ExpectAgreement();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, RescueRoom, testing::Values("KingKong", "Unicorn"), kByRoom);
 
 }  // namespace

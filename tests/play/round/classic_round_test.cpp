@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "bingo/engine/cards/bingo_numbers.h"
 #include "bingo/engine/round/call_number_manager.h"
 #include "bingo/play/cards/card_view.h"
 #include "bingo/play/round/round_screen.h"
@@ -113,6 +114,15 @@ TEST_F(ClassicRound, CountsInAndThenShowsAndSpeaksEachBallOnce) {
   TapBar("ShowHidenButton");
   Game().Wait(Bar("Numbers/" + first + "/On"));
   EXPECT_TRUE(PlayerGOD::r().CallNumberTipIsShow);
+  // The board holds the numbers in order and nothing else, and only the called one is lit. Its frame is beside it.
+  EXPECT_TRUE(Game().Has(Bar("NumberShow/Frame")));
+  const Handle<Node> board = Game().Require(Bar("Numbers"));
+  ASSERT_EQ(board->ChildCount(), kLastBall);
+  for (int number = kFirstBall; number <= kLastBall; ++number) {
+    const Handle<Node> shown = board->Child(number - kFirstBall);
+    EXPECT_EQ(shown->Name(), std::to_string(number));
+    EXPECT_EQ(shown->Require("On")->IsActiveSelf(), std::to_string(number) == first);
+  }
 
   SkipToEndState();
   EXPECT_EQ(Game().Require(Bar("BallContaner/BallContaner"))->ChildCount(), 5);

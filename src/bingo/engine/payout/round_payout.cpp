@@ -22,9 +22,8 @@ namespace {
 constexpr int kCoinsPerCoinTool = 300;
 constexpr int kLevelUpCoins = 200;
 constexpr int kLevelUpCoinsPerLevel = 10;
-/// By a card's bingos, from one; the last stands for that many or more.
-constexpr std::array kBingoQuests{QuestType::SingleBingo, QuestType::DoubleBingo, QuestType::TripleBingo,
-                                  QuestType::MegaBingo};
+/// By a card's bingos, from two; the last stands for that many or more.
+constexpr std::array kManyBingoQuests{QuestType::DoubleBingo, QuestType::TripleBingo, QuestType::MegaBingo};
 
 const GameLevelConfig& Level() { return ClassicBingoEngine::LevelConfig(); }
 
@@ -211,8 +210,10 @@ void RoundPayout::UpdateStatistics() {
   report(QuestType::PlayAnyRound, 1);
   report(QuestType::DaubTiles, engine_.GetNRR(ItemType::MarkNumber));
   for (const BingoPanel* panel : engine_.PanelDatas()) {
-    if (!panel->BingoInfos.empty())
-      report(kBingoQuests[std::min(panel->BingoInfos.size(), kBingoQuests.size()) - 1], 1);
+    const std::size_t bingos = panel->BingoInfos.size();
+    // "A bingo on so many cards" takes every card that has one, the rest only cards with that many.
+    if (bingos > 0) report(QuestType::SingleBingo, 1);
+    if (bingos > 1) report(kManyBingoQuests[std::min(bingos - 1, kManyBingoQuests.size()) - 1], 1);
   }
 }
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "bingo/engine/cards/bingo_node.h"
@@ -30,6 +32,10 @@ struct BingoGridNode : GridNode {
   /// Shows `mark`, one of the parts below, in place of the number.
   void ShowMark(const Handle<Node>& mark) const;
   void HideAllParts() const;
+  /// Moves the number aside, shrinking it as little as it can, so that a picture laid at an edge or in a corner of the
+  /// cell meets none of it, nor do the pictures given before. A picture over the middle of the cell lies behind the
+  /// number, which is drawn over it.
+  void MakeRoomFor(const Handle<Node>& picture);
 
   Handle<BingoNode> NodeData;
   Handle<Node> NodeObj;
@@ -45,6 +51,10 @@ struct BingoGridNode : GridNode {
   Handle<Node> autoSelected;
   /// The look of a cell in a finished pattern.
   Handle<Node> bingoEffect;
+
+  /// What the number has made room for, and where it stood and how large it was before.
+  std::vector<Handle<Node>> besideNumber;
+  std::optional<std::pair<Vec2, float>> numberAtRest;
 
   std::unique_ptr<GirdItem_IC> itemCtrl;
   /// The latest shake after a wrong tap, and the latest flash of the hint.

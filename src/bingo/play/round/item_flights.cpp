@@ -1,6 +1,5 @@
 #include "bingo/play/round/item_flights.h"
 
-#include "bingo/engine/config/item_kinds.h"
 #include "bingo/engine/config/round_options.h"
 #include "bingo/play/cards/card_view.h"
 #include "bingo/play/cards/small_assets.h"
@@ -19,16 +18,12 @@ constexpr float kFlightSeconds = 1;
 
 /// A new icon of the cell's item at `position` in the world, which the cell's view knows as its own from now on.
 Handle<Node> CreateItemIcon(const BingoNode& cell, Vec2 position, const Handle<Node>& container) {
-  // Under a number a plain coin or gem can still be made out, where its framed token cannot.
-  ItemKind shown = cell.NodeType().Type;
-  if (auto* type = std::get_if<ItemType>(&shown); type && *type != ItemType::BingoTool)
-    *type = BingoPCF::ExchangeToolType(*type);
-  const Handle<Node> icon = BingoSmallAssetsCtrl::I().CreateFlyIcon(shown, position, container);
+  const Handle<Node> icon = BingoSmallAssetsCtrl::I().CreateFlyIcon(cell.NodeType().Type, position, container);
   BingoPCF::ToGridNode(cell)->typeIcon = icon;
   return icon;
 }
 
-/// Where the cell's layout has an item lie, and at what scale. It is drawn just under the number.
+/// Where the cell's layout has an item lie, and at what scale: in a corner, which the number moves aside to clear.
 Handle<Node> ItemPlaceOf(const BingoNode& cell) { return BingoPCF::ToGridNode(cell)->NodeObj->Require("ItemPlace"); }
 
 void Settle(const Handle<Node>& icon, const Handle<const BingoNode>& cell) {
@@ -38,7 +33,9 @@ void Settle(const Handle<Node>& icon, const Handle<const BingoNode>& cell) {
   icon->SetParent(place);
   icon->SetLocalPosition({});
   icon->SetScale(1);
-  icon->Require<Image>("Icon")->SetColor(BingoPCD::ToolsOnGirdColor);
+  const Handle<Image> picture = icon->Require<Image>("Icon");
+  picture->SetColor(BingoPCD::ToolsOnGirdColor);
+  BingoPCF::ToGridNode(*cell)->MakeRoomFor(picture->Owner());
 }
 
 void Drop(const BingoNode& cell, const Handle<Node>& container, Vec2 scale) {

@@ -7,7 +7,9 @@
 #include "ui/transitions/show_hide.h"
 
 NumberBoard::NumberBoard(const Handle<Node>& self)
-    : showHidenButton_(self->Require("ShowHidenButton")), numbers_(self->Require("Numbers")) {
+    : showHidenButton_(self->Require("ShowHidenButton")),
+      frame_(self->Require("Frame")),
+      numbers_(self->Require("Numbers")) {
   const Handle<Node> templates = self->Require("NumberPrefabs");
   const Vec2 size = numbers_->Size();
   const Vec2 cellSize = size / Vec2(kBallColumns, kBallsPerColumn);
@@ -28,6 +30,7 @@ NumberBoard::NumberBoard(const Handle<Node>& self)
 }
 
 void NumberBoard::Show(bool isShow) const {
+  ShowHideSwaperExtention::ShowHideSwap(frame_, isShow);
   ShowHideSwaperExtention::ShowHideSwap(numbers_, isShow);
   TransformExtensions::SwapState(showHidenButton_, isShow);
 }

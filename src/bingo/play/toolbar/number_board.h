@@ -7,7 +7,8 @@
 
 class NumberBoard {
  public:
-  /// Fills "Numbers" with copies of the five templates in "NumberPrefabs", a column of each.
+  /// Fills "Numbers" with copies of the five templates in "NumberPrefabs", a column of each, so that its children are
+  /// the numbers in order. "Frame" is drawn behind it and shows and hides with it.
   explicit NumberBoard(const Handle<Node>& self);
 
   /// Also sets the look of the board's button.
@@ -16,6 +17,7 @@ class NumberBoard {
 
  private:
   Handle<Node> showHidenButton_;
+  Handle<Node> frame_;
   Handle<Node> numbers_;
   std::vector<Handle<Node>> cells_;
 };

@@ -59,7 +59,7 @@ class AegeanSeaPanelCtrl : public AegeanSeaCtrl_Base {
       HideChildren(picture);
       picture->SetActive(true);
       LayAcross(shell, picture);
-      for (const BingoGridNode* half : BingoNodeToGridNodes({shell.first, shell.second})) {
+      for (BingoGridNode* half : BingoNodeToGridNodes({shell.first, shell.second})) {
         LayAcross(shell, ShowHint(*half, hints_->Child(shell.index))->Require("Shell"));
       }
     }

@@ -31,7 +31,9 @@ class FireArocketPanelCtrl : public FireArocketCtrl_Base {
  protected:
   void InitBingoGrideNode(BingoGridNode& cell, const Handle<Node>& object) override {
     WalkingView::InitBingoGrideNode(cell, object);
-    if (HasRocket(cell)) ShowHint(cell, padHint_);
+    if (!HasRocket(cell)) return;
+    ShowHint(cell, padHint_);
+    cell.MakeRoomFor(rocket_->Require("Ship"));
   }
 
   Handle<Node> PlaceFigure() override { return MoveOnto(CellOfKind(kPilotStart), people_); }

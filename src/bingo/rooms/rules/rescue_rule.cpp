@@ -80,10 +80,8 @@ void KingKong_CheckBingo(NodeSelectResult& daub) {
     PlaceWalker(*route.back());
     std::erase(waiting, captive);
     daub.EditB<std::vector<Rescue>>().push_back({captive, route});
-    if (captive->NodeSpecilType == kRescueGirl) {
-      Win(daub);
-      return;
-    }
+    // The others may still be reached from where the hero now stands.
+    if (captive->NodeSpecilType == kRescueGirl) Win(daub);
   }
 }
 

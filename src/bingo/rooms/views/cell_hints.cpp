@@ -4,8 +4,10 @@
 
 namespace rooms {
 
-Handle<Node> ShowHint(const BingoGridNode& cell, const Handle<Node>& hint) {
-  return Util::CreateObj(hint, cell.background);
+Handle<Node> ShowHint(BingoGridNode& cell, const Handle<Node>& hint) {
+  const Handle<Node> shown = Util::CreateObj(hint, cell.background);
+  if (const Handle<Node> badge = shown->Find("Badge")) cell.MakeRoomFor(badge);
+  return shown;
 }
 
 }  // namespace rooms

@@ -6,6 +6,7 @@
 namespace rooms {
 
 /// Lays a copy of `hint` on the cell's background, so that it is behind the number and is hidden with the background.
-Handle<Node> ShowHint(const BingoGridNode& cell, const Handle<Node>& hint);
+/// The number makes room for the hint's "Badge", if it has one.
+Handle<Node> ShowHint(BingoGridNode& cell, const Handle<Node>& hint);
 
 }  // namespace rooms

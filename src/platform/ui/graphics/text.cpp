@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "core/run_state.h"
 #include "platform/assets/assets.h"
@@ -161,6 +162,23 @@ Rect Text::CaretAt(std::size_t offset) const {
   const Vec2 pen = glyph == layout.glyphs.end() ? layout.endPen : glyph->pen;
   const Font* font = FontOf(typeface_);
   return Rect::Around(pen + Vec2(0, font ? font->CapHeight() * layout.size / 2 : 0), {0, layout.size});
+}
+
+Rect Text::InkRect() const {
+  const TextLayout& layout = Layout();
+  Font* font = FontOf(typeface_);
+  std::optional<Rect> ink;
+  for (const TextLayout::Glyph& glyph : layout.glyphs) {
+    if (!font || glyph.character == U'\n') continue;
+    const Rect& shape = font->Picture(glyph.character).ink;
+    if (shape.IsEmpty()) continue;
+    const Rect placed{glyph.pen + shape.min * layout.size, glyph.pen + shape.max * layout.size};
+    ink = ink ? Rect{glm::min(ink->min, placed.min), glm::max(ink->max, placed.max)} : placed;
+  }
+  if (!ink) return {};
+  // As the mesh draws it: in ems of the set size, at the size that the layout shrank to.
+  const float outline = outline_.color.a > 0 ? std::min(outline_.width / style_.size, kWidestOutline) * layout.size : 0;
+  return {ink->min - outline, ink->max + outline};
 }
 
 Paint Text::UsualPaint() const {

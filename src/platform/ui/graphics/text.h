@@ -82,6 +82,8 @@ class Text : public Graphic {
   const TextLayout& Layout() const;
   /// The upright line, an em high and without width, before the character at that byte of the text.
   Rect CaretAt(std::size_t offset) const;
+  /// What the letters cover in the node's own space, their outline included. Empty when nothing is written.
+  Rect InkRect() const;
 
   void Describe(Properties& properties) override;
 

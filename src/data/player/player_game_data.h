@@ -37,6 +37,7 @@ class PlayerGD final : public PlayerDataBase<PlayerGD> {
   std::string TaskInfo;                        ///< The quests' state, as JSON.
   std::vector<int> UnLockCardCounts{1, 2, 4};  ///< May hold repeats; only membership counts.
   std::vector<ToolsItemOf<ItemType>> PowerData;
+  std::set<std::string> GrantedOrders;  ///< The stores' ids of the purchases that have been granted.
 
   void VisitFields(auto&& visit) {
     visit("CoinCount", CoinCount);
@@ -63,6 +64,7 @@ class PlayerGD final : public PlayerDataBase<PlayerGD> {
     visit("TaskInfo", TaskInfo);
     visit("UnLockCardCounts", UnLockCardCounts);
     visit("PowerData", PowerData);
+    visit("GrantedOrders", GrantedOrders);
   }
 
   static TimeSpan InstallTimeSpan();

@@ -53,7 +53,7 @@ void ListChargeUICtrl::OnBuyNowClick() {
   const int selection = nowSelectIndex_;
   const IAPGoods& goods = IAPDefine::AllGoods().at((ChargeType - CoinType) * IAPDefine::kPacksPerCurrency + selection);
   InAppPurchManager::I().Purch(goods, Guard(this, [this, selection](bool ok, const std::string& info) {
-                                 ok ? OnBought(selection) : CLoger::LogWarning(info);
+                                 ok ? OnBought(selection) : CLoger::Log(info);
                                }));
 }
 

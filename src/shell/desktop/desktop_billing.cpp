@@ -1,7 +1,17 @@
 #include "shell/desktop/desktop_billing.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <random>
 
+#include <fmt/format.h>
+
+#include "data/codec/json.h"
+#include "framework/config/folder_layout.h"
+#include "framework/config/logger.h"
+#include "framework/scheduling/scheduler.h"
+#include "platform/device/files.h"
+#include "platform/device/game_settings.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/graphics/text.h"
 #include "shell/services/purchases/products.h"
@@ -13,15 +23,62 @@ constexpr std::string_view kLayout = "TamblinTools/BillingPrompt";
 constexpr std::string_view kChannel = GoogleInAppPurchManager::kKey;
 constexpr double kCentsPerDollar = 100;
 
+std::filesystem::path OrdersFile() { return CFDefine::PersistentDir() + std::string(DesktopBilling::kOrdersFile); }
+
+/// A store keeps its books apart from the phone, so a full disk here costs the orders' redelivery, not the sale.
+void Store(const std::vector<GoogleOrder>& orders) {
+  if (const std::error_code error = Files::WriteDurably(OrdersFile(), JsonHelper::ToJson(orders))) {
+    CLoger::LogWarning("Cannot write the desktop store's orders: " + error.message());
+  }
+}
+
+/// Unlike the game's own random numbers, these differ between runs of the same seed and clock, as a store's would.
+std::string NewOrderId() {
+  std::random_device device;
+  return fmt::format("DESK-{:08x}{:08x}", device(), device());
+}
+
+void Reply(int code, const GoogleOrder& order) {
+  const auto send = [code, data = JsonHelper::ToJson(order)] { Plugin::Answer(GoogleBillingPlugin::kTag, code, data); };
+  const float delay = GameSettings::Float("billingDelaySeconds");
+  delay > 0 ? SchudleManger::I().Schudle(send, delay) : send();
+}
+
 }  // namespace
+
+std::vector<GoogleOrder> DesktopBilling::Unacknowledged() {
+  std::vector<GoogleOrder> orders;
+  Log::Protect("reading the desktop store's orders", [&] {
+    if (auto stored = JsonHelper::DecodeJosn<std::vector<GoogleOrder>>(Files::Read(OrdersFile()).value_or(""))) {
+      orders = std::move(*stored);
+    }
+  });
+  return orders;
+}
 
 void DesktopBilling::Pay(const std::string& sku) {
   const std::vector<IAPGoods>& products = IAPDefine::AllGoods();
   const auto product =
       std::ranges::find(products, sku, [](const IAPGoods& goods) { return goods.GetChannelId(kChannel); });
-  const auto answer = [sku](bool isPaid) { Answer(kTag, isPaid ? kPaid : kCancelled, sku); };
-  if (product == products.end()) return answer(false);
-  BillingDialog::Show(*product, answer);
+  if (product == products.end()) return Reply(kCancelled, {.sku = sku});
+  BillingDialog::Show(*product,
+                      [sku](bool isConfirmed) { isConfirmed ? Charge(sku) : Reply(kCancelled, {.sku = sku}); });
+}
+
+void DesktopBilling::Charge(const std::string& sku) {
+  std::vector<GoogleOrder> orders = Unacknowledged();
+  orders.push_back({.sku = sku, .orderId = NewOrderId()});
+  Store(orders);
+  Reply(kPaid, orders.back());
+}
+
+void DesktopBilling::QueryPurchases() {
+  for (const GoogleOrder& order : Unacknowledged()) Reply(kPaid, order);
+}
+
+void DesktopBilling::Acknowledge(const std::string& orderId) {
+  std::vector<GoogleOrder> orders = Unacknowledged();
+  if (std::erase_if(orders, [&](const GoogleOrder& order) { return order.orderId == orderId; }) > 0) Store(orders);
 }
 
 void BillingDialog::Show(const IAPGoods& product, Callback<bool> onDone) {

@@ -70,16 +70,20 @@ TEST_F(PowersTest, AnItemPowerLandsOnEveryCardInPlayAndCoolsForSevenSeconds) {
   EXPECT_EQ(Charger().NowUseType().ItemType(), XpTool);
 }
 
-TEST_F(PowersTest, ASecondTapSpendsNothingAndDoesNotWipeTheNextCharge) {
+TEST_F(PowersTest, ASecondTapSpendsNothingAndCoolsAsOneTapDoes) {
   Own({{CoinTool, 5}});
   StartRound(1);
   Fire();
   engine->UsePowerItem();
   EXPECT_EQ(PDM::GetPowerCount(CoinTool), 4);
-  StepSeconds(6.5f);
+  StepSeconds(0.5f);
+  EXPECT_EQ(Charger().NowState(), PowerState::PowerUp) << "the cool-down starts as the power lands";
+  StepSeconds(6);
+  EXPECT_EQ(Charger().NowState(), PowerState::Cooling);
+  StepSeconds(1);
   Charger().DoCharge(2);
   StepSeconds(2);
-  EXPECT_EQ(Charger().NowCharge(), 2);
+  EXPECT_EQ(Charger().NowCharge(), 2) << "the late start of the first tap's cool-down wipes nothing";
 }
 
 TEST_F(PowersTest, APowerWithoutTargetsIsKept) {

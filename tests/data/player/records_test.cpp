@@ -32,7 +32,8 @@ TEST_F(RecordsTest, ANewPlayerIsStoredUnderTheNamesThatSavesKnow) {
           R"(","TotalBingoCount":0,"TotalCardPlay":0,"ServerPuzzleVersion":0,"IsInit":true,"IsNoramlReward":false,)"
           R"("LGVBT":"0001-01-01T00:00:00","UnlockLevels":[1,2],"TaskInfo":"","UnLockCardCounts":[1,2,4],)"
           R"("PowerData":[{"Type":13,"Count":2},{"Type":14,"Count":2},{"Type":12,"Count":2},{"Type":19,"Count":2},)"
-          R"({"Type":15,"Count":2},{"Type":22,"Count":2},{"Type":16,"Count":2},{"Type":26,"Count":2}]})");
+          R"({"Type":15,"Count":2},{"Type":22,"Count":2},{"Type":16,"Count":2},{"Type":26,"Count":2}],)"
+          R"("GrantedOrders":[]})");
 }
 
 TEST_F(RecordsTest, ASaveHoldsTheRecordAsItIsAtTheTick) {

@@ -20,13 +20,20 @@ class PatientStore : public IPurchManager {
  public:
   std::string_view ChannelKey() const override { return GoogleInAppPurchManager::kKey; }
   void Init(AnswerCallback callback) override { answer_ = std::move(callback); }
-  void Purch(const IAPGoods& goods) override { orders.push_back(goods.GetChannelId(ChannelKey())); }
-  void Confirm() const { answer_(true, orders.back(), ""); }
+  void Purch(const IAPGoods& goods) override {
+    static int serial = 0;
+    orders.push_back(goods.GetChannelId(ChannelKey()));
+    orderIds_.push_back("order " + std::to_string(++serial));
+  }
+  /// Each purchase is an order of its own, in every run; answering twice repeats it.
+  void Confirm() const { answer_(true, orders.back(), orderIds_.back(), ""); }
+  void Fail() const { answer_(false, orders.back(), "", "declined"); }
 
   std::vector<std::string> orders;
 
  private:
   AnswerCallback answer_;
+  std::vector<std::string> orderIds_;
 };
 
 class RoundEnd : public RoundPlayTest {
@@ -106,20 +113,40 @@ TEST_F(RoundEnd, ExtraBallsAreCalledAndOfferedOnceWhateverTheCardSize) {
   EXPECT_FALSE(Game().Has("AddBall"));
 }
 
-TEST_F(RoundEnd, AnOfferAnswersOnceAndALateSuccessStillCounts) {
+TEST_F(RoundEnd, AnOfferTakesOnePaymentAndWaitsForItsAnswerHoweverLongItTakes) {
   StartRound({.targets = {0}});
   SkipToEndState();
   OpenOffer("AddBall");
   Game().Tap("BuyAddBall/**/Buy");
+  Game().Step(1);
   Game().Tap("BuyAddBall/**/Buy");
   Game().Tap("BuyAddBall/**/NoBuy");
   Game().Tap("BuyAddBall/**/Buy");
   ASSERT_EQ(store_->orders.size(), 1u);
   Game().WaitGone("BuyAddBall");
+  TapBar("RocketButton");
+  TapBar("EndGameButton");
+  Game().Step(20);
+  EXPECT_FALSE(IsOver() || Game().Has("BuyRocket"));
 
   store_->Confirm();
   store_->Confirm();
   Game().Step(1);
+  EXPECT_EQ(BallCount(), 32u);
+  EXPECT_EQ(store_->orders.size(), 1u);
+}
+
+TEST_F(RoundEnd, AFailedPurchaseCanBeTriedAgain) {
+  StartRound({.targets = {0}});
+  SkipToEndState();
+  OpenOffer("AddBall");
+  Game().Tap("BuyAddBall/**/Buy");
+  store_->Fail();
+  Game().Step(0.2);
+  Game().Tap("BuyAddBall/**/Buy");
+  store_->Confirm();
+  Game().Step(1);
+  EXPECT_EQ(store_->orders.size(), 2u);
   EXPECT_EQ(BallCount(), 32u);
 }
 
@@ -200,16 +227,35 @@ TEST_F(RoundEnd, NothingIsOnSaleOnceTheRoundIsOver) {
   Game().Step(4);
   EXPECT_FALSE(Game().Has("AddBall") || Game().Has("RocketButton") || Game().Has("EndGameButton"));
   LeaveRound();
+}
 
-  StartRound({.targets = {0}});
-  SkipToEndState();
-  OpenOffer("AddBall");
-  Game().Tap("BuyAddBall/**/Buy");
-  Round().DoGameOver(GameOverKind::GO_NoPanel);
-  store_->Confirm();
-  Game().Step(1);
-  EXPECT_FALSE(Game().Has("BuyAddBall") || Game().Has("AddBall") || Game().Has("RocketButton"));
-  EXPECT_EQ(BallCount(), 29u);
+TEST_F(RoundEnd, ARoundThatIsToEndWaitsForTheStore) {
+  const struct {
+    const char* answer;
+    GameOverKind end;
+    bool isOver;
+    std::size_t balls;
+  } cases[]{
+      {"paid, before the last card won", GameOverKind::GO_NoPanel, false, 32},
+      {"declined, before the last card won", GameOverKind::GO_NoPanel, true, 29},
+      {"paid, as the player left for the lobby", GameOverKind::GO_ForceQuit, true, 29},
+  };
+  for (const auto& [answer, end, isOver, balls] : cases) {
+    SCOPED_TRACE(answer);
+    StartRound({.targets = {0}});
+    SkipToEndState();
+    OpenOffer("AddBall");
+    Game().Tap("BuyAddBall/**/Buy");
+    Round().DoGameOver(end);
+    Game().Step(1);
+    EXPECT_FALSE(IsOver());
+    std::string_view(answer).starts_with("paid") ? store_->Confirm() : store_->Fail();
+    Game().Step(1);
+    EXPECT_EQ(IsOver(), isOver);
+    EXPECT_EQ(BallCount(), balls);
+    Round().DoGameOver(GameOverKind::GO_Player);
+    LeaveRound();
+  }
 }
 
 TEST_F(RoundEnd, DialogsThatTheRoundEndsUnderCloseWithIt) {

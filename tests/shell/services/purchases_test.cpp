@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include <gmock/gmock.h>
 
 #include "data/codec/json.h"
@@ -11,6 +13,7 @@
 #include "shell/services/purchases/power_packs.h"
 #include "shell/services/purchases/products.h"
 #include "shell/services/purchases/purchase_manager.h"
+#include "shell/services/service_hooks.h"
 #include "support/account_test.h"
 
 namespace {
@@ -23,16 +26,34 @@ constexpr int kSmallCoinPack = 5;
 
 std::string Sku(const std::string& suffix) { return "com.korvessa.corvellian." + suffix; }
 
+/// Keeps what it charged until it is acknowledged, as the store does.
 struct FakeGoogle : GoogleBillingPlugin {
   void InitGoogleIAP(const std::string& publicKey, const std::string& json) override {
     key = publicKey;
     skus = *JsonHelper::DecodeJosn<std::vector<std::string>>(json);
   }
   void Pay(const std::string& sku) override { asked = sku; }
+  void QueryPurchases() override {
+    for (const auto& [order, sku] : std::map(charged)) Deliver(sku, order);
+  }
+  void Acknowledge(const std::string& order) override { charged.erase(order); }
+
+  /// Charges and answers, as a player's confirmation does.
+  void Charge(const std::string& order) {
+    charged[order] = asked;
+    Deliver(asked, order);
+  }
+  static void Deliver(const std::string& sku, const std::string& order) {
+    Answer(kTag, kPaid, JsonHelper::ToJson(GoogleOrder{.sku = sku, .orderId = order}));
+  }
+  static void Answer(const std::string& tag, int code, const std::string& data) {
+    SDKManager::I().AndroidToGame(JsonValue(JsonValue::Object{{"tag", tag}, {"code", code}, {"data", data}}).ToJson());
+  }
 
   std::string key;
   std::vector<std::string> skus;
   std::string asked;
+  std::map<std::string, std::string> charged;  ///< The store id, by order.
 };
 
 struct FakeAmazon : AmazonBillingPlugin {
@@ -66,9 +87,7 @@ class Purchases : public AccountTest {
                                  [this](bool ok, const std::string& info) { answers_.push_back(ok ? "ok" : info); });
   }
 
-  static void Answer(const std::string& tag, int code, const std::string& data) {
-    SDKManager::I().AndroidToGame(JsonValue(JsonValue::Object{{"tag", tag}, {"code", code}, {"data", data}}).ToJson());
-  }
+  static void Answer(const std::string& tag, int code, const std::string& data) { FakeGoogle::Answer(tag, code, data); }
 
   static void AnswerAmazon(const std::string& request, const std::string& receipt, const std::string& sku, int code) {
     const JsonValue data = JsonValue::Object{
@@ -115,7 +134,7 @@ TEST_F(Purchases, EveryProductIsGrantedOnceAndSurvivesACrashRightAfterTheAnswer)
     Buy(IAPDefine::AllGoods()[i++]);
     EXPECT_EQ(google_->asked, Sku(suffix));
     EXPECT_EQ(holdings(), before);
-    Answer("googleIap", 1, google_->asked);
+    google_->Charge("order " + std::to_string(i));
     Restart();
 
     EXPECT_THAT(holdings(), ElementsAre(before[0] + coins, before[1] + gems, before[2] + epic, before[3] + 3 * epic));
@@ -124,20 +143,93 @@ TEST_F(Purchases, EveryProductIsGrantedOnceAndSurvivesACrashRightAfterTheAnswer)
   }
 }
 
-TEST_F(Purchases, GoogleIgnoresAllButAPaidProductOfOurs) {
-  GameSettings::Override("billingPublicKey", "key");
-  OpenStore(GameChannel::Google);
-  EXPECT_EQ(google_->key, "key");
-  Buy(IAPDefine::Rocket());
-  Answer("googleIap", 0, Sku("rocket"));
-  Answer("googleIap", 1, "somebody.else.rocket");
-  StepFrames(2);
-  EXPECT_THAT(answers_, IsEmpty());
-  EXPECT_FALSE(PlayerGD::r().IsBuyRemoveAd);
+TEST_F(Purchases, EachChargeIsGrantedOnceAndStaysWithTheStoreUntilThen) {
+  constexpr int kGems = 100;
+  const std::string sku = Sku("100chips");
+  const auto buy = [this] { Buy(IAPDefine::AllGoods()[11]); };
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    int grants;
+    std::vector<std::string> answers;
+    std::vector<std::string> stillCharged;
+    int notices;
+  } cases[]{
+      {"a paid answer", [&] { buy(), google_->Charge("A"); }, 1, {"ok"}, {}, 0},
+      {"the same answer twice", [&] { buy(), google_->Charge("A"), FakeGoogle::Deliver(sku, "A"); }, 1, {"ok"}, {}, 0},
+      {"a cancelled purchase",
+       [&] { buy(), Answer("googleIap", 0, JsonHelper::ToJson(GoogleOrder{.sku = sku})); },
+       0,
+       {"google channel buy error:" + sku},
+       {},
+       0},
+      {"an unknown product",
+       [&] {
+         google_->charged["A"] = "somebody.else.gems";
+         FakeGoogle::Deliver("somebody.else.gems", "A");
+       },
+       0,
+       {},
+       {"A"},
+       0},
+      {"an answer without its order, which the store gives again",
+       [&] {
+         buy();
+         google_->charged["A"] = sku;
+         Answer("googleIap", 1, sku);
+         Answer("googleIap", 1, JsonHelper::ToJson(GoogleOrder{.sku = sku}));
+         Answer("googleIap", 1, "{torn");
+       },
+       1,
+       {"ok"},
+       {},
+       0},
+      {"a charge that the game was killed before it heard of",
+       [&] { buy(), google_->charged["A"] = sku, Restart(); },
+       1,
+       {},
+       {},
+       1},
+      {"a grant that the game was killed before the store heard of",
+       [&] {
+         buy();
+         google_->Charge("A");
+         google_->charged["A"] = sku;
+         Restart();
+       },
+       1,
+       {"ok"},
+       {},
+       0},
+  };
+  for (const auto& [what, act, grants, answers, stillCharged, notices] : cases) {
+    SCOPED_TRACE(what);
+    Restart();
+    google_->charged.clear();
+    PlayerGD::w().GrantedOrders.clear();
+    PDM::Save();
+    OpenStore(GameChannel::Google);
+    const std::int64_t gems = PlayerGD::r().DiamonCount;
+    act();
+    OpenStore(GameChannel::Google);
+    int shown = 0;
+    ServiceHooks::I().showReward = [&](const RewardNotice& notice) { shown += notice.reward.Count; };
+    StepSeconds(1.5f);
+    Scene::AnnounceFocus(false);
+    Scene::AnnounceFocus(true);
+    MessageManger::SendMessage(ProjectMessage::LevelMapTaskFinish);
+    StepFrames(2);
+    EXPECT_EQ(shown, notices * kGems);
+    Restart();
+    OpenStore(GameChannel::Google);
+    StepSeconds(1.5f);
+    TakeFailures();
 
-  Answer("googleIap", 1, Sku("rocket"));
-  StepFrames(2);
-  EXPECT_THAT(heard_, ElementsAre("Rocket"));
+    EXPECT_EQ(PlayerGD::r().DiamonCount - gems, grants * kGems);
+    EXPECT_EQ(std::exchange(answers_, {}), answers);
+    const auto orders = google_->charged | std::views::keys;
+    EXPECT_EQ(std::vector<std::string>(orders.begin(), orders.end()), stillCharged);
+  }
 }
 
 TEST_F(Purchases, AnAnswerAfterARestartGrantsAndBringsBackThePurchaseData) {
@@ -147,7 +239,7 @@ TEST_F(Purchases, AnAnswerAfterARestartGrantsAndBringsBackThePurchaseData) {
   Restart();
   OpenStore(GameChannel::Google);
 
-  Answer("googleIap", 1, Sku("powerups1"));
+  FakeGoogle::Deliver(Sku("powerups1"), "A");
   EXPECT_EQ(PlayerGD::r().GetPowerCount(), powers + 15);
   EXPECT_EQ(IAPDefine::Powerx15().PurchData, "from the summary");
   EXPECT_EQ(StoredSettings::GetText(InAppPurchManager::goodsDatasKey), "{}");
@@ -176,6 +268,12 @@ TEST_F(Purchases, AmazonCountsAReceiptOnceAndReportsFailures) {
   Scene::AnnounceFocus(false);
   Scene::AnnounceFocus(true);
   EXPECT_EQ(amazon_->updates, 2);
+
+  Restart();
+  IAPDefine::AllGoods()[kSmallCoinPack].ChannelInfos["Amazon"].ChannelId = "coins";
+  OpenStore(GameChannel::Amazon);
+  AnswerAmazon("update", "second", "coins", 2);
+  EXPECT_EQ(PlayerGD::r().CoinCount, coins + 2 * 3000) << "a receipt counts once across restarts";
 }
 
 TEST_F(Purchases, ABrokenOrMissingStoreOnlyLeavesPurchasesUnanswered) {

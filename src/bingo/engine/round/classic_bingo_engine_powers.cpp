@@ -52,7 +52,9 @@ void ClassicBingoEngine::UsePowerItem() {
   const BingoNodes targets = GetUsePowerNode(power.ItemType(), cellsPerCard);
   if (std::ssize(targets) < cellsPerCard) return;
   if (!PowersManager->UsePower(power)) {
-    PowersManager->StartCool();
+    // A second tap finds the charge spent, and its cool-down already on its way. A charge that the stock can no
+    // longer pay for is given up.
+    if (!PowersManager->NowIsUse()) PowersManager->StartCool();
     return;
   }
   EngineHooks::I().updateByTaskType(QuestType::PowerUpUse, 1);

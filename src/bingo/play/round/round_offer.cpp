@@ -13,7 +13,6 @@
 namespace {
 
 constexpr float kCloseSeconds = 0.5f;
-constexpr float kDoubleTapSeconds = 0.5f;
 constexpr int kCentsPerDollar = 100;
 
 std::string BuyLabel(const IAPGoods& goods) {
@@ -23,7 +22,8 @@ std::string BuyLabel(const IAPGoods& goods) {
 
 }  // namespace
 
-RoundOffer::RoundOffer(Handle<Node> dialog, const IAPGoods& goods) : dialog_(std::move(dialog)), goods_(goods) {
+RoundOffer::RoundOffer(Handle<Node> dialog, const IAPGoods& goods, Callback<bool> onStoreAnswer)
+    : dialog_(std::move(dialog)), goods_(goods), onStoreAnswer_(std::move(onStoreAnswer)) {
   dialog_->Require<Button>("Content/Buy")->onClick.Add(Bind(this, &RoundOffer::Buy));
   for (const char* path : {"Content/NoBuy", "Content/Close"}) {
     dialog_->Require<Button>(path)->onClick.Add(this, [this] { Answer(false); });
@@ -33,7 +33,6 @@ RoundOffer::RoundOffer(Handle<Node> dialog, const IAPGoods& goods) : dialog_(std
 void RoundOffer::Show(Callback<bool> answer) {
   if (state_ != State::Hidden) return;
   state_ = State::Open;
-  isPurchasing_ = false;
   answer_ = std::move(answer);
   dialog_->Require<Text>("Content/Buy/Text")->SetText(BuyLabel(goods_));
   dialog_->SetActive(true);
@@ -41,10 +40,23 @@ void RoundOffer::Show(Callback<bool> answer) {
 }
 
 void RoundOffer::Buy() {
-  if (state_ != State::Open || std::exchange(isPurchasing_, true)) return;
-  // A cancelled purchase never answers, so the button cannot wait for the store.
-  SchudleManger::I().Schudle([this] { isPurchasing_ = false; }, kDoubleTapSeconds, this);
-  InAppPurchManager::I().Purch(goods_, Guard(this, [this](bool isOk, const std::string&) { Answer(isOk); }));
+  if (state_ != State::Open || isPurchasing_ || !InAppPurchManager::I().HasChannel()) return;
+  isPurchasing_ = true;
+  dialog_->Require<Button>("Content/Buy")->SetInteractable(false);
+  InAppPurchManager::I().Purch(goods_, Guard(this, [this](bool isOk, const std::string&) { OnStoreAnswer(isOk); }));
+}
+
+void RoundOffer::OnStoreAnswer(bool isOk) {
+  // The store may also answer for a purchase of an earlier run, which no round waits for.
+  if (!std::exchange(isPurchasing_, false)) return;
+  dialog_->Require<Button>("Content/Buy")->SetInteractable(true);
+  if (isOk) {
+    Answer(true);
+  } else if (state_ == State::Hidden) {
+    answer_(false);
+  }
+  // Otherwise the dialog stays, and the player may try again.
+  onStoreAnswer_(isOk);
 }
 
 void RoundOffer::Answer(bool isBuy) {
@@ -71,5 +83,5 @@ void RoundOffer::Close() {
 void RoundOffer::FinishClosing() {
   state_ = State::Hidden;
   dialog_->SetActive(false);
-  answer_(isBought_);
+  if (!isPurchasing_) answer_(isBought_);
 }

@@ -198,6 +198,21 @@ void VesperQuillContentCtrl::UseRocket() {
 
 // The end.
 
+void VesperQuillContentCtrl::DoGameOver(GameOverKind kind) {
+  if (const Handle<VesperQuillTipUICtrl> tips = VesperQuillTipUICtrl::I(); tips && tips->IsPurchasing()) {
+    endAfterPurchase_ = kind;
+    tips->onStoreAnswer = Bind(this, &VesperQuillContentCtrl::OnOfferAnswered);
+    return;
+  }
+  BingoGameMainUICtrl_Base::DoGameOver(kind);
+}
+
+void VesperQuillContentCtrl::OnOfferAnswered(bool isBought) {
+  const std::optional<GameOverKind> kind = std::exchange(endAfterPurchase_, std::nullopt);
+  // What was bought plays on and ends the round itself; leaving for the lobby is the player's own wish.
+  if (kind && (!isBought || *kind == GameOverKind::GO_ForceQuit)) DoGameOver(*kind);
+}
+
 void VesperQuillContentCtrl::DoGameOverTask(GameOverKind kind) {
   BingoGameMainUICtrl_Base::DoGameOverTask(kind);
   isPayoutDue_ = kind != GameOverKind::GO_ForceQuit;

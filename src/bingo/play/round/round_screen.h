@@ -42,6 +42,8 @@ class VesperQuillContentCtrl : public BingoGameMainUICtrl_Base, public ITouristG
 
   void DoChangePage(int page) override;
   void UseRocket() override;
+  /// Waits while an offer waits for the store, so that what is paid for is delivered.
+  void DoGameOver(GameOverKind kind) override;
   /// Queues a tip that marks the called numbers left undaubed, for a round that timed out or that the player ended.
   virtual void CheckShowTipMissBall(GameOverKind kind);
 
@@ -64,6 +66,8 @@ class VesperQuillContentCtrl : public BingoGameMainUICtrl_Base, public ITouristG
   void OnCallNumberFinish() override;
   bool CallNumberFinishWait(float elapsed, int count) override;
   void DoGameOverTask(GameOverKind kind) override;
+  /// Ends the round if it was asked to while the store had yet to answer, unless what was bought keeps it going.
+  void OnOfferAnswered(bool isBought);
   void DoQuitGameIn() override { DoGameOver(GameOverKind::GO_ForceQuit); }
 
  private:
@@ -100,6 +104,7 @@ class VesperQuillContentCtrl : public BingoGameMainUICtrl_Base, public ITouristG
   bool hasCalledAll_ = false;
   /// The round has ended in a way that pays.
   bool isPayoutDue_ = false;
+  std::optional<GameOverKind> endAfterPurchase_;
   RoutineId pageTurn_ = 0;
   std::optional<BingoGameContents> gameContents_;
   /// The cells that the lesson has the player daub, in order.

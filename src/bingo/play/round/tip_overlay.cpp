@@ -35,8 +35,9 @@ Handle<VesperQuillTipUICtrl> VesperQuillTipUICtrl::I() { return Newest(); }
 void VesperQuillTipUICtrl::OnAwake() {
   BingoGameMainTipUICtrl_Base::OnAwake();
   Newest() = this;
-  addBallOffer_ = std::make_shared<RoundOffer>(buyAddBall_, IAPDefine::AddBall());
-  rocketOffer_ = std::make_shared<RoundOffer>(buyRocket_, IAPDefine::Rocket());
+  const auto onAnswer = [this](bool isOk) { onStoreAnswer(isOk); };
+  addBallOffer_ = std::make_shared<RoundOffer>(buyAddBall_, IAPDefine::AddBall(), onAnswer);
+  rocketOffer_ = std::make_shared<RoundOffer>(buyRocket_, IAPDefine::Rocket(), onAnswer);
 }
 
 void VesperQuillTipUICtrl::ShowReadingTip(std::string_view name, float seconds, Callback<> callback) {
@@ -78,6 +79,10 @@ void VesperQuillTipUICtrl::WithdrawOffers() {
 }
 
 bool VesperQuillTipUICtrl::IsRocketBought() const { return rocketOffer_->IsBought(); }
+
+bool VesperQuillTipUICtrl::IsPurchasing() const {
+  return addBallOffer_->IsPurchasing() || rocketOffer_->IsPurchasing();
+}
 
 void VesperQuillTipUICtrl::ShowRocketAnimation(Vec2 startPos, Vec2 endPos, float time,
                                                const std::vector<BingoGridNode*>& cells,

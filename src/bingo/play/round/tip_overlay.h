@@ -40,6 +40,10 @@ class VesperQuillTipUICtrl : public BingoGameMainTipUICtrl_Base {
   /// Closes both offers for good, without an answer.
   void WithdrawOffers();
   bool IsRocketBought() const;
+  /// Whether either offer waits for the store's answer.
+  bool IsPurchasing() const;
+  /// Hears whether each purchase of an offer went through, as soon as the store answers.
+  Callback<bool> onStoreAnswer;
 
   /// Flies a rocket between two positions in the world, and reports each of `cells` once as it climbs past it.
   void ShowRocketAnimation(Vec2 startPos, Vec2 endPos, float time, const std::vector<BingoGridNode*>& cells = {},

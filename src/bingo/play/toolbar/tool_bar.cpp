@@ -222,6 +222,8 @@ Callback<bool> VesperQuillToolDynamicUICtrl::BeginOffer(const Handle<Button>& bu
 }
 
 void VesperQuillToolDynamicUICtrl::OnAddBallClick() {
+  // One payment at a time.
+  if (VesperQuillTipUICtrl::I()->IsPurchasing()) return;
   VesperQuillTipUICtrl::I()->ShowBuyAddBallUI(BeginOffer(addBall_, [this] {
     VesperQuillToolUICtrl::I()->isAddBall = true;
     round_->Engine->AddCallNumber(kExtraBalls);
@@ -229,6 +231,7 @@ void VesperQuillToolDynamicUICtrl::OnAddBallClick() {
 }
 
 void VesperQuillToolDynamicUICtrl::OnRocketButtonClick() {
+  if (VesperQuillTipUICtrl::I()->IsPurchasing()) return;
   VesperQuillTipUICtrl::I()->ShowBuyRocketUI(BeginOffer(rocketButton_, [this] { round_->UseRocket(); }));
 }
 

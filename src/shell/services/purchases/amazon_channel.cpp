@@ -2,13 +2,11 @@
 
 #include "data/codec/json.h"
 #include "framework/config/logger.h"
-#include "framework/scheduling/scheduler.h"
 #include "shell/services/device/sdk_manager.h"
 #include "shell/services/purchases/goods.h"
 
 namespace {
 
-constexpr float kFirstUpdateSeconds = 1;
 constexpr int kPaid = 1;
 constexpr int kPaidEarlier = 2;
 
@@ -43,7 +41,6 @@ void AmzInAppPurchManager::Init(AnswerCallback callback) {
     plugin->Init();
     plugin_ = plugin;
     CLoger::Log(className + " is init finish");
-    SchudleManger::I().Schudle(Bind(this, &AmzInAppPurchManager::UpdatePurch), kFirstUpdateSeconds);
   });
 }
 
@@ -68,8 +65,8 @@ void AmzInAppPurchManager::OnAnswer(int, const std::string& data) {
   const auto request = skuByRequest_.extract(receipt->requestId);
   const std::string& sku = request ? request.mapped() : receipt->suk;
   if (receipt->code != kPaid && receipt->code != kPaidEarlier) {
-    callback_(false, sku, "amazon channel buy error:" + sku);
-  } else if (seenReceipts_.insert(receipt->receiptId).second) {
-    callback_(true, sku, {});
+    callback_(false, sku, {}, "amazon channel buy error:" + sku);
+  } else {
+    callback_(true, sku, receipt->receiptId, {});
   }
 }

@@ -1,8 +1,8 @@
-// The store channel "Amazon" and its plug-in. That store repeats its answers when asked, so a receipt counts once.
+// The store channel "Amazon" and its plug-in. That store repeats its answers when asked; a receipt is the order that
+// the coordinator counts once.
 #pragma once
 
 #include <map>
-#include <set>
 
 #include "shell/services/device/plugins.h"
 #include "shell/services/purchases/store_channel.h"
@@ -35,6 +35,5 @@ class AmzInAppPurchManager final : public IPurchManager {
 
   std::shared_ptr<AmazonBillingPlugin> plugin_;
   std::map<std::string, std::string> skuByRequest_;
-  std::set<std::string> seenReceipts_;
   AnswerCallback callback_;
 };

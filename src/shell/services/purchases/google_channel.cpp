@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/codec/json.h"
+#include "framework/config/logger.h"
 #include "platform/device/game_settings.h"
 #include "shell/services/device/sdk_manager.h"
 #include "shell/services/purchases/products.h"
@@ -21,6 +22,23 @@ void GoogleInAppPurchManager::Purch(const IAPGoods& goods) {
   if (plugin_) plugin_->Pay(goods.GetChannelId(kKey));
 }
 
-void GoogleInAppPurchManager::OnAnswer(int code, const std::string& sku) {
-  if (code == GoogleBillingPlugin::kPaid && std::ranges::find(skus_, sku) != skus_.end()) callback_(true, sku, {});
+void GoogleInAppPurchManager::UpdatePurch() {
+  if (plugin_) plugin_->QueryPurchases();
+}
+
+void GoogleInAppPurchManager::Acknowledge(const std::string& orderId) {
+  if (plugin_) plugin_->Acknowledge(orderId);
+}
+
+void GoogleInAppPurchManager::OnAnswer(int code, const std::string& data) {
+  const auto order = JsonHelper::DecodeJosn<GoogleOrder>(data);
+  if (!order || std::ranges::find(skus_, order->sku) == skus_.end()) {
+    CLoger::LogWarning("The store's answer names none of our products: " + data);
+    return;
+  }
+  if (code == GoogleBillingPlugin::kPaid) {
+    callback_(true, order->sku, order->orderId, {});
+  } else {
+    callback_(false, order->sku, {}, "google channel buy error:" + order->sku);
+  }
 }

@@ -1,10 +1,23 @@
-// The store channel "Google" and its plug-in. It reports paid purchases only: a cancelled one never answers.
+// The store channel "Google" and its plug-in. Every answer names the product; a paid one also names its order, which
+// the store keeps offering until it is acknowledged.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "shell/services/device/plugins.h"
 #include "shell/services/purchases/store_channel.h"
+
+/// The data of the plug-in's answers. A cancelled purchase has no order.
+struct GoogleOrder {
+  std::string sku;
+  std::string orderId;
+
+  void VisitFields(auto&& visit) {
+    visit("sku", sku);
+    visit("orderId", orderId);
+  }
+};
 
 class GoogleBillingPlugin : public Plugin {
  public:
@@ -15,8 +28,11 @@ class GoogleBillingPlugin : public Plugin {
 
   /// `skus` is a JSON array of store ids.
   virtual void InitGoogleIAP(const std::string& publicKey, const std::string& skus) = 0;
-  /// Answers under kTag, with the store id as data.
+  /// Answers under kTag with kPaid or kCancelled, and the JSON text {"sku", "orderId"} as data.
   virtual void Pay(const std::string& sku) = 0;
+  /// Answers as Pay does for each purchase that is paid and not yet acknowledged.
+  virtual void QueryPurchases() = 0;
+  virtual void Acknowledge(const std::string& orderId) = 0;
 };
 
 class GoogleInAppPurchManager final : public IPurchManager {
@@ -26,9 +42,11 @@ class GoogleInAppPurchManager final : public IPurchManager {
   std::string_view ChannelKey() const override { return kKey; }
   void Init(AnswerCallback callback) override;
   void Purch(const IAPGoods& goods) override;
+  void UpdatePurch() override;
+  void Acknowledge(const std::string& orderId) override;
 
  private:
-  void OnAnswer(int code, const std::string& sku);
+  void OnAnswer(int code, const std::string& data);
 
   std::shared_ptr<GoogleBillingPlugin> plugin_;
   std::vector<std::string> skus_;

@@ -57,15 +57,35 @@ std::unique_ptr<IPurchManager> CreateChannel(GameChannel channel) {
   return nullptr;
 }
 
+/// What the player sees of a purchase that no screen waits for, once the map is up.
+Callback<> DeliveryNotice(const IAPGoods& goods, int coins, int gems, bool isPowerPack) {
+  if (isPowerPack) return [&goods] { FunHelper::SafeInvoke(ServiceHooks::I().showBoughtPowers, goods); };
+  if (coins == 0 && gems == 0) return {};
+  const ToolsItem reward = coins ? ToolsItem{ItemType::Coin, coins} : ToolsItem{ItemType::Diamond, gems};
+  return [reward] {
+    FunHelper::SafeInvoke(
+        ServiceHooks::I().showReward,
+        RewardNotice{.title = "Congratulations", .text = "Thank you for your purchase!", .reward = reward});
+  };
+}
+
 void Grant(int index) {
   const IAPGoods& goods = AllGoods()[index];
   const PowerGoods* powerPack = PowerPacks::SoldAs(goods);
+  const int coins = IndexToCointCount(index);
+  const int gems = IndexToDiamonCount(index - kFirstGemPack);
   PlayerGD::w().IsBuyRemoveAd = true;
-  if (const int coins = IndexToCointCount(index)) PDM::ChangeCoin(coins);
-  if (const int gems = IndexToDiamonCount(index - kFirstGemPack)) PDM::ChangeDiamon(gems);
+  if (coins) PDM::ChangeCoin(coins);
+  if (gems) PDM::ChangeDiamon(gems);
   if (powerPack) PowerPacks::Grant(*powerPack);
   PlayerGD::Save(/*immediately=*/true);
-  if (powerPack) FunHelper::SafeInvoke(ServiceHooks::I().showBoughtPowers, goods);
+  if (!InAppPurchManager::I().IsAwaited(goods)) {
+    if (Callback<> notice = DeliveryNotice(goods, coins, gems, powerPack != nullptr)) {
+      InAppPurchManager::I().ShowOnMap(std::move(notice));
+    }
+  } else if (powerPack) {
+    FunHelper::SafeInvoke(ServiceHooks::I().showBoughtPowers, goods);
+  }
 }
 
 }  // namespace

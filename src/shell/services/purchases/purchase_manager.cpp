@@ -2,9 +2,22 @@
 
 #include "core/helpers/fun_helper.h"
 #include "data/codec/json.h"
+#include "data/player/player_game_data.h"
+#include "defs/project_message.h"
+#include "defs/screens.h"
 #include "framework/config/logger.h"
+#include "framework/messages/message_bus.h"
+#include "framework/scheduling/scheduler.h"
+#include "framework/screens/ui_manager.h"
 #include "platform/device/stored_settings.h"
 #include "shell/services/user/user_client.h"
+
+namespace {
+
+/// A store's plug-in may still be connecting when the game starts.
+constexpr float kFirstQuerySeconds = 1;
+
+}  // namespace
 
 void InAppPurchManager::Init(std::unique_ptr<IPurchManager> channel, std::span<IAPGoods> goods, GrantCallback handler) {
   if (!channel) return;
@@ -16,11 +29,13 @@ void InAppPurchManager::Init(std::unique_ptr<IPurchManager> channel, std::span<I
   }
   // The game must start even when its store does not.
   Log::Protect("starting the store", [this] { purchManager_->Init(Bind(this, &InAppPurchManager::PurchCallback)); });
+  SchudleManger::I().Schudle([this] { OnFocusChange(true); }, kFirstQuerySeconds, this);
 }
 
 void InAppPurchManager::Purch(const IAPGoods& goods, BuyerCallback callback) {
   if (!purchManager_) return;
   if (callback) purchCallBacks_[goods.GameId] = std::move(callback);
+  awaited_.insert(goods.GameId);
   if (!goods.PurchData.empty()) {
     goodsPurchDatas_[goods.GetChannelId(ChannelKey())] = goods.PurchData;
     SavePurchDatas();
@@ -49,10 +64,20 @@ void InAppPurchManager::OnFocusChange(bool focused) {
   if (focused && purchManager_) purchManager_->UpdatePurch();
 }
 
-void InAppPurchManager::PurchCallback(bool ok, const std::string& storeId, const std::string& info) {
+void InAppPurchManager::PurchCallback(bool ok, const std::string& storeId, const std::string& orderId,
+                                      const std::string& info) {
   const auto found = channelGoods_.find(storeId);
   if (found == channelGoods_.end()) {
     CLoger::LogWarning("No product has the id \"" + storeId + "\" in channel " + std::string(ChannelKey()));
+    return;
+  }
+  if (ok && orderId.empty()) {
+    CLoger::LogWarning("The store's answer for \"" + storeId + "\" names no order");
+    return;
+  }
+  if (ok && PlayerGD::r().GrantedOrders.contains(orderId)) {
+    // Granted before the store heard of it: a crash came between the two.
+    purchManager_->Acknowledge(orderId);
     return;
   }
   IAPGoods& goods = *found->second;
@@ -63,9 +88,29 @@ void InAppPurchManager::PurchCallback(bool ok, const std::string& storeId, const
   if (ok) {
     AnalyseManager::I().UserEvent("IAP",
                                   JsonValue::Object{{"GoodsId", storeId}, {"Price", goods.GetPrice(ChannelKey())}});
+    // The handler saves the account at once, and this with it.
+    PlayerGD::w().GrantedOrders.insert(orderId);
   }
   purchCallback_(ok, goods, info);
+  if (ok) purchManager_->Acknowledge(orderId);
+  awaited_.erase(goods.GameId);
   FunHelper::SafeInvoke(purchCallBacks_[goods.GameId], ok, info);
+}
+
+void InAppPurchManager::OnAwake() {
+  MessageManger::AddEvent(this, ProjectMessage::LevelMapTaskFinish, &InAppPurchManager::OnMapReady);
+}
+
+void InAppPurchManager::ShowOnMap(Callback<> show) { IsMapUp() ? show() : unshown_.push_back(std::move(show)); }
+
+void InAppPurchManager::OnMapReady() {
+  hasMapOpened_ = true;
+  for (Callback<>& show : std::exchange(unshown_, {})) show();
+}
+
+bool InAppPurchManager::IsMapUp() const {
+  const Handle<Node> map = UIManager::I().GetUI(UITypeDefine::I().LevelMapUI);
+  return hasMapOpened_ && map && map->IsActive();
 }
 
 void InAppPurchManager::LoadPurchDatas() {

@@ -1,12 +1,16 @@
 // The purchase coordinator, through which screens buy. When the store answers, the product is granted and saved first,
-// whatever has become of the screen; then the buyer hears of it. A cancelled purchase may never answer at all.
+// whatever has become of the screen, with the order's id beside it in the account; then the store is told, and the
+// buyer hears of it. An order is granted once however often the store answers for it. Purchases that the store charged
+// while no buyer was waiting, before a crash, are asked for at start and whenever the window regains the focus.
 //
 //   InAppPurchManager::I().Purch(IAPDefine::AddBall(), Guard(this, [this](bool ok, const std::string&) { ... }));
 #pragma once
 
 #include <map>
 #include <memory>
+#include <set>
 #include <span>
+#include <vector>
 
 #include "framework/services/service.h"
 #include "shell/services/purchases/goods.h"
@@ -29,14 +33,22 @@ class InAppPurchManager : public SingleObject<InAppPurchManager> {
   void Purch(IAPGoods& goods, std::string purchData, BuyerCallback callback);
 
   std::string_view ChannelKey() const;
+  bool HasChannel() const { return purchManager_ != nullptr; }
+  /// Whether a purchase of `goods` started in this run and waits for its answer.
+  bool IsAwaited(const IAPGoods& goods) const { return awaited_.contains(goods.GameId); }
+  /// Runs `show` once the level map is up and has opened with all its own dialogs: at once when it is.
+  void ShowOnMap(Callback<> show);
   void CheckGoodIsPurch(const IAPGoods& goods, Callback<bool> callback);
   void AddGoodPurch(const IAPGoods& goods, Callback<bool> callback);
 
  protected:
+  void OnAwake() override;
   void OnFocusChange(bool focused) override;
 
  private:
-  void PurchCallback(bool ok, const std::string& storeId, const std::string& info);
+  void PurchCallback(bool ok, const std::string& storeId, const std::string& orderId, const std::string& info);
+  void OnMapReady();
+  bool IsMapUp() const;
   void LoadPurchDatas();
   void SavePurchDatas() const;
 
@@ -45,4 +57,7 @@ class InAppPurchManager : public SingleObject<InAppPurchManager> {
   std::map<std::string, IAPGoods*> channelGoods_;        ///< By store id.
   std::map<std::string, std::string> goodsPurchDatas_;   ///< By store id.
   std::map<std::string, BuyerCallback> purchCallBacks_;  ///< By GameId.
+  std::set<std::string> awaited_;                        ///< GameIds.
+  std::vector<Callback<>> unshown_;
+  bool hasMapOpened_ = false;
 };

@@ -15,12 +15,19 @@ constexpr float kFadeOutAtSeconds = 1.2f;
 /// The hand is mirrored further right or down than this share of the screen from its centre.
 constexpr float kMirrorBeyond = 0.25f;
 
-void RiseAndVanish(const Handle<Node>& tip, float height, float seconds) {
+/// Between a text that comes to rest under a node and that node's lower edge.
+constexpr float kGapUnder = 4;
+
+void FadeInAndOut(const Handle<Node>& tip) {
   if (const auto group = tip->Get<CanvasGroup>()) {
     group->SetAlpha(0);
     Tweens::Fade(group, 1, kFadeSeconds);
     Tweens::Fade(group, 0, kFadeSeconds).Delay(kFadeOutAtSeconds);
   }
+}
+
+void RiseAndVanish(const Handle<Node>& tip, float height, float seconds) {
+  FadeInAndOut(tip);
   Tweens::MoveY(tip, tip->LocalPosition().y + height, seconds).Ease(Ease::OutCirc).Then([tip] { tip->Destroy(); });
 }
 
@@ -37,6 +44,16 @@ void TipUIManagerCtrl::ShowFlyText(Vec2 position, const std::string& text, float
   TransformExtensions::DepthForeach<Text>(
       tip, [&](Text& label) { label.SetText(text); }, /*includeInactive=*/false);
   RiseAndVanish(tip, moveheight, kTextSeconds);
+}
+
+void TipUIManagerCtrl::ShowFlyTextUnder(Vec2 position, const std::string& text, const Handle<Node>& target) {
+  const Handle<Node> tip = Util::CreateObj(flyTipText_, tempObj_, position);
+  TransformExtensions::DepthForeach<Text>(
+      tip, [&](Text& label) { label.SetText(text); }, /*includeInactive=*/false);
+  const Rect under = target->WorldRect();
+  const Vec2 rest{under.Center().x, under.min.y - kGapUnder - tip->WorldRect().Height() / 2};
+  FadeInAndOut(tip);
+  Tweens::MoveWorld(tip, rest, kTextSeconds).Ease(Ease::OutCirc).Then([tip] { tip->Destroy(); });
 }
 
 void TipUIManagerCtrl::ShowFlyIconText(Vec2 position, const SpriteRef& sprite, const std::string& text,

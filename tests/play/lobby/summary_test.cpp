@@ -135,6 +135,33 @@ TEST_F(SummaryTest, ARoundWithoutWinningsShowsEachSizeOfPuzzleAndEnds) {
   }
 }
 
+TEST_F(SummaryTest, EachGainComesToRestUnderItsOwnCounterOfTheTopBar) {
+  const std::pair<std::string, std::string> stepsAndCounters[]{{"XpToolsReward", "TopBar/PlayerHeadPic/Level"},
+                                                               {"CoinToolReward", "TopBar/Coin"},
+                                                               {"DiamonToolReward", "TopBar/Diamond"},
+                                                               {"PowerReward", "TopBar/Power"}};
+  for (const PixelSize size : {PixelSize{1334, 750}, {2400, 1080}, {1024, 768}, {1600, 1200}}) {
+    SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+    Begin({.size = size});
+    FinishRoundWith({{XpTool, 1}, {CoinTool, 2}, {DiamondTool, 3}, {Power, 2}});
+    for (const auto& [step, counter] : stepsAndCounters) {
+      SCOPED_TRACE(step);
+      Game().Wait("RewardInfoItems/" + step, 10);
+      Game().Wait("TempObj/FlyTipText", 5);
+      Rect rest;
+      while (const Handle<Node> gain = Game().Find("TempObj/FlyTipText")) {
+        rest = gain->WorldRect();
+        Game().Step();
+      }
+      const Rect under = Game().Require("SummaryUI/" + counter)->WorldRect();
+      EXPECT_GT(rest.Center().x, under.min.x);
+      EXPECT_LT(rest.Center().x, under.max.x);
+      EXPECT_LE(rest.max.y, under.min.y);
+      EXPECT_GT(rest.max.y, under.min.y - rest.Height() / 2);
+    }
+  }
+}
+
 TEST_F(SummaryTest, SkipPaysOnceWheneverItIsPressed) {
   Begin();
   int rounds = 0;

@@ -7,6 +7,7 @@
 #include "data/player/player_game_data.h"
 #include "data/player/player_options.h"
 #include "defs/screens.h"
+#include "drive/node_report.h"
 #include "framework/messages/message_bus.h"
 #include "framework/screens/ui_manager.h"
 #include "lobby/quests/quest_manager.h"
@@ -117,6 +118,35 @@ TEST_F(SummaryTest, PlaysEveryStepInOrderAndEndsAtTheSavedAmounts) {
   ExpectTopBarShowsTheSave();
   EXPECT_EQ(CoversShown(), 6 - ClassicBingoEngine::PuzzleDeatil()->GetCount);
   EXPECT_FALSE(Game().Has(kSkip));
+}
+
+TEST_F(SummaryTest, EveryPictureStaysInsideItsColumnAsItCheers) {
+  Begin();
+  PlayerGD::w().PlayerLevel = 40;
+  FinishRoundWith({{XpTool, 1},
+                   {MarkNumber, 14},
+                   {CoinTool, 2},
+                   {DiamondTool, 3},
+                   {Bingo, 2},
+                   {Power, 2},
+                   {DoubleXp, 1},
+                   {DoubleAllWin, 1},
+                   {Puzzle, 2}});
+  const Rect column = Game().Require("RewardInfoPart")->WorldRect();
+  int framesSeen = 0;
+  for (double seconds = 0; seconds < 40 && !Game().Has(kContinue); seconds += 1.0 / 30) {
+    Game().Step();
+    for (const NodeReport& node : Game().Tree("RewardInfoPart")) {
+      if (!node.path.ends_with("/Figure")) continue;
+      const Rect picture = Game().Require("@" + std::to_string(node.id))->WorldRect();
+      // Sliding in and out, a step passes the column's lower edge on purpose.
+      if (picture.min.y < column.min.y) continue;
+      ++framesSeen;
+      EXPECT_GE(picture.min.x, column.min.x) << node.path;
+      EXPECT_LE(picture.max.x, column.max.x) << node.path;
+    }
+  }
+  EXPECT_GT(framesSeen, 0);
 }
 
 TEST_F(SummaryTest, ARoundWithoutWinningsShowsEachSizeOfPuzzleAndEnds) {

@@ -26,6 +26,15 @@ void FadeInAndOut(const Handle<Node>& tip) {
   }
 }
 
+/// An active copy of a text template at a position in the world, showing `text` in each of its texts.
+Handle<Node> CopyWithText(const Handle<Node>& textTemplate, const Handle<Node>& container, Vec2 position,
+                          const std::string& text) {
+  const Handle<Node> tip = Util::CreateObj(textTemplate, container, position);
+  TransformExtensions::DepthForeach<Text>(
+      tip, [&](Text& label) { label.SetText(text); }, /*includeInactive=*/false);
+  return tip;
+}
+
 void RiseAndVanish(const Handle<Node>& tip, float height, float seconds) {
   FadeInAndOut(tip);
   Tweens::MoveY(tip, tip->LocalPosition().y + height, seconds).Ease(Ease::OutCirc).Then([tip] { tip->Destroy(); });
@@ -40,16 +49,12 @@ void TipUIManagerCtrl::ShowFlyText(Vec2 position, const std::string& text, const
 void TipUIManagerCtrl::ShowFlyText(Vec2 position, const std::string& text, float moveheight,
                                    const Handle<Node>& container, const Handle<Node>& textTemplate) {
   const Handle<Node> tip =
-      Util::CreateObj(textTemplate ? textTemplate : flyTipText_, container ? container : tempObj_, position);
-  TransformExtensions::DepthForeach<Text>(
-      tip, [&](Text& label) { label.SetText(text); }, /*includeInactive=*/false);
+      CopyWithText(textTemplate ? textTemplate : flyTipText_, container ? container : tempObj_, position, text);
   RiseAndVanish(tip, moveheight, kTextSeconds);
 }
 
 void TipUIManagerCtrl::ShowFlyTextUnder(Vec2 position, const std::string& text, const Handle<Node>& target) {
-  const Handle<Node> tip = Util::CreateObj(flyTipText_, tempObj_, position);
-  TransformExtensions::DepthForeach<Text>(
-      tip, [&](Text& label) { label.SetText(text); }, /*includeInactive=*/false);
+  const Handle<Node> tip = CopyWithText(flyTipText_, tempObj_, position, text);
   const Rect under = target->WorldRect();
   const Vec2 rest{under.Center().x, under.min.y - kGapUnder - tip->WorldRect().Height() / 2};
   FadeInAndOut(tip);

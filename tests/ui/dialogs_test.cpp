@@ -9,6 +9,8 @@
 #include "platform/device/application.h"
 #include "platform/device/game_settings.h"
 #include "platform/device/stored_settings.h"
+#include "platform/render/sprite.h"
+#include "platform/ui/graphics/image.h"
 #include "shell/services/device/notification_manager.h"
 #include "ui/dialogs/level_up_dialog.h"
 #include "ui/dialogs/quit_dialog.h"
@@ -18,6 +20,11 @@
 using testing::ElementsAre;
 
 namespace {
+
+/// The look of a button: "button-red" warns, "button-green" is the main action.
+std::string ToneOf(const Handle<Node>& button) { return button->Require<Image>()->GetSprite()->name; }
+
+MATCHER_P(IsTone, tone, "") { return arg.ends_with(std::string("button-") + tone); }
 
 class DialogsTest : public UiTest {
  protected:
@@ -37,6 +44,8 @@ TEST_F(DialogsTest, QuitTakesOnlyTheFirstAnswer) {
   for (const std::string first : {"Yes", "No", "Close"}) {
     QuitUICtrl::OpenUI([&](bool isOk) { answers.push_back(isOk); });
     StepSeconds(kSettleSeconds);
+    EXPECT_THAT(ToneOf(At("QuitUI/Content/Yes")), IsTone("red"));
+    EXPECT_THAT(ToneOf(At("QuitUI/Content/No")), IsTone("green"));
     Tap("QuitUI/Content/" + first);
     EXPECT_THAT(Playing(), testing::IsSupersetOf({"click", "menu_close_no"}));
     Tap("QuitUI/Content/No");
@@ -165,6 +174,9 @@ TEST_F(SettingsTest, LeavingARoundAsksFirst) {
     EXPECT_FALSE(Shows("GameSetUI/Content/Buttons/Support"));
     Press("Buttons/Lobby");
     StepSeconds(kSettleSeconds);
+    // Yes gives up the bet, so it is the one that warns.
+    EXPECT_THAT(ToneOf(At("TipManagerUI/ErrorTip/Content/Buttons/Yes")), IsTone("red"));
+    EXPECT_THAT(ToneOf(At("TipManagerUI/ErrorTip/Content/Buttons/No")), IsTone("green"));
     Tap("TipManagerUI/ErrorTip/Content/Buttons/" + answer);
     Tap("TipManagerUI/ErrorTip/Content/Buttons/Yes");
     StepSeconds(kSettleSeconds);

@@ -5,6 +5,7 @@
 
 #include "bingo/engine/config/item_kinds.h"
 #include "bingo/engine/payout/summary_info.h"
+#include "bingo/play/top_bar/bingo_top_bar.h"
 #include "framework/animation/clip_helpers.h"
 #include "ui/overlay/tip_manager.h"
 #include "ui/sound/bingo_sounds.h"
@@ -98,5 +99,13 @@ void RewardCounters::OnIconLanded(ItemType kind, int count, bool isFirst, bool i
   }
   if (!isFirst) return;
   CountUp(kind);
-  TipUIManagerCtrl::I().ShowFlyText(counters_.at(kind).item.count->Owner()->WorldPosition(), "+" + ShortAmount(count));
+  // The gain goes on to the top bar at the end, so it rises to rest under the bar's counter of its kind. Straight up
+  // it would end under whichever counter of the bar happens to be above, at most window shapes the wrong one.
+  const Vec2 from = counters_.at(kind).item.count->Owner()->WorldPosition();
+  const std::string gain = "+" + ShortAmount(count);
+  if (const Handle<Node> counter = VQTopBarCtrl::CounterOf(kind)) {
+    TipUIManagerCtrl::I().ShowFlyTextUnder(from, gain, counter);
+  } else {
+    TipUIManagerCtrl::I().ShowFlyText(from, gain);
+  }
 }

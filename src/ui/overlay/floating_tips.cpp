@@ -15,12 +15,28 @@ constexpr float kFadeOutAtSeconds = 1.2f;
 /// The hand is mirrored further right or down than this share of the screen from its centre.
 constexpr float kMirrorBeyond = 0.25f;
 
-void RiseAndVanish(const Handle<Node>& tip, float height, float seconds) {
+/// Between a text that comes to rest under a node and that node's lower edge.
+constexpr float kGapUnder = 4;
+
+void FadeInAndOut(const Handle<Node>& tip) {
   if (const auto group = tip->Get<CanvasGroup>()) {
     group->SetAlpha(0);
     Tweens::Fade(group, 1, kFadeSeconds);
     Tweens::Fade(group, 0, kFadeSeconds).Delay(kFadeOutAtSeconds);
   }
+}
+
+/// An active copy of a text template at a position in the world, showing `text` in each of its texts.
+Handle<Node> CopyWithText(const Handle<Node>& textTemplate, const Handle<Node>& container, Vec2 position,
+                          const std::string& text) {
+  const Handle<Node> tip = Util::CreateObj(textTemplate, container, position);
+  TransformExtensions::DepthForeach<Text>(
+      tip, [&](Text& label) { label.SetText(text); }, /*includeInactive=*/false);
+  return tip;
+}
+
+void RiseAndVanish(const Handle<Node>& tip, float height, float seconds) {
+  FadeInAndOut(tip);
   Tweens::MoveY(tip, tip->LocalPosition().y + height, seconds).Ease(Ease::OutCirc).Then([tip] { tip->Destroy(); });
 }
 
@@ -33,10 +49,16 @@ void TipUIManagerCtrl::ShowFlyText(Vec2 position, const std::string& text, const
 void TipUIManagerCtrl::ShowFlyText(Vec2 position, const std::string& text, float moveheight,
                                    const Handle<Node>& container, const Handle<Node>& textTemplate) {
   const Handle<Node> tip =
-      Util::CreateObj(textTemplate ? textTemplate : flyTipText_, container ? container : tempObj_, position);
-  TransformExtensions::DepthForeach<Text>(
-      tip, [&](Text& label) { label.SetText(text); }, /*includeInactive=*/false);
+      CopyWithText(textTemplate ? textTemplate : flyTipText_, container ? container : tempObj_, position, text);
   RiseAndVanish(tip, moveheight, kTextSeconds);
+}
+
+void TipUIManagerCtrl::ShowFlyTextUnder(Vec2 position, const std::string& text, const Handle<Node>& target) {
+  const Handle<Node> tip = CopyWithText(flyTipText_, tempObj_, position, text);
+  const Rect under = target->WorldRect();
+  const Vec2 rest{under.Center().x, under.min.y - kGapUnder - tip->WorldRect().Height() / 2};
+  FadeInAndOut(tip);
+  Tweens::MoveWorld(tip, rest, kTextSeconds).Ease(Ease::OutCirc).Then([tip] { tip->Destroy(); });
 }
 
 void TipUIManagerCtrl::ShowFlyIconText(Vec2 position, const SpriteRef& sprite, const std::string& text,

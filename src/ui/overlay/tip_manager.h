@@ -67,6 +67,9 @@ class TipUIManagerCtrl : public TipManagerUICtrl_Base {
   void ShowFlyText(Vec2 position, const std::string& text, const Handle<Node>& container = {});
   void ShowFlyText(Vec2 position, const std::string& text, float moveheight, const Handle<Node>& container = {},
                    const Handle<Node>& textTemplate = {});
+  /// Rises from a position to just under a node, centred on it, so that the text reads as going to what that node
+  /// shows.
+  void ShowFlyTextUnder(Vec2 position, const std::string& text, const Handle<Node>& target);
   /// `sprite` may be null. The template's "Icon" and "Value" are filled in.
   void ShowFlyIconText(Vec2 position, const SpriteRef& sprite, const std::string& text,
                        const Handle<Node>& textTemplate = {});

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr float kCountSeconds = 0.5f;
-constexpr float kChangeRise = 50;
 
 std::string Amount(std::int64_t count) { return NumberExtention::ToMoneyStr(count); }
 
@@ -57,6 +56,8 @@ void TopBarCtrl::Describe(Properties& properties) {
   properties("BackButton", BackButton);
   properties("SetButton", SetButton);
   properties("changeOffset", changeOffset_);
+  properties("changeRise", changeRise_);
+  properties("changeTip", changeTip_);
 }
 
 void TopBarCtrl::OnAwake() {
@@ -104,8 +105,8 @@ void TopBarCtrl::OnPlayerDataChange(ProjectMessage id, const CountChange& change
 
   const Handle<Text> counter = CounterOf(id);
   UICF::LerpNumberText(counter, change.A, change.B, kCountSeconds, Amount,
-                       [counter, difference, offset = changeOffset_] {
+                       [counter, difference, offset = changeOffset_, rise = changeRise_, look = changeTip_] {
                          const std::string tip = (difference > 0 ? "+" : "") + Amount(difference);
-                         TipUIManagerCtrl::I().ShowFlyText(counter->Owner()->ToWorld(offset), tip, kChangeRise);
+                         TipUIManagerCtrl::I().ShowFlyText(counter->Owner()->ToWorld(offset), tip, rise, {}, look);
                        });
 }

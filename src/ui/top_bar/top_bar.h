@@ -47,6 +47,10 @@ class TopBarCtrl : public Component {
 
   /// From a counter to where its change starts to rise, which at the top of the screen must be below it.
   Vec2 changeOffset_;
+  /// How far the change rises. Where counters stand close together it must rise less, not to cross the next one.
+  float changeRise_ = 50;
+  /// The text that rises; empty for the overlay's.
+  Handle<Node> changeTip_;
   Callback<> onClickSet_;
   Callback<> onClickBack_;
 };

@@ -7,6 +7,7 @@
 #include "data/player/player_game_data.h"
 #include "data/player/player_options.h"
 #include "defs/screens.h"
+#include "drive/node_report.h"
 #include "framework/messages/message_bus.h"
 #include "framework/screens/ui_manager.h"
 #include "lobby/quests/quest_manager.h"
@@ -133,6 +134,35 @@ TEST_F(SummaryTest, PlaysEveryStepInOrderAndEndsAtTheSavedAmounts) {
   EXPECT_FALSE(Game().Has(kSkip));
 }
 
+TEST_F(SummaryTest, EveryPictureStaysInsideItsColumnAsItCheers) {
+  Begin();
+  PlayerGD::w().PlayerLevel = 40;
+  FinishRoundWith({{XpTool, 1},
+                   {MarkNumber, 14},
+                   {CoinTool, 2},
+                   {DiamondTool, 3},
+                   {Bingo, 2},
+                   {Power, 2},
+                   {DoubleXp, 1},
+                   {DoubleAllWin, 1},
+                   {Puzzle, 2}});
+  const Rect column = Game().Require("RewardInfoPart")->WorldRect();
+  int framesSeen = 0;
+  for (double seconds = 0; seconds < 40 && !Game().Has(kContinue); seconds += 1.0 / 30) {
+    Game().Step();
+    for (const NodeReport& node : Game().Tree("RewardInfoPart")) {
+      if (!node.path.ends_with("/Figure")) continue;
+      const Rect picture = Game().Require("@" + std::to_string(node.id))->WorldRect();
+      // Sliding in and out, a step passes the column's lower edge on purpose.
+      if (picture.min.y < column.min.y) continue;
+      ++framesSeen;
+      EXPECT_GE(picture.min.x, column.min.x) << node.path;
+      EXPECT_LE(picture.max.x, column.max.x) << node.path;
+    }
+  }
+  EXPECT_GT(framesSeen, 0);
+}
+
 TEST_F(SummaryTest, ARoundWithoutWinningsShowsEachSizeOfPuzzleAndEnds) {
   for (const auto& [pieces, size] : {std::pair<int, PixelSize>{6, {1334, 750}}, {9, {1600, 720}}, {12, {1024, 768}}}) {
     Begin({.size = size});
@@ -161,6 +191,33 @@ TEST_F(SummaryTest, ARoundWhoseSummaryCannotShowIsPaidOnTheWayToTheMap) {
   EXPECT_EQ(Game().Text("ErrorTip/**/Title"), "Sorry");
   Game().Tap("ErrorTip/**/OK");
   Game().WaitGone("ErrorTip");
+}
+
+TEST_F(SummaryTest, EachGainComesToRestUnderItsOwnCounterOfTheTopBar) {
+  const std::pair<std::string, std::string> stepsAndCounters[]{{"XpToolsReward", "TopBar/PlayerHeadPic/Level"},
+                                                               {"CoinToolReward", "TopBar/Coin"},
+                                                               {"DiamonToolReward", "TopBar/Diamond"},
+                                                               {"PowerReward", "TopBar/Power"}};
+  for (const PixelSize size : {PixelSize{1334, 750}, {2400, 1080}, {1024, 768}, {1600, 1200}}) {
+    SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+    Begin({.size = size});
+    FinishRoundWith({{XpTool, 1}, {CoinTool, 2}, {DiamondTool, 3}, {Power, 2}});
+    for (const auto& [step, counter] : stepsAndCounters) {
+      SCOPED_TRACE(step);
+      Game().Wait("RewardInfoItems/" + step, 10);
+      Game().Wait("TempObj/FlyTipText", 5);
+      Rect rest;
+      while (const Handle<Node> gain = Game().Find("TempObj/FlyTipText")) {
+        rest = gain->WorldRect();
+        Game().Step();
+      }
+      const Rect under = Game().Require("SummaryUI/" + counter)->WorldRect();
+      EXPECT_GT(rest.Center().x, under.min.x);
+      EXPECT_LT(rest.Center().x, under.max.x);
+      EXPECT_LE(rest.max.y, under.min.y);
+      EXPECT_GT(rest.max.y, under.min.y - rest.Height() / 2);
+    }
+  }
 }
 
 TEST_F(SummaryTest, SkipPaysOnceWheneverItIsPressed) {

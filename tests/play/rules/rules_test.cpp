@@ -7,6 +7,7 @@
 #include "framework/screens/ui_manager.h"
 #include "platform/assets/assets.h"
 #include "platform/layout/component_table.h"
+#include "platform/ui/graphics/canvas.h"
 #include "play/play_test.h"
 
 namespace {
@@ -16,8 +17,8 @@ constexpr int kPyramidLevel = 3;
 
 class RulesTest : public PlayTest {
  protected:
-  Driver& OpenRules(int level) {
-    Driver& game = StartAtMap();
+  Driver& OpenRules(int level, DriverOptions options = {}) {
+    Driver& game = StartAtMap(std::move(options));
     Assets::AddTestContent();
     ComponentTable::Current().Add<SpecialBingoPanelCtrl>("SpecialBingoPanelCtrl");
     GameLevelConfig config = *VQPCD::GetBigLevelConfig(level);
@@ -43,6 +44,19 @@ TEST_F(RulesTest, AClassicLevelHasGiftsThenPatternsAndNoDemo) {
 
   game.Tap("Page2/Close");
   game.WaitGone("BingoRuler", 1);
+}
+
+TEST_F(RulesTest, OnlyTheEdgeOfTheOtherPageShowsHoweverWideTheWindow) {
+  for (const PixelSize size : {PixelSize{1334, 750}, {2400, 1080}, {2800, 1000}, {1024, 768}}) {
+    SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+    Driver& game = OpenRules(kClassicLevel, {.size = size});
+    Rect shown =
+        game.Require("Pages/Page2")->WorldRect().Intersection(game.Require("BingoRuler/Backdrop")->WorldRect());
+    if (const auto clip = game.Require("RunerContentList")->Get<ClipRect>())
+      shown = shown.Intersection(clip->WorldArea());
+    EXPECT_FALSE(shown.IsEmpty());
+    EXPECT_LT(shown.Width(), 100);
+  }
 }
 
 TEST_F(RulesTest, ARoomsDemoWinsSilentlyAndStartsOverOnce) {

@@ -71,6 +71,31 @@ TEST_F(Store, PowerCountsLeaveTheLabelsOnTheirPicturesInSight) {
   }
 }
 
+TEST_F(Store, TheWalletsChangesRiseClearOfItsTexts) {
+  Open(GameChargeUICtrl::PowerType);
+  const Rect wallet = Game().Require("Wallet")->WorldRect();
+  std::vector<Rect> texts;
+  for (const NodeReport& node : Game().Tree("Wallet")) {
+    if (node.text) texts.push_back(Game().Require("@" + std::to_string(node.id))->WorldRect());
+  }
+  // It costs coins and brings powers.
+  Game().Tap("BuyButtons/Pack0");
+  int framesWithChanges = 0;
+  for (int frame = 0; frame < 60; ++frame, Game().Step()) {
+    // The overlay that they rise on is made on its first use.
+    const Handle<Node> changes = Game().Find("TempObj");
+    if (!changes) continue;
+    for (const Handle<Node>& change : changes->Children()) {
+      if (!change->IsActive()) continue;
+      ++framesWithChanges;
+      const Vec2 middle = change->WorldRect().Center();
+      EXPECT_TRUE(wallet.Contains(middle)) << frame;
+      EXPECT_TRUE(std::ranges::none_of(texts, [&](const Rect& text) { return text.Contains(middle); })) << frame;
+    }
+  }
+  EXPECT_GT(framesWithChanges, 0);
+}
+
 TEST_F(Store, APurchaseIsGrantedOnceAfterTheStoreHasClosed) {
   const auto confirmAfterClosing = [this] {
     GameChargeUICtrl::Close();

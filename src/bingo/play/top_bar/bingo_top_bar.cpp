@@ -63,6 +63,16 @@ void VQTopBarCtrl::FlyObj(ItemType kind, int count, Vec2 startPos, float useTime
   }
 }
 
+Handle<Node> VQTopBarCtrl::CounterOf(ItemType kind) {
+  const Handle<VQTopBarCtrl> bar = I();
+  if (!bar) return {};
+  if (kind == ItemType::Coin) return bar->coin_->Owner();
+  if (kind == ItemType::Diamond) return bar->diamond_->Owner();
+  if (kind == ItemType::Power) return bar->power_->Owner();
+  if (kind == ItemType::Xp && bar->headPicCtrl->LevelText) return bar->headPicCtrl->LevelText->Owner()->Parent();
+  return {};
+}
+
 void VQTopBarCtrl::LerpChangeItem(ItemType kind, double start, double end) {
   const CountChange counts{static_cast<std::int64_t>(start), static_cast<std::int64_t>(end)};
   if (kind == ItemType::Coin) {

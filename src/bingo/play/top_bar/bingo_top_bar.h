@@ -34,6 +34,9 @@ class VQTopBarCtrl : public BingoClassicTopBarCtrl_Base {
   static void FlyObj(ItemType kind, int count, Vec2 startPos, float useTime);
   /// Has the counter of that kind run from `start` to `end`. For Xp they are shares of a level.
   static void LerpChangeItem(ItemType kind, double start, double end);
+  /// What shows that kind in the front bar: the Coin, Diamond or Power counter, or the level bar for Xp. Empty when
+  /// there is no bar or it shows no such kind.
+  static Handle<Node> CounterOf(ItemType kind);
 
   void UpdateUI();
   /// This bar shows no VIP grade.

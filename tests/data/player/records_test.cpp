@@ -46,8 +46,17 @@ TEST_F(RecordsTest, ASaveHoldsTheRecordAsItIsAtTheTick) {
   EXPECT_EQ(PlayerGD::r().Version, 3);
   EXPECT_EQ(PlayerGD::r().TotalCardPlay, 9);
   EXPECT_EQ(PlayerGD::r().GetPowerCount(), 14);
-  EXPECT_THAT(PlayerGD::r().UnLockCardCounts, ElementsAre(1, 2, 4, 1, 2, 4, 6));
+  EXPECT_THAT(PlayerGD::r().UnLockCardCounts, ElementsAre(1, 2, 4, 6));
   EXPECT_TRUE(PlayerGOD::r().Oprations.empty());
+}
+
+TEST_F(RecordsTest, CardCountsAreKeptOnceEachThoughOlderSavesRepeatThem) {
+  AccountDataManager::SetString("datakey_3", R"({"IsInit":true,"UnLockCardCounts":[1,2,4,1,2,4,6]})", true);
+  for (int start = 0; start < 2; ++start) {
+    Restart();
+    EXPECT_THAT(PlayerGD::r().UnLockCardCounts, ElementsAre(1, 2, 4, 6));
+    PlayerGD::Save(true);
+  }
 }
 
 TEST_F(RecordsTest, LeavingKeepsTheChangesOfThatVeryFrame) {

@@ -6,6 +6,7 @@
 #include "bingo/play/top_bar/bingo_top_bar.h"
 #include "bingo/rooms/room_table.h"
 #include "data/login/login_hooks.h"
+#include "data/store/store_hooks.h"
 #include "lobby/quests/quest_manager.h"
 #include "lobby/store/power_shop.h"
 #include "lobby/store/store_window.h"
@@ -15,6 +16,7 @@
 #include "shell/desktop/desktop_device.h"
 #include "shell/services/device/sdk_manager.h"
 #include "shell/services/service_hooks.h"
+#include "shell/startup/save_notices.h"
 #include "ui/overlay/tip_manager.h"
 #include "ui/top_bar/top_bar.h"
 
@@ -24,6 +26,8 @@ void WireLogin(LoginHooks& hooks) {
   hooks.showLoading = [](float seconds) { TipUIManagerCtrl::I().ShowLoading(true, {}, seconds); };
   hooks.deviceUniqueId = [] { return SDKManager::I().GetDeviceUniqueId(); };
 }
+
+void WireStore(StoreHooks& hooks) { hooks.tell = SaveNotices::Tell; }
 
 void WireEngine(EngineHooks& hooks) {
   hooks.findRoom = rooms::FindRoom;
@@ -63,6 +67,7 @@ void InstallPlugins() {
 
 void WireLayers() {
   WireLogin(LoginHooks::I());
+  WireStore(StoreHooks::I());
   WireEngine(EngineHooks::I());
   WireServices(ServiceHooks::I());
   WirePlay(PlayHooks::I());

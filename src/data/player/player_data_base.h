@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,8 +19,7 @@
 template <class T>
 class PlayerDataBase : public std::enable_shared_from_this<T> {
  public:
-  /// The record, for reading. A change made through it is stored only with the next save. Throws JsonError when the
-  /// stored text does not decode.
+  /// The record, for reading. A change made through it is stored only with the next save.
   static T& r() {
     std::shared_ptr<T>& instance = Instance();
     if (!instance) instance = T::Create();
@@ -50,10 +50,15 @@ class PlayerDataBase : public std::enable_shared_from_this<T> {
  protected:
   ~PlayerDataBase() = default;
 
+  /// Stored text that does not decode is taken from the backup when that decodes, and else the record starts afresh.
   static std::shared_ptr<T> Init(std::string_view key) {
-    auto record = std::make_shared<T>();
-    JsonHelper::PopulateObject(AccountDataManager::GetString(key), *record);
-    return record;
+    std::string reason;
+    if (auto record = Decode(AccountDataManager::GetString(key), reason)) return record;
+    std::string ignored;
+    const std::optional<std::string> spare = AccountDataManager::GetBackupString(key);
+    auto record = spare ? Decode(*spare, ignored) : nullptr;
+    AccountDataManager::ReportUnreadable(key, reason, /*isFromBackup=*/record != nullptr);
+    return record ? record : std::make_shared<T>();
   }
 
   /// `key` must be a constant: a deferred save keeps the view.
@@ -78,4 +83,15 @@ class PlayerDataBase : public std::enable_shared_from_this<T> {
   };
 
   static std::shared_ptr<T>& Instance() { return RunState<Slot>().instance; }
+
+  static std::shared_ptr<T> Decode(const std::string& text, std::string& reason) {
+    auto record = std::make_shared<T>();
+    try {
+      JsonHelper::PopulateObject(text, *record);
+      return record;
+    } catch (const JsonError& error) {
+      reason = error.what();
+      return nullptr;
+    }
+  }
 };

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,6 +14,7 @@
 #include "data/codec/json.h"
 #include "data/store/account_data_manager.h"
 #include "data/store/pending_saves.h"
+#include "data/store/stored_json.h"
 
 template <class T>
 class PlayerDataBase : public std::enable_shared_from_this<T> {
@@ -50,16 +50,7 @@ class PlayerDataBase : public std::enable_shared_from_this<T> {
  protected:
   ~PlayerDataBase() = default;
 
-  /// Stored text that does not decode is taken from the backup when that decodes, and else the record starts afresh.
-  static std::shared_ptr<T> Init(std::string_view key) {
-    std::string reason;
-    if (auto record = Decode(AccountDataManager::GetString(key), reason)) return record;
-    std::string ignored;
-    const std::optional<std::string> spare = AccountDataManager::GetBackupString(key);
-    auto record = spare ? Decode(*spare, ignored) : nullptr;
-    AccountDataManager::ReportUnreadable(key, reason, /*isFromBackup=*/record != nullptr);
-    return record ? record : std::make_shared<T>();
-  }
+  static std::shared_ptr<T> Init(std::string_view key) { return AccountDataManager::ReadStored<T>(key); }
 
   /// `key` must be a constant: a deferred save keeps the view.
   void SaveUnder(std::string_view key, bool immediately) {
@@ -83,15 +74,4 @@ class PlayerDataBase : public std::enable_shared_from_this<T> {
   };
 
   static std::shared_ptr<T>& Instance() { return RunState<Slot>().instance; }
-
-  static std::shared_ptr<T> Decode(const std::string& text, std::string& reason) {
-    auto record = std::make_shared<T>();
-    try {
-      JsonHelper::PopulateObject(text, *record);
-      return record;
-    } catch (const JsonError& error) {
-      reason = error.what();
-      return nullptr;
-    }
-  }
 };

@@ -32,6 +32,7 @@ struct Store {
   std::optional<SaveFile> backup;
   std::string openedBytes;
   bool isDamageKept = false;
+  bool isPartLostTold = false;
   /// The store opened over nothing that is lost, so the backup may follow what it writes.
   bool isSound = true;
   CallOnceKey writeKey = CallOnceKey::Unique();
@@ -137,6 +138,7 @@ void Init(std::string_view useId) {
   store.backup = std::move(opened.other);
   store.openedBytes = std::move(opened.bytes);
   store.isDamageKept = false;
+  store.isPartLostTold = false;
   store.isSound = true;
   if (opened.isLost) Tell(SaveNotice::Lost);
 }
@@ -216,7 +218,7 @@ void ReportUnreadable(std::string_view key, std::string_view reason, bool isFrom
   }
   if (isFromBackup) return;
   store.isSound = false;
-  Tell(SaveNotice::PartLost);
+  if (!std::exchange(store.isPartLostTold, true)) Tell(SaveNotice::PartLost);
 }
 
 void DeleteKey(std::string_view key, bool immediately) {

@@ -30,7 +30,8 @@ struct Words {
 Words WordsFor(SaveNotice notice) {
   switch (notice) {
     case SaveNotice::Lost:
-      return {"Progress lost", "Your saved game was damaged and could not be read, so this game starts afresh."};
+      return {"Progress lost",
+              "Your saved progress was damaged and could not be read, so it starts again from the beginning."};
     case SaveNotice::PartLost:
       return {"Progress lost",
               "Part of your saved game was damaged and could not be read, so that part starts afresh."};

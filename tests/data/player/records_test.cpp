@@ -95,18 +95,20 @@ TEST_F(RecordsTest, ARecordThatDoesNotDecodeIsTakenFromTheBackupElseStartsAfresh
   const fs::path main = DataFolder() / "GameData/AccountData/Guest/gameData.gb";
   const fs::path backup = main.string() + ".cp";
   PDM::ChangeDiamon(1012);
+  PDM::SetLevelData<std::int64_t>("datakey_203", 1, 777);
   StepSeconds(2);
   const std::string whole = FileHelper::ReadAllBytes(main);
   SaveFile broken = SaveFile::Decode(whole);
-  broken.entries.at("datakey_3").data = std::string(R"({"CoinCount":)");
+  for (const char* key : {"datakey_3", "datakey_203"}) broken.entries.at(key).data = std::string(R"({"1":)");
   const std::string damaged = broken.Encode();
 
   struct Case {
     bool isBackupBroken;
     std::int64_t gems;
+    std::int64_t pool;
     std::vector<SaveNotice> told;
   };
-  for (const Case& test : {Case{false, 1112, {}}, Case{true, 100, {SaveNotice::PartLost}}}) {
+  for (const Case& test : {Case{false, 1112, 777, {}}, Case{true, 100, 10000, {SaveNotice::PartLost}}}) {
     SCOPED_TRACE(test.isBackupBroken ? "broken in both" : "broken in the main file");
     FileHelper::WriteAllBytes(main, damaged);
     FileHelper::WriteAllBytes(backup, test.isBackupBroken ? damaged : whole);
@@ -116,7 +118,10 @@ TEST_F(RecordsTest, ARecordThatDoesNotDecodeIsTakenFromTheBackupElseStartsAfresh
 
     EXPECT_EQ(PlayerGD::r().DiamonCount, test.gems);
     EXPECT_EQ(PlayerGD::r().PowerData.size(), 8u);
-    EXPECT_THAT(TakeFailures(), ElementsAre(HasSubstr("Cannot read datakey_3"), HasSubstr("Kept a copy")));
+    EXPECT_EQ(PDM::GetLevelData<std::int64_t>("datakey_203", 1, 10000), test.pool);
+    EXPECT_EQ(PDM::GetLevelData<std::int64_t>("datakey_203", 1, 10000), test.pool);
+    EXPECT_THAT(TakeFailures(), ElementsAre(HasSubstr("Cannot read datakey_3"), HasSubstr("Kept a copy"),
+                                            HasSubstr("Cannot read datakey_203")));
     EXPECT_EQ(FileHelper::ReadAllBytes(main.string() + ".damaged"), damaged);
     EXPECT_EQ(told, test.told);
 

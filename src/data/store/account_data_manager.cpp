@@ -28,8 +28,9 @@ struct Store {
   SaveFolder folder;
   /// Empty while the store is closed.
   std::optional<SaveFile> save;
-  /// What was opened, for a record that cannot be decoded.
+  /// The backup as it was beside the main file that opened, for a record that the main file cannot decode.
   std::optional<SaveFile> backup;
+  /// The file that opened, to keep should a record in it not decode.
   std::string openedBytes;
   bool isDamageKept = false;
   bool isPartLostTold = false;
@@ -105,7 +106,7 @@ void SaveDataAction() {
     ++store.save->version;
     store.folder.SaveDataToFile(*store.save);
   } catch (const std::exception& error) {
-    // So that a backup written meanwhile is not taken for newer than the next main file.
+    // The version counts the files written, and the file is as it was.
     --store.save->version;
     CLoger::LogException(error);
     return NoteFailedWrite();

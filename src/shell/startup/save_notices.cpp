@@ -45,10 +45,12 @@ Words WordsFor(SaveNotice notice) {
   return {};
 }
 
+/// On the map or the bet screen, with nothing over it: a player who goes from round to round passes the bet screen.
 bool IsCalm() {
+  const GameAsset& screen = UIManager::I().NowUI();
+  const bool isBetween = screen == UITypeDefine::I().LevelMapUI || screen == VQPUI::I().BetSelectUI;
   TipUIManagerCtrl& overlay = TipUIManagerCtrl::I();
-  return !LoadUICtrl::I() && UIManager::I().NowUI() == UITypeDefine::I().LevelMapUI && !overlay.IsMessageShown() &&
-         !overlay.IsSwapScencing;
+  return isBetween && !LoadUICtrl::I() && !overlay.IsMessageShown() && !overlay.IsSwapScencing;
 }
 
 /// True while notices wait.

@@ -5,8 +5,8 @@
 
 namespace SaveNotices {
 
-/// Shows the notice once the level map is up with nothing over it, so that no round or dialog is interrupted. Saving
-/// that works again before the player heard of its failing is not mentioned at all.
+/// Shows the notice once the level map or the bet screen is up with nothing over it, so that no round or dialog is
+/// interrupted. Saving that works again before the player heard of its failing is not mentioned at all.
 void Tell(SaveNotice notice);
 
 }  // namespace SaveNotices

@@ -131,6 +131,17 @@ TEST_F(AccountStoreTest, WhenNoCopyReadsTheAccountStartsAfreshAndSaysSo) {
   EXPECT_EQ(told.size(), 1u);
 }
 
+TEST_F(AccountStoreTest, ADamagedBackupIsKeptAsideAndWrittenAfresh) {
+  SaveBoth(1);
+  fs::resize_file(backup_, 20);
+  Restart();
+  ExpectBoth(1);
+  EXPECT_THAT(TakeFailures(), Contains(HasSubstr("Kept")));
+  SaveBoth(2);
+  EXPECT_EQ(ReadAllBytes(backup_), ReadAllBytes(main_));
+  EXPECT_EQ(fs::file_size(backup_.string() + ".damaged"), 20u);
+}
+
 TEST_F(AccountStoreTest, AFileWithAFlippedByteOpensWholeOrGivesWayToTheBackup) {
   Store::SetBytes("events", "xyz");
   SaveBoth(5);

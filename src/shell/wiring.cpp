@@ -6,6 +6,7 @@
 #include "bingo/play/top_bar/bingo_top_bar.h"
 #include "bingo/rooms/room_table.h"
 #include "data/login/login_hooks.h"
+#include "data/store/store_hooks.h"
 #include "lobby/quests/quest_manager.h"
 #include "lobby/store/power_shop.h"
 #include "lobby/store/store_window.h"
@@ -16,6 +17,7 @@
 #include "shell/desktop/unopened_links.h"
 #include "shell/services/device/sdk_manager.h"
 #include "shell/services/service_hooks.h"
+#include "shell/startup/save_notices.h"
 #include "ui/overlay/tip_manager.h"
 #include "ui/top_bar/top_bar.h"
 
@@ -25,6 +27,8 @@ void WireLogin(LoginHooks& hooks) {
   hooks.showLoading = [](float seconds) { TipUIManagerCtrl::I().ShowLoading(true, {}, seconds); };
   hooks.deviceUniqueId = [] { return SDKManager::I().GetDeviceUniqueId(); };
 }
+
+void WireStore(StoreHooks& hooks) { hooks.tell = SaveNotices::Tell; }
 
 void WireEngine(EngineHooks& hooks) {
   hooks.findRoom = rooms::FindRoom;
@@ -65,6 +69,7 @@ void InstallPlugins() {
 
 void WireLayers() {
   WireLogin(LoginHooks::I());
+  WireStore(StoreHooks::I());
   WireEngine(EngineHooks::I());
   WireServices(ServiceHooks::I());
   WirePlay(PlayHooks::I());

@@ -12,6 +12,7 @@
 #include "data/codec/json.h"
 #include "data/store/account_data_manager.h"
 #include "data/store/pending_saves.h"
+#include "data/store/stored_json.h"
 
 template <class T>
 using LevelMap = std::map<int, T>;
@@ -25,15 +26,13 @@ std::any& CachedLevelData(std::string_view key);
 void ForgetLevelData();
 }  // namespace detail
 
-/// Loads the map on first use. Throws JsonError when the stored text does not decode.
+/// Loads the map on first use.
 template <class T>
 std::shared_ptr<LevelMap<T>> GetCacheLevelData(std::string_view key) {
   if (key.empty()) return nullptr;
   std::any& cached = detail::CachedLevelData(key);
   if (!cached.has_value()) {
-    auto loaded = std::make_shared<LevelMap<T>>();
-    JsonHelper::PopulateObject(AccountDataManager::GetString(key), *loaded);
-    cached = std::move(loaded);
+    cached = AccountDataManager::ReadStored<LevelMap<T>>(key);
   }
   const auto* map = std::any_cast<std::shared_ptr<LevelMap<T>>>(&cached);
   return map ? *map : nullptr;

@@ -14,12 +14,12 @@
 #include "data/codec/json.h"
 #include "data/store/account_data_manager.h"
 #include "data/store/pending_saves.h"
+#include "data/store/stored_json.h"
 
 template <class T>
 class PlayerDataBase : public std::enable_shared_from_this<T> {
  public:
-  /// The record, for reading. A change made through it is stored only with the next save. Throws JsonError when the
-  /// stored text does not decode.
+  /// The record, for reading. A change made through it is stored only with the next save.
   static T& r() {
     std::shared_ptr<T>& instance = Instance();
     if (!instance) instance = T::Create();
@@ -50,11 +50,7 @@ class PlayerDataBase : public std::enable_shared_from_this<T> {
  protected:
   ~PlayerDataBase() = default;
 
-  static std::shared_ptr<T> Init(std::string_view key) {
-    auto record = std::make_shared<T>();
-    JsonHelper::PopulateObject(AccountDataManager::GetString(key), *record);
-    return record;
-  }
+  static std::shared_ptr<T> Init(std::string_view key) { return AccountDataManager::ReadStored<T>(key); }
 
   /// `key` must be a constant: a deferred save keeps the view.
   void SaveUnder(std::string_view key, bool immediately) {

@@ -1,5 +1,7 @@
 #include "data/player/player_game_data.h"
 
+#include <algorithm>
+
 #include "data/player/sample_data_key.h"
 #include "defs/power_groups.h"
 
@@ -17,6 +19,7 @@ std::int64_t PlayerGD::GetPowerCount() const {
 
 std::shared_ptr<PlayerGD> PlayerGD::Create() {
   auto record = Init(SampleDataKey::playerGameDatakey);
+  record->DropRepeatedCardCounts();
   record->SetDefault();
   return record;
 }
@@ -24,6 +27,14 @@ std::shared_ptr<PlayerGD> PlayerGD::Create() {
 void PlayerGD::InnerSave(bool immediately) {
   ++Version;
   SaveUnder(SampleDataKey::playerGameDatakey, immediately);
+}
+
+void PlayerGD::DropRepeatedCardCounts() {
+  std::vector<int> counts;
+  for (const int count : UnLockCardCounts) {
+    if (std::ranges::find(counts, count) == counts.end()) counts.push_back(count);
+  }
+  UnLockCardCounts = std::move(counts);
 }
 
 void PlayerGD::SetDefault() {

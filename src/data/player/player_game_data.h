@@ -34,8 +34,8 @@ class PlayerGD final : public PlayerDataBase<PlayerGD> {
   bool IsNoramlReward = false;  ///< Cards win by the normal schedule rather than the generous one.
   DateTime LGVBT;
   std::set<int> UnlockLevels{1, 2};
-  std::string TaskInfo;                        ///< The quests' state, as JSON.
-  std::vector<int> UnLockCardCounts{1, 2, 4};  ///< May hold repeats; only membership counts.
+  std::string TaskInfo;  ///< The quests' state, as JSON.
+  std::vector<int> UnLockCardCounts{1, 2, 4};
   std::vector<ToolsItemOf<ItemType>> PowerData;
   std::set<std::string> GrantedOrders;  ///< The stores' ids of the purchases that have been granted.
 
@@ -81,5 +81,7 @@ class PlayerGD final : public PlayerDataBase<PlayerGD> {
 
   static std::shared_ptr<PlayerGD> Create();
   void InnerSave(bool immediately) override;
+  /// Reading appends the stored counts to the first ones, which would otherwise grow the save at every start.
+  void DropRepeatedCardCounts();
   void SetDefault();
 };

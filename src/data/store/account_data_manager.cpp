@@ -2,13 +2,18 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
+#include "core/helpers/fun_helper.h"
 #include "core/run_state.h"
 #include "data/files/file_helper.h"
 #include "data/store/pending_saves.h"
 #include "data/store/save_file.h"
+#include "data/store/store_hooks.h"
 #include "framework/config/folder_layout.h"
 #include "framework/config/logger.h"
 #include "framework/scheduling/scheduler.h"
+#include "platform/scene/frame_time.h"
 
 namespace AccountDataManager {
 namespace {
@@ -16,14 +21,26 @@ namespace {
 constexpr int kWriteDiskFrames = 15;
 constexpr float kBackupSeconds = 1;
 constexpr float kRetrySeconds = 5;
+/// Less than the time between retries, so that the player hears of it when the first retry fails too.
+constexpr double kFailingNoticeSeconds = 4;
 
 struct Store {
   SaveFolder folder;
   /// Empty while the store is closed.
   std::optional<SaveFile> save;
+  /// The backup as it was beside the main file that opened, for a record that the main file cannot decode.
+  std::optional<SaveFile> backup;
+  /// The file that opened, to keep should a record in it not decode.
+  std::string openedBytes;
+  bool isDamageKept = false;
+  bool isPartLostTold = false;
+  /// The store opened over nothing that is lost, so the backup may follow what it writes.
+  bool isSound = true;
   CallOnceKey writeKey = CallOnceKey::Unique();
   bool hasWriteFailed = false;
   bool isRetrying = false;
+  double failingSince = 0;
+  bool isFailingTold = false;
 };
 
 Store& State() { return RunState<Store>(); }
@@ -48,10 +65,13 @@ void Set(std::string_view key, SerializeData value, bool immediately) {
   SaveData(immediately);
 }
 
+void Tell(SaveNotice notice) { FunHelper::SafeInvoke(StoreHooks::I().tell, notice); }
+
 void ScheduleBackup() {
+  if (!State().isSound) return;
   const std::string mainFile = State().folder.MainFile();
   const auto backUp = [mainFile] {
-    if (State().folder.MainFile() == mainFile) State().folder.CheckWriteCopy();
+    if (State().folder.MainFile() == mainFile && State().isSound) State().folder.CheckWriteCopy();
   };
   SchudleManger::I().CallOnce(mainFile, backUp, kBackupSeconds);
 }
@@ -68,6 +88,17 @@ void RetryUntilWritten() {
   SchudleManger::I().LoopSchudle(retry, kRetrySeconds);
 }
 
+void NoteFailedWrite() {
+  Store& store = State();
+  const double now = FrameTime::UnscaledNow();
+  if (!std::exchange(store.hasWriteFailed, true)) store.failingSince = now;
+  if (!store.isFailingTold && now - store.failingSince >= kFailingNoticeSeconds) {
+    store.isFailingTold = true;
+    Tell(SaveNotice::Failing);
+  }
+  RetryUntilWritten();
+}
+
 void SaveDataAction() {
   Store& store = State();
   if (!store.save) return;
@@ -75,11 +106,13 @@ void SaveDataAction() {
     ++store.save->version;
     store.folder.SaveDataToFile(*store.save);
   } catch (const std::exception& error) {
+    // The version counts the files written, and the file is as it was.
+    --store.save->version;
     CLoger::LogException(error);
-    store.hasWriteFailed = true;
-    return RetryUntilWritten();
+    return NoteFailedWrite();
   }
   store.hasWriteFailed = false;
+  if (std::exchange(store.isFailingTold, false)) Tell(SaveNotice::Working);
   ScheduleBackup();
 }
 
@@ -101,11 +134,14 @@ void Init(std::string_view useId) {
   if (!IsSafeAccountId(useId)) return CLoger::LogException("Not an account id: " + std::string(useId));
   Store& store = State();
   store.folder = SaveFolder(AccountDataDir() + std::string(useId));
-  try {
-    store.save = store.folder.ReadDataFromFile();
-  } catch (const std::exception& error) {
-    CLoger::LogException("Cannot open " + store.folder.MainFile().string() + ": " + error.what());
-  }
+  OpenedSave opened = store.folder.ReadDataFromFile();
+  store.save = std::move(opened.save);
+  store.backup = std::move(opened.other);
+  store.openedBytes = std::move(opened.bytes);
+  store.isDamageKept = false;
+  store.isPartLostTold = false;
+  store.isSound = true;
+  if (opened.isLost) Tell(SaveNotice::Lost);
 }
 
 bool IsOpen() { return State().save.has_value(); }
@@ -114,6 +150,7 @@ void Close() {
   PendingSaves::Flush();
   SaveData(true);
   State().save.reset();
+  State().backup.reset();
 }
 
 void Clearn() {
@@ -162,6 +199,28 @@ std::string GetBytes(std::string_view key, std::string_view defaultValue) {
 }
 
 bool HasKey(std::string_view key) { return Find(key) != nullptr; }
+
+std::optional<std::string> GetBackupString(std::string_view key) {
+  const std::optional<SaveFile>& backup = State().backup;
+  if (!IsOpen() || !backup) return std::nullopt;
+  const auto found = backup->entries.find(key);
+  if (found == backup->entries.end()) return std::nullopt;
+  const auto* text = std::get_if<std::string>(&found->second.data);
+  return text ? std::optional(*text) : std::nullopt;
+}
+
+void ReportUnreadable(std::string_view key, std::string_view reason, bool isFromBackup) {
+  Store& store = State();
+  if (!IsOpen()) return;
+  CLoger::LogException(fmt::format("Cannot read {} in {}: {}. {}", key, store.folder.MainFile().string(), reason,
+                                   isFromBackup ? "It is taken from the backup" : "It starts afresh"));
+  if (!std::exchange(store.isDamageKept, true) && !store.openedBytes.empty()) {
+    Log::Protect("keeping the damaged save", [&] { store.folder.KeepDamaged(store.openedBytes); });
+  }
+  if (isFromBackup) return;
+  store.isSound = false;
+  if (!std::exchange(store.isPartLostTold, true)) Tell(SaveNotice::PartLost);
+}
 
 void DeleteKey(std::string_view key, bool immediately) {
   if (!IsOpen() || State().save->entries.empty()) return;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,8 +17,8 @@ std::string AccountDataDir();
 /// Whether the id can be a folder's name in AccountDataDir() without leading out of it.
 bool IsSafeAccountId(std::string_view id);
 
-/// Opens the account, unless one is open. A save that cannot be read is logged and left untouched: the store stays
-/// closed.
+/// Opens the account, unless one is open: the main file, else the backup, else an empty store. A copy that cannot be
+/// read is logged and moved aside, never written over, and the player is told when no copy could be read.
 void Init(std::string_view useId);
 bool IsOpen();
 /// Runs the pending saves, writes, and closes.
@@ -43,6 +44,13 @@ std::string GetString(std::string_view key, std::string_view defaultValue = {});
 std::string GetBytes(std::string_view key, std::string_view defaultValue = {});
 
 bool HasKey(std::string_view key);
+
+/// The text that the backup held under the key when the account was opened from a main file and the backup could be
+/// read too. For a record that the main file holds but cannot be decoded.
+std::optional<std::string> GetBackupString(std::string_view key);
+/// A record under the key could not be decoded: logs it, and keeps a copy of the file it was opened from. When the
+/// backup did not serve either, the record starts afresh, the player is told, and the backup is left as it is.
+void ReportUnreadable(std::string_view key, std::string_view reason, bool isFromBackup);
 void DeleteKey(std::string_view key, bool immediately = false);
 void DeleteAll(bool immediately = false);
 

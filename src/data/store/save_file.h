@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,7 +26,21 @@ struct SaveFile {
   static SaveFile Decode(std::string_view bytes);
 };
 
-/// One account's main file and its backup. Each is only ever replaced whole. Failures are thrown.
+/// What opening an account found.
+struct OpenedSave {
+  /// The first copy that reads whole, or an empty save.
+  SaveFile save;
+  /// The bytes of that copy.
+  std::string bytes;
+  /// The backup, when the main file opened and the backup reads whole too: a record that the main file has lost may
+  /// be whole there.
+  std::optional<SaveFile> other;
+  /// A copy was there, but none could be read.
+  bool isLost = false;
+};
+
+/// One account's main file and its backup. Each is only ever replaced whole, and a copy that cannot be read is never
+/// written over: it is moved aside under its name followed by ".damaged", and the few before it get a number.
 class SaveFolder {
  public:
   SaveFolder() = default;
@@ -33,13 +48,23 @@ class SaveFolder {
 
   const std::filesystem::path& MainFile() const { return main_; }
 
-  /// Reads the main file. When that is cut or missing, the backup takes its place; with neither, the save is empty.
-  SaveFile ReadDataFromFile() const;
-  void SaveDataToFile(const SaveFile& save) const;
-  /// Copies a whole main file over a backup that is missing, cut or older.
-  void CheckWriteCopy() const;
+  /// Opens the main file, else the backup. A copy that cannot be read is moved aside; where that fails, it is tried
+  /// again before each write, and the writes fail until it succeeds.
+  OpenedSave ReadDataFromFile();
+  /// Throws.
+  void SaveDataToFile(const SaveFile& save);
+  /// Copies a main file that reads whole over a backup that is missing, damaged or older. Throws.
+  void CheckWriteCopy();
+  /// Keeps these bytes beside the main file, under its first damaged name: a record in them could not be read.
+  void KeepDamaged(std::string_view bytes) const;
+  /// Whether no copy that cannot be read is still in its place.
+  bool IsClear() const { return !isMainInTheWay_ && !isBackupInTheWay_; }
 
  private:
+  void SetAsideDamaged();
+
   std::filesystem::path main_;
   std::filesystem::path backup_;
+  bool isMainInTheWay_ = false;
+  bool isBackupInTheWay_ = false;
 };

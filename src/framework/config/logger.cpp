@@ -87,6 +87,15 @@ void CLoger::CacheEntry(const LogEntry& entry) {
       fmt::format("{0}|{1}|{2}\n", DateTime::Now().ToString("yy-MM-dd HH:mm:ss"), EnumName(level), text);
 }
 
+void CLoger::Flush() {
+  if (!isLogToFile_) return;
+  try {
+    WriteCache(0, 0);
+  } catch (const std::exception&) {
+    // Appending has stopped, as it would at the next periodic write.
+  }
+}
+
 bool CLoger::WriteCache(float, int) {
   if (logToFileLogCache_.empty()) return true;
   std::ofstream file(logFilePath_, std::ios::binary | std::ios::app);

@@ -25,6 +25,8 @@ class CLoger : public SingleObject<CLoger> {
 
   /// With `isLogToFile`, appends every entry of the engine's log from `logLevel` up to the file, every two seconds.
   void Init(std::string logFilePath, bool isLogToFile, LogLevel logLevel);
+  /// Appends what waits for the next write now. For leaving the game, whose last lines would be lost otherwise.
+  void Flush();
 
  private:
   void CacheEntry(const LogEntry& entry);

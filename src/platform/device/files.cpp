@@ -89,6 +89,7 @@ class DurableWrite {
 }  // namespace
 
 std::optional<std::string> Files::Read(const fs::path& file) {
+  if (FileFaults::Strikes(FileOperation::Read, file)) return std::nullopt;
   std::error_code error;
   const std::uintmax_t size = fs::file_size(file, error);
   if (error) return std::nullopt;

@@ -19,11 +19,11 @@ std::optional<std::string> Read(const std::filesystem::path& file);
 
 }  // namespace Files
 
-/// The steps of a durable write, in order.
-enum class FileOperation { CreateFolder, Open, Write, Sync, Close, Rename, SyncFolder };
+/// The steps of a durable write, in order, and then a whole read.
+enum class FileOperation { CreateFolder, Open, Write, Sync, Close, Rename, SyncFolder, Read };
 
-/// For tests: while one exists, every step of a durable write first asks it whether to fail. A failed Write leaves half
-/// of the bytes behind, as a full disk would.
+/// For tests: while one exists, every step of a durable write, and every read, first asks it whether to fail. A failed
+/// Write leaves half of the bytes behind, as a full disk would.
 class FileFaults {
  public:
   using Rule = std::function<bool(FileOperation, const std::filesystem::path& file)>;

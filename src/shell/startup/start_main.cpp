@@ -152,4 +152,7 @@ void StartMain::OnFocusChange(bool focused) {
   if (!focused) PDM::Save();
 }
 
-void StartMain::OnQuit() { PDM::Save(); }
+void StartMain::OnQuit() {
+  PDM::Save();
+  CLoger::I().Flush();
+}

@@ -60,6 +60,8 @@ void TipUIManagerCtrl::ShowErrorTimeByType(MessageButtons type, const std::strin
   DialogPanel::Open(errorTip_.content);
 }
 
+bool TipUIManagerCtrl::IsMessageShown() const { return errorTip_.self->IsActiveSelf(); }
+
 void TipUIManagerCtrl::ShowAskWindow(const std::string& title, const std::string& content, Callback<> clickYes,
                                      Callback<> clickNo) {
   ShowErrorTimeByType(MessageButtons::YesNo, title, content, std::move(clickYes), std::move(clickNo));

@@ -38,6 +38,8 @@ class TipUIManagerCtrl : public TipManagerUICtrl_Base {
   void ShowErrorTip(const std::string& content, Callback<> clickYes = {}, const std::string& title = {});
   void ShowCancelAskWindow(const std::string& title, const std::string& content, Callback<> clickYes,
                            Callback<> clickNo, Callback<> clickClose);
+  /// From a request that is shown until the dialog has gone.
+  bool IsMessageShown() const;
   /// An empty label stands for the usual one. Labels stay until they are set again.
   void SetErrotTipButtonText(const std::string& yes, const std::string& no, const std::string& ok);
 

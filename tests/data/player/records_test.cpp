@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "data/files/file_helper.h"
 #include "data/player/level_data.h"
 #include "data/player/player_data.h"
 #include "data/player/player_game_data.h"
 #include "data/player/player_options.h"
 #include "data/player/sync_data.h"
+#include "data/store/save_file.h"
+#include "data/store/store_hooks.h"
 #include "framework/tutorial/tutorial.h"
 #include "support/account_test.h"
 
@@ -13,6 +16,7 @@ namespace {
 using RecordsTest = AccountTest;
 using AccountDataManager::GetString;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 TEST_F(RecordsTest, ANewPlayerIsStoredUnderTheNamesThatSavesKnow) {
   const std::string now = DateTime(2024, 5, 15, 10, 0, 0, DateTimeKind::Local).ToIsoString();
@@ -47,8 +51,17 @@ TEST_F(RecordsTest, ASaveHoldsTheRecordAsItIsAtTheTick) {
   EXPECT_EQ(PlayerGD::r().Version, 3);
   EXPECT_EQ(PlayerGD::r().TotalCardPlay, 9);
   EXPECT_EQ(PlayerGD::r().GetPowerCount(), 14);
-  EXPECT_THAT(PlayerGD::r().UnLockCardCounts, ElementsAre(1, 2, 4, 1, 2, 4, 6));
+  EXPECT_THAT(PlayerGD::r().UnLockCardCounts, ElementsAre(1, 2, 4, 6));
   EXPECT_TRUE(PlayerGOD::r().Oprations.empty());
+}
+
+TEST_F(RecordsTest, CardCountsAreKeptOnceEachThoughOlderSavesRepeatThem) {
+  AccountDataManager::SetString("datakey_3", R"({"IsInit":true,"UnLockCardCounts":[1,2,4,1,2,4,6]})", true);
+  for (int start = 0; start < 2; ++start) {
+    Restart();
+    EXPECT_THAT(PlayerGD::r().UnLockCardCounts, ElementsAre(1, 2, 4, 6));
+    PlayerGD::Save(true);
+  }
 }
 
 TEST_F(RecordsTest, LeavingKeepsTheChangesOfThatVeryFrame) {
@@ -78,11 +91,48 @@ TEST_F(RecordsTest, NothingOfOneAccountReachesTheNext) {
   EXPECT_EQ(PDM::GetLevelData<int>("visits", 1), 3);
 }
 
-TEST_F(RecordsTest, ARecordThatDoesNotDecodeIsNeverOverwritten) {
-  AccountDataManager::SetString("datakey_3", R"({"CoinCount":)");
-  EXPECT_THROW(PlayerGD::w(), JsonError);
-  PDM::Save();
-  EXPECT_EQ(GetString("datakey_3"), R"({"CoinCount":)");
+TEST_F(RecordsTest, ARecordThatDoesNotDecodeIsTakenFromTheBackupElseStartsAfresh) {
+  namespace fs = std::filesystem;
+  const fs::path main = DataFolder() / "GameData/AccountData/Guest/gameData.gb";
+  const fs::path backup = main.string() + ".cp";
+  PDM::ChangeDiamon(1012);
+  PDM::SetLevelData<std::int64_t>("datakey_203", 1, 777);
+  StepSeconds(2);
+  const std::string whole = FileHelper::ReadAllBytes(main);
+  SaveFile broken = SaveFile::Decode(whole);
+  for (const char* key : {"datakey_3", "datakey_203"}) broken.entries.at(key).data = std::string(R"({"1":)");
+  const std::string damaged = broken.Encode();
+
+  struct Case {
+    bool isBackupBroken;
+    std::int64_t gems;
+    std::int64_t pool;
+    std::vector<SaveNotice> told;
+  };
+  for (const Case& test : {Case{false, 1112, 777, {}}, Case{true, 100, 10000, {SaveNotice::PartLost}}}) {
+    SCOPED_TRACE(test.isBackupBroken ? "broken in both" : "broken in the main file");
+    FileHelper::WriteAllBytes(main, damaged);
+    FileHelper::WriteAllBytes(backup, test.isBackupBroken ? damaged : whole);
+    Restart();
+    std::vector<SaveNotice> told;
+    StoreHooks::I().tell = [&told](SaveNotice notice) { told.push_back(notice); };
+
+    EXPECT_EQ(PlayerGD::r().DiamonCount, test.gems);
+    EXPECT_EQ(PlayerGD::r().PowerData.size(), 8u);
+    EXPECT_EQ(PDM::GetLevelData<std::int64_t>("datakey_203", 1, 10000), test.pool);
+    EXPECT_EQ(PDM::GetLevelData<std::int64_t>("datakey_203", 1, 10000), test.pool);
+    EXPECT_THAT(TakeFailures(), ElementsAre(HasSubstr("Cannot read datakey_3"), HasSubstr("Kept a copy"),
+                                            HasSubstr("Cannot read datakey_203")));
+    EXPECT_EQ(FileHelper::ReadAllBytes(main.string() + ".damaged"), damaged);
+    EXPECT_EQ(told, test.told);
+
+    PDM::ChangeDiamon(1);
+    StepSeconds(2);
+    PlayerGD stored;
+    JsonHelper::PopulateObject(GetString("datakey_3"), stored);
+    EXPECT_EQ(stored.DiamonCount, test.gems + 1);
+    EXPECT_EQ(FileHelper::ReadAllBytes(backup) == damaged, test.isBackupBroken) << "the backup follows a sound store";
+  }
 }
 
 TEST_F(RecordsTest, ProgressTravelsWholeInItsSyncForm) {

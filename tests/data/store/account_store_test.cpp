@@ -1,9 +1,12 @@
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "data/codec/encrypt_helper.h"
 #include "data/files/file_helper.h"
 #include "data/store/account_data_manager.h"
 #include "data/store/save_file.h"
+#include "data/store/store_hooks.h"
 #include "platform/device/files.h"
 #include "platform/scene/log.h"
 #include "support/account_test.h"
@@ -35,6 +38,7 @@ class AccountStoreTest : public AccountTest {
 
   const fs::path main_ = DataFolder() / "GameData/AccountData/Guest/gameData.gb";
   const fs::path backup_ = main_.string() + ".cp";
+  const fs::path damaged_ = main_.string() + ".damaged";
 };
 
 TEST_F(AccountStoreTest, TheFileHasTheExactFormat) {
@@ -93,7 +97,7 @@ TEST_F(AccountStoreTest, WhicheverStepOfASaveFailsARestartFindsAWholeState) {
   }
 }
 
-TEST_F(AccountStoreTest, ACutOrMissingMainFileIsRestoredFromTheBackup) {
+TEST_F(AccountStoreTest, ACutOrMissingMainFileIsKeptAsideAndRestoredFromTheBackup) {
   SaveBoth(5);
   const std::string whole = ReadAllBytes(main_);
   for (std::size_t length = 0; length <= whole.size(); ++length) {
@@ -102,20 +106,43 @@ TEST_F(AccountStoreTest, ACutOrMissingMainFileIsRestoredFromTheBackup) {
     Restart();
     ExpectBoth(5);
     ASSERT_EQ(ReadAllBytes(main_), whole);
+    if (length < whole.size()) {
+      EXPECT_EQ(ReadAllBytes(damaged_).size(), length);
+      EXPECT_THAT(TakeFailures(), Contains(HasSubstr("Kept")));
+    }
   }
 }
 
-TEST_F(AccountStoreTest, ACutBackupIsReplacedWhateverItsVersion) {
+TEST_F(AccountStoreTest, WhenNoCopyReadsTheAccountStartsAfreshAndSaysSo) {
   SaveBoth(1);
   SaveBoth(2);
+  PDM::ChangeAccount("other");
   for (const fs::path& file : {main_, backup_}) fs::resize_file(file, 20);
-  Restart();
+  std::vector<SaveNotice> told;
+  StoreHooks::I().tell = [&told](SaveNotice notice) { told.push_back(notice); };
+  PDM::ChangeAccount(ProjectDefine::GuestId);
   EXPECT_FALSE(Store::HasKey("gems"));
+  EXPECT_EQ(told, std::vector{SaveNotice::Lost});
+  TakeFailures();
+
   SaveBoth(3);
   EXPECT_EQ(ReadAllBytes(backup_), ReadAllBytes(main_));
+  for (const fs::path& file : {damaged_, fs::path(backup_.string() + ".damaged")}) EXPECT_EQ(fs::file_size(file), 20u);
+  EXPECT_EQ(told.size(), 1u);
 }
 
-TEST_F(AccountStoreTest, AFileWithAFlippedByteOpensWholeOrIsLeftUntouched) {
+TEST_F(AccountStoreTest, ADamagedBackupIsKeptAsideAndWrittenAfresh) {
+  SaveBoth(1);
+  fs::resize_file(backup_, 20);
+  Restart();
+  ExpectBoth(1);
+  EXPECT_THAT(TakeFailures(), Contains(HasSubstr("Kept")));
+  SaveBoth(2);
+  EXPECT_EQ(ReadAllBytes(backup_), ReadAllBytes(main_));
+  EXPECT_EQ(fs::file_size(backup_.string() + ".damaged"), 20u);
+}
+
+TEST_F(AccountStoreTest, AFileWithAFlippedByteOpensWholeOrGivesWayToTheBackup) {
   Store::SetBytes("events", "xyz");
   SaveBoth(5);
   const std::string whole = ReadAllBytes(main_);
@@ -125,20 +152,54 @@ TEST_F(AccountStoreTest, AFileWithAFlippedByteOpensWholeOrIsLeftUntouched) {
       std::string damaged = whole;
       damaged[index] ^= bits;
       WriteAllBytes(main_, damaged);
+      WriteAllBytes(backup_, whole);
       Restart();
-      if (Store::IsOpen()) {
+      if (!fs::exists(damaged_) || ReadAllBytes(damaged_) != damaged) {
         EXPECT_EQ(SaveFile::Decode(ReadAllBytes(main_)).entries.size(), 3u);
         continue;
       }
       ++refused;
+      ExpectBoth(5);
+      EXPECT_THAT(TakeFailures(), Contains(HasSubstr("Cannot read")));
       SaveBoth(6);
-      EXPECT_EQ(Store::GetInt("gems", -1), -1);
-      EXPECT_THAT(TakeFailures(), testing::AllOf(Contains(HasSubstr("Cannot open")), Contains(HasSubstr("not init"))));
-      ASSERT_EQ(ReadAllBytes(main_), damaged);
-      ASSERT_EQ(ReadAllBytes(backup_), whole);
+      Restart();
+      ASSERT_NO_FATAL_FAILURE(ExpectBoth(6));
+      EXPECT_EQ(ReadAllBytes(backup_), ReadAllBytes(main_));
     }
   }
   EXPECT_GT(refused, 0);
+}
+
+TEST_F(AccountStoreTest, ALeftoverTemporaryFolderDoesNotBlockSaving) {
+  for (const fs::path& file : {main_, backup_}) {
+    fs::create_directories(file.string() + ".tmp");
+    std::ofstream(file.string() + ".tmp/left") << "left";
+  }
+  SaveBoth(1);
+  Restart();
+  ExpectBoth(1);
+  EXPECT_EQ(ReadAllBytes(backup_), ReadAllBytes(main_));
+  EXPECT_TRUE(fs::exists(main_.string() + ".tmp.damaged/left"));
+  EXPECT_THAT(TakeFailures(), Contains(HasSubstr("Kept")));
+}
+
+TEST_F(AccountStoreTest, WritesFailingForAWhileAreToldOnceAndSoIsTheirEnd) {
+  std::vector<SaveNotice> told;
+  StoreHooks::I().tell = [&told](SaveNotice notice) { told.push_back(notice); };
+  const auto version = [this] { return SaveFile::Decode(ReadAllBytes(main_)).version; };
+  SaveBoth(1);
+  const std::int64_t before = version();
+  for (const float failingSeconds : {2.f, 12.f}) {
+    {
+      const FileFaults fullDisk([](FileOperation step, const fs::path&) { return step == FileOperation::Write; });
+      Store::SetInt("gems", 2, true);
+      StepSeconds(failingSeconds);
+    }
+    StepSeconds(6);
+    TakeFailures();
+  }
+  EXPECT_EQ(told, (std::vector{SaveNotice::Failing, SaveNotice::Working}));
+  EXPECT_EQ(version(), before + 2) << "only the writes that succeeded count";
 }
 
 TEST_F(AccountStoreTest, AnIdCannotLeadOutOfTheAccountsFolder) {

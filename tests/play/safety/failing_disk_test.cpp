@@ -34,6 +34,9 @@ class FailingDisk : public VisitTest, public testing::WithParamInterface<FileOpe
 TEST_P(FailingDisk, TheGameGoesOnAndLeavesTheOldSaveUntilItCanWrite) {
   const auto oldSave = Files::Read(SavePath());
   StartAtMap();
+  Game().Wait("ErrorTip");
+  EXPECT_EQ(Game().Text("ErrorTip/Content/Title"), "Not saving");
+  Dismiss("ErrorTip", "OK");
   CollectBonus();
   BuyGems();
   PlayRound();
@@ -48,6 +51,8 @@ TEST_P(FailingDisk, TheGameGoesOnAndLeavesTheOldSaveUntilItCanWrite) {
 TEST_P(FailingDisk, TheBackupServesThoughItCannotBeCopied) {
   std::filesystem::resize_file(SavePath(), 20);
   StartAtMap();
+  Game().Allow("gameData.gb: Its length");
+  Game().Allow("as gameData.gb.damaged");
   EXPECT_NE(StoredProgress(), "");
   Recover();
 }

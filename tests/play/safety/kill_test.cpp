@@ -27,6 +27,7 @@ class KillDeathTest : public VisitTest {
  protected:
   [[noreturn]] void Live(int seed, Fuse fuse) {
     const FileFaults observer([&](FileOperation step, const std::filesystem::path& file) {
+      if (step == FileOperation::Read) return false;
       if (step == FileOperation::SyncFolder && file == SavePath()) std::ofstream(witness_) << StoredProgress();
       if (fuse.writeSteps-- == 0) Die();
       return false;

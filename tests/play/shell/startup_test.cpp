@@ -3,6 +3,7 @@
 #include "data/player/pdm.h"
 #include "data/player/player_game_data.h"
 #include "framework/config/app_configs.h"
+#include "framework/config/logger.h"
 #include "framework/messages/message_bus.h"
 #include "platform/device/files.h"
 #include "platform/scene/frame_time.h"
@@ -118,6 +119,14 @@ TEST_F(StartupTest, EveryWayOfLeavingSavesAtOnce) {
     EXPECT_EQ(PlayerGD::r().CoinCount, coins) << name;
     Stop();
   }
+}
+
+TEST_F(StartupTest, QuittingWritesTheLogFileOut) {
+  StartAtMap({.settings = {"mobile=true"}});
+  CLoger::LogWarning("last words");
+  Game().Allow("last words");
+  Game().Quit();
+  EXPECT_THAT(Files::Read(DataFolder() / "GameTemp/Log/log.txt").value_or(""), testing::HasSubstr("last words"));
 }
 
 TEST_F(StartupTest, TheClearSwitchForgetsConsentAndProgress) {

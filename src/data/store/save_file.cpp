@@ -1,5 +1,6 @@
 #include "data/store/save_file.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "data/files/file_helper.h"
@@ -13,6 +14,11 @@ namespace {
 constexpr std::size_t kLengthBytes = sizeof(std::int32_t);
 /// Damaged copies kept of each file, the newest first.
 constexpr int kDamagedKept = 3;
+
+/// The game names its entries in plain ASCII, so any other byte in a key is damage rather than a name.
+bool IsPlainName(std::string_view key) {
+  return !key.empty() && std::ranges::all_of(key, [](char c) { return c >= ' ' && c <= '~'; });
+}
 
 bool CheckFileIsRight(std::string_view bytes) {
   return bytes.size() >= kLengthBytes && std::cmp_equal(ByteReader(bytes).ReadInt(), bytes.size());
@@ -90,6 +96,7 @@ SaveFile SaveFile::Decode(std::string_view bytes) {
   SaveFile save{.version = reader.ReadLong()};
   for (int remaining = reader.ReadInt(); remaining > 0; --remaining) {
     const std::string key = reader.ReadString();
+    if (!IsPlainName(key)) throw ByteFormatError("The save file holds a key that the game never writes");
     DataItem item;
     item.data = SerializeDataTools::ReadDataByType(static_cast<SerializeDataType>(reader.ReadByte()), reader);
     item.time = reader.ReadLong();

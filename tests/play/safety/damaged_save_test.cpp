@@ -57,6 +57,13 @@ void RepeatAKey(Copies& copies) {
               9] = '3';
 }
 
+/// A key with one byte turned into one that no name of the game holds.
+void FlipAKeyByte(Copies& copies) {
+  copies.main[copies.main.find("\x09"
+                               "datakey_4") +
+              3] ^= '\xff';
+}
+
 void FlipAKind(Copies& copies) {
   copies.main[copies.main.find("\x09"
                                "datakey_1") +
@@ -84,6 +91,7 @@ struct Damage {
 
 const Damage kDamages[] = {
     {"KeyRepeated", RepeatAKey, kBackupGems},
+    {"KeyByteFlipped", FlipAKeyByte, kBackupGems},
     {"KindFlipped", FlipAKind, kBackupGems},
     {"CountOffByOne", CountOneMore, kBackupGems},
     {"BytesAfterTheLastEntry", AddBytesAfterTheEntries, kBackupGems},

@@ -1,7 +1,6 @@
 #include "data/player/player_game_data.h"
 
-#include <algorithm>
-
+#include "core/helpers/collections_helper.h"
 #include "data/player/sample_data_key.h"
 #include "defs/power_groups.h"
 
@@ -32,7 +31,7 @@ void PlayerGD::InnerSave(bool immediately) {
 void PlayerGD::DropRepeatedCardCounts() {
   std::vector<int> counts;
   for (const int count : UnLockCardCounts) {
-    if (std::ranges::find(counts, count) == counts.end()) counts.push_back(count);
+    if (!CollectionsHelper::Contains(counts, count)) counts.push_back(count);
   }
   UnLockCardCounts = std::move(counts);
 }

@@ -164,6 +164,8 @@ void SaveData(bool immediately) {
   SchudleManger::I().NextFrameCallOnce(State().writeKey, kWriteDiskFrames, WriteEverything);
 }
 
+bool IsWritten() { return IsOpen() && !State().hasWriteFailed; }
+
 void SetLong(std::string_view key, std::int64_t value, bool immediately) { Set(key, value, immediately); }
 void SetInt(std::string_view key, std::int64_t value, bool immediately) { Set(key, value, immediately); }
 void SetDouble(std::string_view key, double value, bool immediately) { Set(key, value, immediately); }

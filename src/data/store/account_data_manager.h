@@ -27,6 +27,8 @@ void Close();
 void Clearn();
 
 void SaveData(bool immediately);
+/// Whether the store is open and its last write reached the disk.
+bool IsWritten();
 
 void SetLong(std::string_view key, std::int64_t value, bool immediately = false);
 void SetInt(std::string_view key, std::int64_t value, bool immediately = false);

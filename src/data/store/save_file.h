@@ -57,8 +57,6 @@ class SaveFolder {
   void CheckWriteCopy();
   /// Keeps these bytes beside the main file, under its first damaged name: a record in them could not be read.
   void KeepDamaged(std::string_view bytes) const;
-  /// Whether no copy that cannot be read is still in its place.
-  bool IsClear() const { return !isMainInTheWay_ && !isBackupInTheWay_; }
 
  private:
   void SetAsideDamaged();

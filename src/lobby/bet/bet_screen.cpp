@@ -243,8 +243,7 @@ void BetSelectUICtrl::OnPlayNowClick() {
   BingoEngine::SetPerCardBet(nowPerCardBetCount_);
   BingoEngine::SetPanelCount(nowSelectCardCount_);
 
-  TipUIManagerCtrl::I().SenceSwapAniShow(Guard(this, [this] {
-    TipUIManagerCtrl::I().SenceSwapAniHidden();
+  const Callback<> play = Guard(this, [this] {
     // The fee is taken only for a round that has opened; the player stays here otherwise.
     if (!VQPCD::OpenGameMain()) {
       isLeaving_ = false;
@@ -253,7 +252,12 @@ void BetSelectUICtrl::OnPlayNowClick() {
     PDM::ChangeDiamon(-Fee());
     VQPCD::StopMusic(LevelMapCommonLogic::kMusic);
     VQPCD::CloseUI(VQPUI::I().BetSelectUI, ClassicBingoEngine::LevelConfig());
-  }));
+  });
+  // The curtain lifts whatever has become of this screen meanwhile.
+  TipUIManagerCtrl::I().SenceSwapAniShow([play] {
+    TipUIManagerCtrl::I().SenceSwapAniHidden();
+    play();
+  });
   AdsSuperManager::I().LoadInterAd();
 }
 

@@ -167,15 +167,19 @@ void LevelMapUICtrl::InitToLevel(const GameLevelConfig& row) {
 
 void LevelMapUICtrl::LeaveFor(GameAsset& screen, const GameLevelConfig& row) {
   isLeaving_ = true;
-  TipUIManagerCtrl::I().SenceSwapAniShow(Guard(this, [this, &screen, row] {
-    TipUIManagerCtrl::I().SenceSwapAniHidden();
+  const Callback<> open = Guard(this, [this, &screen, row] {
     // A screen that cannot open leaves the player here, where they were.
     if (!VQPCD::OpenUISync(screen, row)) {
       isLeaving_ = false;
       return;
     }
     UIManager::I().Close(UITypeDefine::I().LevelMapUI, /*isDestroy=*/true);
-  }));
+  });
+  // The curtain lifts whatever has become of the map meanwhile.
+  TipUIManagerCtrl::I().SenceSwapAniShow([open] {
+    TipUIManagerCtrl::I().SenceSwapAniHidden();
+    open();
+  });
 }
 
 void LevelMapUICtrl::OnAdEarnClick() { UIManager::I().OpenUI(UITypeDefine::I().AdEarnUI); }

@@ -161,8 +161,9 @@ void SummaryUICtrl::LeaveFor(const GameAsset& screen, bool withAd) {
   if (playback_) playback_->SkipToEnd();
 
   const auto swap = [screen] {
-    // Where the next screen cannot open, the map is the way on.
-    if (!UIManager::I().OpenUISync(screen)) UIManager::I().OpenUISync(UITypeDefine::I().LevelMapUI);
+    // Where the next screen cannot open, the map is the way on; a map that cannot open is not tried twice.
+    const GameAsset& map = UITypeDefine::I().LevelMapUI;
+    if (!UIManager::I().OpenUISync(screen) && screen != map) UIManager::I().OpenUISync(map);
     UIManager::I().Close(VQPUI::I().SummaryUI, /*isDestroy=*/true);
   };
   if (withAd) return AdsSuperManager::I().ShowInterAd(swap);

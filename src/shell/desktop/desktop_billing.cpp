@@ -26,7 +26,7 @@ constexpr double kCentsPerDollar = 100;
 std::filesystem::path OrdersFile() { return CFDefine::PersistentDir() + std::string(DesktopBilling::kOrdersFile); }
 
 /// A store keeps its books apart from the phone, so a full disk here costs the orders' redelivery, not the sale.
-void Store(const std::vector<GoogleOrder>& orders) {
+void KeepOrders(const std::vector<GoogleOrder>& orders) {
   if (const std::error_code error = Files::WriteDurably(OrdersFile(), JsonHelper::ToJson(orders))) {
     CLoger::LogWarning("Cannot write the desktop store's orders: " + error.message());
   }
@@ -68,7 +68,7 @@ void DesktopBilling::Pay(const std::string& sku) {
 void DesktopBilling::Charge(const std::string& sku) {
   std::vector<GoogleOrder> orders = Unacknowledged();
   orders.push_back({.sku = sku, .orderId = NewOrderId()});
-  Store(orders);
+  KeepOrders(orders);
   Reply(kPaid, orders.back());
 }
 
@@ -78,7 +78,7 @@ void DesktopBilling::QueryPurchases() {
 
 void DesktopBilling::Acknowledge(const std::string& orderId) {
   std::vector<GoogleOrder> orders = Unacknowledged();
-  if (std::erase_if(orders, [&](const GoogleOrder& order) { return order.orderId == orderId; }) > 0) Store(orders);
+  if (std::erase_if(orders, [&](const GoogleOrder& order) { return order.orderId == orderId; }) > 0) KeepOrders(orders);
 }
 
 void BillingDialog::Show(const IAPGoods& product, Callback<bool> onDone) {

@@ -49,8 +49,10 @@ Words WordsFor(SaveNotice notice) {
 bool IsCalm() {
   const GameAsset& screen = UIManager::I().NowUI();
   const bool isBetween = screen == UITypeDefine::I().LevelMapUI || screen == VQPUI::I().BetSelectUI;
-  TipUIManagerCtrl& overlay = TipUIManagerCtrl::I();
-  return isBetween && !LoadUICtrl::I() && !overlay.IsMessageShown() && !overlay.IsSwapScencing;
+  // Asked only then, since asking for the overlay makes it.
+  if (!isBetween || LoadUICtrl::I()) return false;
+  const TipUIManagerCtrl& overlay = TipUIManagerCtrl::I();
+  return !overlay.IsMessageShown() && !overlay.IsSwapScencing;
 }
 
 /// True while notices wait.

@@ -119,6 +119,7 @@ TEST_F(RecordsTest, ARecordThatDoesNotDecodeIsTakenFromTheBackupElseStartsAfresh
 
     EXPECT_EQ(PlayerGD::r().DiamonCount, test.gems);
     EXPECT_EQ(PlayerGD::r().PowerData.size(), 8u);
+    // Read twice: the failure below is logged once, not at every access.
     EXPECT_EQ(PDM::GetLevelData<std::int64_t>("datakey_203", 1, 10000), test.pool);
     EXPECT_EQ(PDM::GetLevelData<std::int64_t>("datakey_203", 1, 10000), test.pool);
     EXPECT_THAT(TakeFailures(), ElementsAre(HasSubstr("Cannot read datakey_3"), HasSubstr("Kept a copy"),

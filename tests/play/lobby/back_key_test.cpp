@@ -1,6 +1,5 @@
 // The back key over every dialog of the map and of a round does what the dialog's close button does, and only the bare
 // map offers to quit.
-
 #include <string>
 
 #include <gtest/gtest.h>

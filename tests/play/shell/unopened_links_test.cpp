@@ -1,5 +1,4 @@
 // A link that no browser or mail program takes is shown to the player as an address to reach by hand.
-
 #include <string>
 
 #include <gmock/gmock.h>

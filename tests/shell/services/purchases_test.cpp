@@ -5,6 +5,7 @@
 #include "data/codec/json.h"
 #include "data/player/player_game_data.h"
 #include "framework/messages/message_bus.h"
+#include "platform/device/files.h"
 #include "platform/device/game_settings.h"
 #include "platform/device/stored_settings.h"
 #include "shell/services/device/sdk_manager.h"
@@ -230,6 +231,31 @@ TEST_F(Purchases, EachChargeIsGrantedOnceAndStaysWithTheStoreUntilThen) {
     const auto orders = google_->charged | std::views::keys;
     EXPECT_EQ(std::vector<std::string>(orders.begin(), orders.end()), stillCharged);
   }
+}
+
+TEST_F(Purchases, TheStoreKeepsAnOrderUntilItsGrantIsOnTheDisk) {
+  OpenStore(GameChannel::Google);
+  const std::int64_t gems = PlayerGD::r().DiamonCount;
+  const auto askAgain = [] {
+    Scene::AnnounceFocus(false);
+    Scene::AnnounceFocus(true);
+    StepFrames(2);
+  };
+  Buy(IAPDefine::AllGoods()[11]);
+  {
+    const FileFaults fullDisk(
+        [](FileOperation step, const std::filesystem::path&) { return step == FileOperation::Write; });
+    google_->Charge("A");
+    StepFrames(2);
+    askAgain();
+    EXPECT_TRUE(google_->charged.contains("A")) << "a kill now would lose the grant";
+  }
+  StepSeconds(6);
+  TakeFailures();
+  askAgain();
+  EXPECT_THAT(google_->charged, IsEmpty());
+  EXPECT_EQ(PlayerGD::r().DiamonCount, gems + 100);
+  EXPECT_THAT(answers_, ElementsAre("ok"));
 }
 
 TEST_F(Purchases, AnAnswerAfterARestartGrantsAndBringsBackThePurchaseData) {

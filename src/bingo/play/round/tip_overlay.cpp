@@ -35,7 +35,7 @@ Handle<VesperQuillTipUICtrl> VesperQuillTipUICtrl::I() { return Newest(); }
 void VesperQuillTipUICtrl::OnAwake() {
   BingoGameMainTipUICtrl_Base::OnAwake();
   Newest() = this;
-  const auto onAnswer = [this](bool isOk) { onStoreAnswer(isOk); };
+  const Callback<bool> onAnswer = Guard(this, [this](bool isOk) { onStoreAnswer(isOk); });
   addBallOffer_ = std::make_shared<RoundOffer>(buyAddBall_, IAPDefine::AddBall(), onAnswer);
   rocketOffer_ = std::make_shared<RoundOffer>(buyRocket_, IAPDefine::Rocket(), onAnswer);
 }

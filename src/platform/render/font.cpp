@@ -29,6 +29,8 @@ struct Field {
 /// Fields packed in rows. They wait in memory until the atlas is next drawn with.
 class AtlasStorage : public TextureStorage {
  public:
+  AtlasStorage() : TextureStorage({kAtlasSide, kAtlasSide}) {}
+
   /// Answers its texture coordinates; nothing when the atlas is full.
   std::optional<Rect> Add(Field field) {
     const glm::ivec2 size(field.size.width, field.size.height);
@@ -42,7 +44,7 @@ class AtlasStorage : public TextureStorage {
   }
 
  private:
-  void Create() override {
+  void Create(ReducedCopies* /*copies*/) override {
     const std::vector<std::uint8_t> blank(kAtlasSide * kAtlasSide);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSide, kAtlasSide, 0, GL_RED, GL_UNSIGNED_BYTE, blank.data());
   }

@@ -76,13 +76,8 @@ void AddGraphic(DrawList& list, const PlacedGraphic& placed, const View& view, c
 
 bool SceneRenderer::DrawIfChanged() {
   if (!fleeting_ && drawnRevision_ == Scene::Revision()) return false;
-  // Ways of drawing are met one a frame from the second on, so that the first shows soon; making halved copies, which
-  // costs the driver more than any of them, comes before it.
-  if (drawnRevision_) {
-    renderer_.WarmUp();
-  } else {
-    renderer_.WarmUpCopies();
-  }
+  // Ways of drawing are met one a frame from the second on, so that the first shows soon.
+  if (drawnRevision_) renderer_.WarmUp();
   Draw();
   return true;
 }

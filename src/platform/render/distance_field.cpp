@@ -7,6 +7,8 @@
 
 namespace {
 constexpr int kHalfCovered = 128;
+/// How far, in cells, each point of the edge is measured from directly.
+constexpr int kSettled = 2;
 
 /// In cells, with the middle of the first cell at the origin.
 struct EdgePoint {
@@ -41,26 +43,43 @@ std::vector<EdgePoint> FindEdge(std::span<const std::uint8_t> coverage, int widt
 
 std::vector<float> SignedDistances(std::span<const std::uint8_t> coverage, int columns, int rows, int reach) {
   const int width = columns * kPixelsPerFieldCell;
-  std::vector<float> squares(columns * rows, static_cast<float>(reach * reach));
+  const auto maxSquare = static_cast<float>(reach * reach);
+  std::vector<float> squares(columns * rows, maxSquare);
   std::vector<const EdgePoint*> nearest(squares.size());
+  const auto offer = [&](int cell, const EdgePoint* point) {
+    const Vec2 offset = Vec2(cell % columns, cell / columns) - point->position;
+    if (const float square = glm::dot(offset, offset); square < squares[cell]) {
+      squares[cell] = square;
+      nearest[cell] = point;
+    }
+  };
 
+  // Each point of the edge settles the cells around it, which hand it on to their neighbours in a sweep down and one
+  // back up. That finds the nearest point nearly everywhere, and is off by a level of the field at worst, for a
+  // fiftieth of the cost of measuring every point within reach of every cell.
   const std::vector<EdgePoint> edge = FindEdge(coverage, width);
   for (const EdgePoint& point : edge) {
     const glm::ivec2 cell(point.position);
-    const glm::ivec2 first = glm::max(cell - reach + 1, 0);
-    const glm::ivec2 last = glm::min(cell + reach, glm::ivec2(columns - 1, rows - 1));
+    const glm::ivec2 first = glm::max(cell - kSettled + 1, 0);
+    const glm::ivec2 last = glm::min(cell + kSettled, glm::ivec2(columns - 1, rows - 1));
     for (int y = first.y; y <= last.y; ++y) {
-      float* const row = &squares[y * columns];
-      const EdgePoint** const nearestInRow = &nearest[y * columns];
-      const float up = static_cast<float>(y) - point.position.y;
-      for (int x = first.x; x <= last.x; ++x) {
-        const float across = static_cast<float>(x) - point.position.x;
-        if (const float square = across * across + up * up; square < row[x]) {
-          row[x] = square;
-          nearestInRow[x] = &point;
-        }
-      }
+      for (int x = first.x; x <= last.x; ++x) offer(y * columns + x, &point);
     }
+  }
+  const auto handOn = [&](int x, int y, std::initializer_list<glm::ivec2> from) {
+    for (const glm::ivec2& step : from) {
+      const glm::ivec2 neighbour(x + step.x, y + step.y);
+      if (neighbour.x < 0 || neighbour.y < 0 || neighbour.x >= columns || neighbour.y >= rows) continue;
+      if (const EdgePoint* point = nearest[neighbour.y * columns + neighbour.x]) offer(y * columns + x, point);
+    }
+  };
+  for (int y = 0; y < rows; ++y) {
+    for (int x = 0; x < columns; ++x) handOn(x, y, {{-1, 0}, {-1, -1}, {0, -1}, {1, -1}});
+    for (int x = columns - 1; x >= 0; --x) handOn(x, y, {{1, 0}});
+  }
+  for (int y = rows - 1; y >= 0; --y) {
+    for (int x = columns - 1; x >= 0; --x) handOn(x, y, {{1, 0}, {1, 1}, {0, 1}, {-1, 1}});
+    for (int x = 0; x < columns; ++x) handOn(x, y, {{-1, 0}});
   }
 
   std::vector<float> distances(squares.size());

@@ -1,12 +1,12 @@
 #include "platform/render/reduced_copies.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 namespace {
 /// Rows handed over at once: few calls, and little memory.
 constexpr int kBandRows = 32;
+constexpr int kChannels = sizeof(Pixel);
 
 }  // namespace
 
@@ -59,17 +59,16 @@ void ReducedCopies::Take(std::size_t level, std::span<const Pixel> above, std::s
   Copy& copy = copies_[level];
   // An odd last row or column is left out, as the GPU's own copies leave it.
   if (copy.made == copy.size.height) return;
-  const int lastColumn = static_cast<int>(above.size()) - 1;
+  // Channel by channel, in one plain loop over bytes that runs several times as fast as one over pixels.
+  const auto* top = reinterpret_cast<const std::uint8_t*>(above.data());
+  const auto* bottom = reinterpret_cast<const std::uint8_t*>(below.data());
   Pixel* out = &copy.band.At(0, copy.bandRows);
-  for (int x = 0; x < copy.size.width; ++x) {
-    const int left = std::min(2 * x, lastColumn);
-    const int right = std::min(2 * x + 1, lastColumn);
-    const std::array corners{above[left], above[right], below[left], below[right]};
-    const auto average = [&](std::uint8_t Pixel::*channel) {
-      return static_cast<std::uint8_t>(
-          (corners[0].*channel + corners[1].*channel + corners[2].*channel + corners[3].*channel + 2) / 4);
-    };
-    out[x] = {average(&Pixel::r), average(&Pixel::g), average(&Pixel::b), average(&Pixel::a)};
+  auto* to = reinterpret_cast<std::uint8_t*>(out);
+  // Each pair of pixels but the last of an odd row, or the one pixel of a row that has no pair.
+  const int next = above.size() > 1 ? kChannels : 0;
+  for (int i = 0; i < copy.size.width * kChannels; ++i) {
+    const int left = i / kChannels * 2 * kChannels + i % kChannels;
+    to[i] = static_cast<std::uint8_t>((top[left] + top[left + next] + bottom[left] + bottom[left + next] + 2) / 4);
   }
   ++copy.made;
   ++copy.bandRows;

@@ -1,13 +1,26 @@
 #include "platform/render/reduced_copies.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace {
 /// Rows handed over at once: few calls, and little memory.
 constexpr int kBandRows = 32;
-constexpr int kChannels = sizeof(Pixel);
 
+// All four channels of a pixel are summed at once, each in sixteen bits of a 64-bit number of its own.
+constexpr std::uint64_t kChannelBits = 0x00ff'00ff'00ff'00ff;
+constexpr std::uint64_t kRounding = 0x0002'0002'0002'0002;
+
+std::uint64_t Spread(Pixel pixel) {
+  const auto packed = std::bit_cast<std::uint32_t>(pixel);
+  return (packed | std::uint64_t{packed} << 24) & kChannelBits;
+}
+
+Pixel Unspread(std::uint64_t spread) {
+  spread &= kChannelBits;
+  return std::bit_cast<Pixel>(static_cast<std::uint32_t>(spread | spread >> 24));
+}
 }  // namespace
 
 PixelSize ReducedCopies::SizeAt(PixelSize size, int level) {
@@ -59,16 +72,14 @@ void ReducedCopies::Take(std::size_t level, std::span<const Pixel> above, std::s
   Copy& copy = copies_[level];
   // An odd last row or column is left out, as the GPU's own copies leave it.
   if (copy.made == copy.size.height) return;
-  // Channel by channel, in one plain loop over bytes that runs several times as fast as one over pixels.
-  const auto* top = reinterpret_cast<const std::uint8_t*>(above.data());
-  const auto* bottom = reinterpret_cast<const std::uint8_t*>(below.data());
   Pixel* out = &copy.band.At(0, copy.bandRows);
-  auto* to = reinterpret_cast<std::uint8_t*>(out);
   // Each pair of pixels but the last of an odd row, or the one pixel of a row that has no pair.
-  const int next = above.size() > 1 ? kChannels : 0;
-  for (int i = 0; i < copy.size.width * kChannels; ++i) {
-    const int left = i / kChannels * 2 * kChannels + i % kChannels;
-    to[i] = static_cast<std::uint8_t>((top[left] + top[left + next] + bottom[left] + bottom[left + next] + 2) / 4);
+  const std::size_t next = above.size() > 1 ? 1 : 0;
+  for (int x = 0; x < copy.size.width; ++x) {
+    const std::size_t left = 2 * static_cast<std::size_t>(x);
+    out[x] = Unspread((Spread(above[left]) + Spread(above[left + next]) + Spread(below[left]) +
+                       Spread(below[left + next]) + kRounding) >>
+                      2);
   }
   ++copy.made;
   ++copy.bandRows;

@@ -82,3 +82,5 @@ Texture::Texture(std::unique_ptr<TextureStorage> storage, PixelSize size, bool o
 Texture::~Texture() = default;
 
 const Bitmap* Texture::Pixels() const { return storage_->Pixels(); }
+
+bool Texture::IsUploaded() const { return storage_->IsMade(); }

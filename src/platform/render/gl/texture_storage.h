@@ -16,6 +16,8 @@ class TextureStorage {
   /// texture's own settings while a frame is being drawn would have the driver wait for all that came before.
   void Bind(bool withReducedCopies = false);
   GLuint Name() { return object_.Name(); }
+  /// Whether the pixels are on the GPU yet.
+  bool IsMade() const { return object_.Exists(); }
 
   virtual const Bitmap* Pixels() const { return nullptr; }
 

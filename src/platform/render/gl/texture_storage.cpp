@@ -34,6 +34,9 @@ void TextureStorage::Bind(bool withReducedCopies) {
   }
   if (withReducedCopies && !std::exchange(hasRoomForReducedCopies_, true)) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, DrawList::kReducedLevels);
+    // Said before the pixels come, this has the driver set the room aside as it makes the texture, rather than make
+    // it once for the pixels and once more with the room. The sampler still chooses the copy.
+    if (isNew) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   }
   if (isNew) {
     std::optional<ReducedCopies> copies;

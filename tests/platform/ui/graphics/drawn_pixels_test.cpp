@@ -85,11 +85,13 @@ TEST_F(DrawnPixelsTest, AShrunkPictureStaysUprightWhenFirstDrawnShrunkOrLater) {
   EXPECT_THAT(PixelAt(0, -6), Shows("#ff0000"));
 }
 
-TEST_F(DrawnPixelsTest, ADamagedPictureIsLoggedOnceByName) {
-  const TextureRef texture = Texture::FromEncoded(Bitmap({8, 8}).EncodePng().substr(0, 40), "Sprite/Torn");
-  Show(R"(<node name="Picture" size="100"><Image/></node>)", *Sprite::Whole(texture));
-  renderer.Draw();
-  renderer.Draw();
+TEST_F(DrawnPixelsTest, ADamagedPictureIsLoggedOnceByNameAndShowsNothingAtAnySize) {
+  Build(R"(<node name="Back" size="200"><Image color="#0000ff"/></node>)");
+  const TextureRef texture = Texture::FromEncoded(Bitmap({64, 64}).EncodePng().substr(0, 40), "Sprite/Torn");
+  const Handle<Image> picture = Show(R"(<node name="Picture" size="4"><Image/></node>)", *Sprite::Whole(texture));
+  EXPECT_THAT(PixelAt(0, 0), Shows("#0000ff"));
+  picture->Owner()->SetSize({100, 100});
+  EXPECT_THAT(PixelAt(0, 0), Shows("#0000ff"));
   EXPECT_THAT(TakeFailures(), testing::ElementsAre(testing::HasSubstr("Sprite/Torn")));
 }
 

@@ -53,7 +53,8 @@ class EncodedStorage : public TextureStorage {
     if (Upload(*RowReader::Of(bytes), Size(), copies)) return;
     Log::Error("The picture " + name_ + " could not be decoded");
     // The copies are left unfinished, and are made from what the texture shows.
-    Upload(Bitmap({1, 1}), nullptr);
+    SetSize({1, 1});
+    Upload(Bitmap(Size()), nullptr);
   }
 
   std::string bytes_;

@@ -32,6 +32,8 @@ class TextureStorage {
   virtual void Refresh() {}
 
   PixelSize Size() const { return size_; }
+  /// For pixels that turn out other than they said, as a damaged picture's do.
+  void SetSize(PixelSize size) { size_ = size; }
 
  private:
   /// Reads the bound texture back, for a texture that was made before it was first drawn shrunk.

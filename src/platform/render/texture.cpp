@@ -1,6 +1,7 @@
 #include "platform/render/texture.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "platform/render/gl/texture_storage.h"
@@ -13,11 +14,16 @@ namespace {
 /// damaged.
 bool Upload(RowReader& rows, PixelSize size, ReducedCopies* copies) {
   constexpr int kBandRows = 32;
+  // Below this, a thread of its own would cost more than it spares.
+  constexpr int kPixelsToReadAhead = 512 * 512;
+  const std::unique_ptr<RowReader> ahead =
+      size.width * size.height >= kPixelsToReadAhead ? RowReader::Ahead(rows, size, kBandRows) : nullptr;
+  RowReader& reader = ahead ? *ahead : rows;
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   Bitmap band;
   for (int left = size.height; left > 0; left -= band.Height()) {
     if (const PixelSize next{size.width, std::min(kBandRows, left)}; next != band.Size()) band = Bitmap(next);
-    if (!rows.Read(band)) return false;
+    if (!reader.Read(band)) return false;
     if (copies) copies->Add(band);
     band.FlipVertically();
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, left - band.Height(), band.Width(), band.Height(), GL_RGBA, GL_UNSIGNED_BYTE,

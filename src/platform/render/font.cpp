@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cmath>
 #include <functional>
+#include <system_error>
 #include <thread>
 #include <unordered_map>
 #include <utility>
@@ -97,7 +98,11 @@ void ForEachAtOnce(std::size_t count, const std::function<void(std::size_t)>& wo
   const std::size_t helpers =
       std::min({count, kMostThreads, std::size_t{std::max(1u, std::thread::hardware_concurrency())}}) - 1;
   std::vector<std::jthread> threads;
-  for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(share);
+  try {
+    for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(share);
+  } catch (const std::system_error&) {
+    // Fewer threads share the work.
+  }
   share();
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -182,5 +183,9 @@ std::unique_ptr<RowReader> RowReader::Of(const Bitmap& bitmap) {
 }
 
 std::unique_ptr<RowReader> RowReader::Ahead(RowReader& rows, PixelSize size, int bandRows) {
-  return std::make_unique<AheadReader>(rows, size, bandRows);
+  try {
+    return std::make_unique<AheadReader>(rows, size, bandRows);
+  } catch (const std::system_error&) {
+    return nullptr;
+  }
 }

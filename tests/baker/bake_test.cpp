@@ -3,6 +3,7 @@
 #include "baker/baker_test.h"
 #include "platform/assets/assets.h"
 #include "platform/device/files.h"
+#include "platform/render/font.h"
 
 namespace {
 
@@ -10,6 +11,7 @@ namespace fs = std::filesystem;
 using namespace std::string_literals;
 using Baking = BakerTest;
 
+constexpr char kFont[] = "@expo-google-fonts/fredoka/600SemiBold/Fredoka_600SemiBold.ttf";
 constexpr char kSquare[] = R"(<svg size="4" piece="square"/>)";
 
 std::string SquarePiece(const std::string& color) {
@@ -77,8 +79,35 @@ TEST_F(Baking, AFaultNamesItsSource) {
       {"settings.json", "{\n\"a\": 1,,\n}", "settings.json:2:", "syntax"},
       {"GameData/ExcleTable/Boxes.json", R"({"Box": {}})", "Boxes.json:", "Box"},
       {"Fonts/all.fonts", "\nTitle: none.ttf", "all.fonts:2:", "none.ttf"},
-      {"Fonts/all.fonts", "Body: @iconify-json/noto/index.js", "all.fonts:", "also made from"},
+      {"Fonts/all.fonts", "Body: " + std::string(kFont), "all.fonts:", "also made from"},
+      {"Fonts/all.fonts", "\nBody: @iconify-json/noto/index.js", "all.fonts:2:", "font"},
   });
+}
+
+TEST_F(Baking, ClearsTheMarksOfOverlappingOutlinesFromAFontAndNothingElse) {
+  Write("Fonts/all.fonts", "Body: " + std::string(kFont));
+  BakeAndUse();
+
+  const std::string source = Files::Read(Source("node_modules") / kFont).value();
+  const std::string baked = Files::Read(Baked("Fonts/Body.ttf")).value();
+  ASSERT_EQ(baked.size(), source.size());
+  // Single bits of flags change, and the two checksums of four bytes each.
+  int cleared = 0;
+  int others = 0;
+  std::uint32_t checksum = 0;
+  for (std::size_t i = 0; i < baked.size(); ++i) {
+    const auto was = static_cast<std::uint8_t>(source[i]);
+    const auto is = static_cast<std::uint8_t>(baked[i]);
+    checksum += std::uint32_t{is} << (8 * (3 - i % 4));
+    if (was == is) continue;
+    ++(is == (was & ~0x40) || is == (was & ~0x04) ? cleared : others);
+  }
+  EXPECT_GT(cleared, 200) << "of the font's 214 marked glyphs";
+  EXPECT_LE(others, 8);
+  EXPECT_EQ(checksum, 0xb1b0afba) << "the whole font's, which its header sets";
+  const FontRef font = Assets::Load<Font>("Fonts/Body");
+  ASSERT_TRUE(font);
+  EXPECT_FALSE(font->Picture(U'g').ink.IsEmpty());
 }
 
 }  // namespace

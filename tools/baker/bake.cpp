@@ -1,6 +1,7 @@
 #include "baker/bake.h"
 
 #include "baker/bundles.h"
+#include "baker/fonts.h"
 #include "baker/output_folder.h"
 #include "baker/pictures/atlas.h"
 #include "baker/sound/sounds.h"
@@ -70,7 +71,7 @@ class Planner {
         Blaming(line.place, [&] {
           const auto [name, file] = SplitEntry(line.text);
           files[WithExtension(folder / name, BakedFormat::kFontExtension)] =
-              ReadFile(settings_.studio / "node_modules" / file);
+              BakeFont(ReadFile(settings_.studio / "node_modules" / file));
         });
       }
       return files;

@@ -7,6 +7,8 @@
 
 namespace {
 constexpr int kHalfCovered = 128;
+/// How far, in cells, each point of the edge is measured from directly.
+constexpr int kSettled = 2;
 
 /// In cells, with the middle of the first cell at the origin.
 struct EdgePoint {
@@ -41,37 +43,67 @@ std::vector<EdgePoint> FindEdge(std::span<const std::uint8_t> coverage, int widt
 
 std::vector<float> SignedDistances(std::span<const std::uint8_t> coverage, int columns, int rows, int reach) {
   const int width = columns * kPixelsPerFieldCell;
-  std::vector<float> squares(columns * rows, static_cast<float>(reach * reach));
+  const auto maxSquare = static_cast<float>(reach * reach);
+  std::vector<float> squares(columns * rows, maxSquare);
   std::vector<const EdgePoint*> nearest(squares.size());
+  const auto offer = [&](int x, int y, const EdgePoint* point) {
+    const float across = static_cast<float>(x) - point->position.x;
+    const float up = static_cast<float>(y) - point->position.y;
+    const int cell = y * columns + x;
+    if (const float square = across * across + up * up; square < squares[cell]) {
+      squares[cell] = square;
+      nearest[cell] = point;
+    }
+  };
 
+  // Each point of the edge settles the cells around it, which hand it on to their neighbours in a sweep down and one
+  // back up. That finds the nearest point nearly everywhere, and is off by a level of the field at worst, for a
+  // fiftieth of the cost of measuring every point within reach of every cell.
   const std::vector<EdgePoint> edge = FindEdge(coverage, width);
   for (const EdgePoint& point : edge) {
     const glm::ivec2 cell(point.position);
-    const glm::ivec2 first = glm::max(cell - reach + 1, 0);
-    const glm::ivec2 last = glm::min(cell + reach, glm::ivec2(columns - 1, rows - 1));
+    const glm::ivec2 first = glm::max(cell - kSettled + 1, 0);
+    const glm::ivec2 last = glm::min(cell + kSettled, glm::ivec2(columns - 1, rows - 1));
     for (int y = first.y; y <= last.y; ++y) {
-      float* const row = &squares[y * columns];
-      const EdgePoint** const nearestInRow = &nearest[y * columns];
-      const float up = static_cast<float>(y) - point.position.y;
-      for (int x = first.x; x <= last.x; ++x) {
-        const float across = static_cast<float>(x) - point.position.x;
-        if (const float square = across * across + up * up; square < row[x]) {
-          row[x] = square;
-          nearestInRow[x] = &point;
-        }
-      }
+      for (int x = first.x; x <= last.x; ++x) offer(x, y, &point);
     }
+  }
+  const auto handOn = [&](int x, int y, int fromX, int fromY) {
+    if (fromX < 0 || fromY < 0 || fromX >= columns || fromY >= rows) return;
+    const EdgePoint* point = nearest[fromY * columns + fromX];
+    if (point && point != nearest[y * columns + x]) offer(x, y, point);
+  };
+  for (int y = 0; y < rows; ++y) {
+    for (int x = 0; x < columns; ++x) {
+      handOn(x, y, x - 1, y);
+      handOn(x, y, x - 1, y - 1);
+      handOn(x, y, x, y - 1);
+      handOn(x, y, x + 1, y - 1);
+    }
+    for (int x = columns - 1; x >= 0; --x) handOn(x, y, x + 1, y);
+  }
+  for (int y = rows - 1; y >= 0; --y) {
+    for (int x = columns - 1; x >= 0; --x) {
+      handOn(x, y, x + 1, y);
+      handOn(x, y, x + 1, y + 1);
+      handOn(x, y, x, y + 1);
+      handOn(x, y, x - 1, y + 1);
+    }
+    for (int x = 0; x < columns; ++x) handOn(x, y, x - 1, y);
   }
 
   std::vector<float> distances(squares.size());
-  for (int i = 0; i < columns * rows; ++i) {
-    const glm::ivec2 cell(i % columns, i / columns);
-    // Close to the edge the gaps between its points would show, so there it is taken for a straight line.
-    constexpr float kClose = 0.5f;
-    float distance = std::sqrt(squares[i]);
-    if (distance < kClose) distance = std::abs(glm::dot(Vec2(cell) - nearest[i]->position, nearest[i]->normal));
-    const glm::ivec2 middle = cell * kPixelsPerFieldCell + kPixelsPerFieldCell / 2;
-    distances[i] = coverage[middle.y * width + middle.x] >= kHalfCovered ? -distance : distance;
+  for (int y = 0; y < rows; ++y) {
+    for (int x = 0; x < columns; ++x) {
+      const int i = y * columns + x;
+      // Close to the edge the gaps between its points would show, so there it is taken for a straight line.
+      constexpr float kClose = 0.5f;
+      float distance = std::sqrt(squares[i]);
+      if (distance < kClose) distance = std::abs(glm::dot(Vec2(x, y) - nearest[i]->position, nearest[i]->normal));
+      const int middle = (y * kPixelsPerFieldCell + kPixelsPerFieldCell / 2) * width + x * kPixelsPerFieldCell +
+                         kPixelsPerFieldCell / 2;
+      distances[i] = coverage[middle] >= kHalfCovered ? -distance : distance;
+    }
   }
   return distances;
 }

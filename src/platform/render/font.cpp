@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <functional>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -29,6 +33,8 @@ struct Field {
 /// Fields packed in rows. They wait in memory until the atlas is next drawn with.
 class AtlasStorage : public TextureStorage {
  public:
+  AtlasStorage() : TextureStorage({kAtlasSide, kAtlasSide}) {}
+
   /// Answers its texture coordinates; nothing when the atlas is full.
   std::optional<Rect> Add(Field field) {
     const glm::ivec2 size(field.size.width, field.size.height);
@@ -42,7 +48,7 @@ class AtlasStorage : public TextureStorage {
   }
 
  private:
-  void Create() override {
+  void Create(ReducedCopies* /*copies*/) override {
     const std::vector<std::uint8_t> blank(kAtlasSide * kAtlasSide);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSide, kAtlasSide, 0, GL_RED, GL_UNSIGNED_BYTE, blank.data());
   }
@@ -80,6 +86,24 @@ Field MakeField(const SDL_Surface& glyph, const SDL_Rect& ink, int margin) {
     field.texels.push_back(static_cast<std::uint8_t>(std::lround(value * UINT8_MAX)));
   }
   return field;
+}
+
+/// Runs `work` for each index from 0 to `count`, spread over a few threads.
+void ForEachAtOnce(std::size_t count, const std::function<void(std::size_t)>& work) {
+  constexpr std::size_t kMostThreads = 8;
+  std::atomic<std::size_t> next = 0;
+  const auto share = [&] {
+    for (std::size_t i = next++; i < count; i = next++) work(i);
+  };
+  const std::size_t helpers =
+      std::min({count, kMostThreads, std::size_t{std::max(1u, std::thread::hardware_concurrency())}}) - 1;
+  std::vector<std::jthread> threads;
+  try {
+    for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(share);
+  } catch (const std::system_error&) {
+    // Fewer threads share the work.
+  }
+  share();
 }
 
 /// The smallest rectangle around the covered pixels of a surface with one byte to a pixel.
@@ -132,8 +156,26 @@ class TrueTypeFont final : public Font {
 
   const GlyphPicture& Picture(char32_t character) override {
     const auto [entry, isNew] = pictures_.try_emplace(MetricsOf(character).shown);
-    if (isNew) entry->second = Rasterise(entry->first);
+    if (isNew) {
+      Drawn drawn = Draw(entry->first);
+      MakeFieldOf(drawn);
+      entry->second = Place(drawn);
+    }
     return entry->second;
+  }
+
+  void Prepare(std::span<const char32_t> characters) override {
+    // In the order that Picture() would meet them, so that the atlas is laid out the same.
+    std::vector<Drawn> fresh;
+    for (const char32_t character : characters) {
+      const char32_t shown = MetricsOf(character).shown;
+      if (pictures_.contains(shown) || std::ranges::any_of(fresh, [&](const Drawn& d) { return d.character == shown; }))
+        continue;
+      fresh.push_back(Draw(shown));
+    }
+    if (fresh.empty()) return;
+    ForEachAtOnce(fresh.size(), [&](std::size_t i) { MakeFieldOf(fresh[i]); });
+    for (Drawn& drawn : fresh) pictures_.emplace(drawn.character, Place(drawn));
   }
 
  private:
@@ -171,25 +213,44 @@ class TrueTypeFont final : public Font {
     return width(true) - width(false);
   }
 
-  GlyphPicture Rasterise(char32_t character) {
-    const SurfacePtr glyph(TTF_RenderGlyph32_Shaded(font_, character, {255, 255, 255, 255}, {0, 0, 0, 255}));
-    const SDL_Rect ink = glyph ? InkOf(*glyph) : SDL_Rect{};
-    if (SDL_RectEmpty(&ink)) return {};
+  /// A glyph on its way to the atlas.
+  struct Drawn {
+    char32_t character = 0;
+    SurfacePtr glyph;
+    SDL_Rect ink{};
+    std::optional<Field> field;
+  };
 
-    const int margin = static_cast<int>(std::ceil(kFieldReach * kTexelsPerEm));
-    Field field = MakeField(*glyph, ink, margin);
-    const Vec2 fieldSize = field.size.ToVec2() / float{kTexelsPerEm};
-    const std::optional<Rect> uv = storage_->Add(std::move(field));
+  /// Texels of field around the ink.
+  static int Margin() { return static_cast<int>(std::ceil(kFieldReach * kTexelsPerEm)); }
+
+  /// The picture of the glyph, which the font can only draw one at a time; no field yet.
+  Drawn Draw(char32_t character) {
+    Drawn drawn{character,
+                SurfacePtr(TTF_RenderGlyph32_Shaded(font_, character, {255, 255, 255, 255}, {0, 0, 0, 255}))};
+    if (drawn.glyph) drawn.ink = InkOf(*drawn.glyph);
+    return drawn;
+  }
+
+  static void MakeFieldOf(Drawn& drawn) {
+    if (!SDL_RectEmpty(&drawn.ink)) drawn.field = MakeField(*drawn.glyph, drawn.ink, Margin());
+  }
+
+  GlyphPicture Place(Drawn& drawn) {
+    if (!drawn.field) return {};
+    const Vec2 fieldSize = drawn.field->size.ToVec2() / float{kTexelsPerEm};
+    const std::optional<Rect> uv = storage_->Add(*std::move(drawn.field));
     if (!uv) {
       Log::Warning("A font has no room for more glyphs");
       return {};
     }
 
     // The surface starts at the pen and the ascent, unless the glyph reaches out beyond them.
-    const Metrics& metrics = MetricsOf(character);
+    const SDL_Rect& ink = drawn.ink;
+    const Metrics& metrics = MetricsOf(drawn.character);
     const int baseline = std::max(TTF_FontAscent(font_), metrics.top);
     const Vec2 inkCorner(Ems(ink.x + std::min(metrics.left, 0)), Ems(baseline - ink.y - ink.h));
-    const Vec2 fieldCorner = inkCorner - Ems(margin * kPixelsPerFieldCell);
+    const Vec2 fieldCorner = inkCorner - Ems(Margin() * kPixelsPerFieldCell);
     return {{inkCorner, inkCorner + Vec2(Ems(ink.w), Ems(ink.h))}, {fieldCorner, fieldCorner + fieldSize}, *uv};
   }
 

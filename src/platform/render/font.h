@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "core/geometry.h"
@@ -38,6 +39,9 @@ class Font {
 
   /// Draws the glyph into `Atlas()` the first time it is asked for. Measuring text never needs this.
   virtual const GlyphPicture& Picture(char32_t character) = 0;
+  /// Draws the glyphs that are new among these all at once, several on their own threads, which comes to a fraction of
+  /// the time that asking for each picture in turn takes.
+  virtual void Prepare(std::span<const char32_t> /*characters*/) {}
   virtual const TextureRef& Atlas() = 0;
   /// The side of the atlas, which is square.
   virtual float AtlasEms() const = 0;

@@ -7,15 +7,13 @@
 namespace {
 class BlankStorage : public TextureStorage {
  public:
-  explicit BlankStorage(PixelSize size) : size_(size) {}
+  explicit BlankStorage(PixelSize size) : TextureStorage(size) {}
 
  private:
-  void Create() override {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size_.width, size_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 Bitmap(size_).Pixels().data());
+  void Create(ReducedCopies* /*copies*/) override {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, Size().width, Size().height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 Bitmap(Size()).Pixels().data());
   }
-
-  PixelSize size_;
 };
 
 void Unpremultiply(Pixel& pixel) {

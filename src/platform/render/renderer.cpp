@@ -153,12 +153,6 @@ void Renderer::Draw(const DrawList& list, const Pass& pass) {
   }
 }
 
-void Renderer::WarmUpCopies() {
-  if (warmedUp_ > 0 || warmUpTexture_) return;
-  warmUpTexture_ = Texture::FromBitmap(Bitmap(kWarmUpSize));
-  warmUpTexture_->Storage().Bind(/*withReducedCopies=*/true);
-}
-
 void Renderer::WarmUp() {
   struct Way {
     const Shader* shader = nullptr;

@@ -29,9 +29,6 @@ class Renderer {
   /// more of the common ones, so that the cost does not fall on the opening of a screen. It scribbles on the window:
   /// draw a frame afterwards.
   void WarmUp();
-  /// Making the first halved copies of a texture costs the driver about a hundred milliseconds, more than any way of
-  /// drawing, so this is done before the first frame rather than in one.
-  void WarmUpCopies();
   /// Waits until everything has really been drawn, for measuring.
   void Finish();
 
@@ -39,6 +36,6 @@ class Renderer {
   class Device;
   std::unique_ptr<Device> device_;
   std::size_t warmedUp_ = 0;
-  /// Drawn in every way, with its halved copies made before the first frame.
+  /// Drawn in every way, and kept between calls.
   TextureRef warmUpTexture_;
 };

@@ -1,8 +1,12 @@
 #include "platform/render/row_reader.h"
 
+#include <condition_variable>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include <jpeglib.h>
@@ -97,6 +101,66 @@ class SurfaceReader final : public RowReader {
   SurfacePtr surface_;
   int top_ = 0;
 };
+class AheadReader final : public RowReader {
+ public:
+  AheadReader(RowReader& rows, PixelSize size, int bandRows)
+      : rows_(rows), worker_([this, size, bandRows] { ReadAll(size, bandRows); }) {}
+  AheadReader(const AheadReader&) = delete;
+  AheadReader& operator=(const AheadReader&) = delete;
+  ~AheadReader() override {
+    {
+      const std::lock_guard lock(mutex_);
+      stopped_ = true;
+    }
+    changed_.notify_all();
+  }
+
+  bool Read(Bitmap& band) override {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return ready_ || done_; });
+    if (!ready_ || ready_->Size() != band.Size()) return false;
+    // The caller's band goes back to be filled again.
+    std::swap(band, *ready_);
+    spare_ = *std::exchange(ready_, std::nullopt);
+    changed_.notify_all();
+    return true;
+  }
+
+ private:
+  void ReadAll(PixelSize size, int bandRows) {
+    for (int left = size.height; left > 0; left -= bandRows) {
+      Bitmap band;
+      {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !ready_ || stopped_; });
+        if (stopped_) return;
+        band = std::move(spare_);
+      }
+      if (const PixelSize bandSize{size.width, std::min(bandRows, left)}; band.Size() != bandSize)
+        band = Bitmap(bandSize);
+      const bool isRead = rows_.Read(band);
+      const std::lock_guard lock(mutex_);
+      if (!isRead) break;
+      ready_ = std::move(band);
+      changed_.notify_all();
+    }
+    const std::lock_guard lock(mutex_);
+    done_ = true;
+    changed_.notify_all();
+  }
+
+  RowReader& rows_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  /// Read and not yet taken.
+  std::optional<Bitmap> ready_;
+  Bitmap spare_;
+  /// The worker has read all that it could.
+  bool done_ = false;
+  bool stopped_ = false;
+  /// Last, so that it has finished before the rest goes.
+  std::jthread worker_;
+};
 }  // namespace
 
 std::optional<PixelSize> RowReader::PeekSize(std::string_view bytes) {
@@ -125,4 +189,12 @@ std::unique_ptr<RowReader> RowReader::Of(std::string_view bytes) {
 
 std::unique_ptr<RowReader> RowReader::Of(const Bitmap& bitmap) {
   return std::make_unique<SurfaceReader>(SurfaceOver(bitmap));
+}
+
+std::unique_ptr<RowReader> RowReader::Ahead(RowReader& rows, PixelSize size, int bandRows) {
+  try {
+    return std::make_unique<AheadReader>(rows, size, bandRows);
+  } catch (const std::system_error&) {
+    return nullptr;
+  }
 }

@@ -14,6 +14,10 @@ class RowReader {
   /// Over such a file, or over a bitmap; either must outlast the reader.
   static std::unique_ptr<RowReader> Of(std::string_view bytes);
   static std::unique_ptr<RowReader> Of(const Bitmap& bitmap);
+  /// Reads `rows`, which must outlast it, on a thread of its own, a band ahead of the caller, who then spends no time
+  /// on unpacking. The caller asks for bands of `bandRows` rows, the last as many as are left, of a picture of `size`.
+  /// Null when no thread can be had.
+  static std::unique_ptr<RowReader> Ahead(RowReader& rows, PixelSize size, int bandRows);
 
   virtual ~RowReader() = default;
 

@@ -1,21 +1,30 @@
 #include "platform/render/texture.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "platform/render/gl/texture_storage.h"
+#include "platform/render/reduced_copies.h"
 #include "platform/render/row_reader.h"
 #include "platform/scene/log.h"
 
 namespace {
-/// Fills the bound texture a band at a time. False when the picture turns out to be damaged.
-bool Upload(RowReader& rows, PixelSize size) {
+/// Fills the bound texture a band at a time, and its halved copies where asked. False when the picture turns out to be
+/// damaged.
+bool Upload(RowReader& rows, PixelSize size, ReducedCopies* copies) {
   constexpr int kBandRows = 32;
+  // Below this, a thread of its own would cost more than it spares.
+  constexpr int kPixelsToReadAhead = 512 * 512;
+  const std::unique_ptr<RowReader> ahead =
+      size.width * size.height >= kPixelsToReadAhead ? RowReader::Ahead(rows, size, kBandRows) : nullptr;
+  RowReader& reader = ahead ? *ahead : rows;
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   Bitmap band;
   for (int left = size.height; left > 0; left -= band.Height()) {
     if (const PixelSize next{size.width, std::min(kBandRows, left)}; next != band.Size()) band = Bitmap(next);
-    if (!rows.Read(band)) return false;
+    if (!reader.Read(band)) return false;
+    if (copies) copies->Add(band);
     band.FlipVertically();
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, left - band.Height(), band.Width(), band.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
                     band.Pixels().data());
@@ -23,16 +32,18 @@ bool Upload(RowReader& rows, PixelSize size) {
   return true;
 }
 
-void Upload(const Bitmap& bitmap) { Upload(*RowReader::Of(bitmap), bitmap.Size()); }
+void Upload(const Bitmap& bitmap, ReducedCopies* copies) { Upload(*RowReader::Of(bitmap), bitmap.Size(), copies); }
 
 class BitmapStorage : public TextureStorage {
  public:
-  explicit BitmapStorage(Bitmap bitmap) : bitmap_(std::move(bitmap)) {}
+  explicit BitmapStorage(Bitmap bitmap) : TextureStorage(bitmap.Size()), bitmap_(std::move(bitmap)) {}
 
   const Bitmap* Pixels() const override { return bitmap_ ? &*bitmap_ : nullptr; }
 
  private:
-  void Create() override { Upload(std::exchange(bitmap_, std::nullopt).value_or(Bitmap({1, 1}))); }
+  void Create(ReducedCopies* copies) override {
+    Upload(std::exchange(bitmap_, std::nullopt).value_or(Bitmap({1, 1})), copies);
+  }
 
   std::optional<Bitmap> bitmap_;
 };
@@ -40,18 +51,19 @@ class BitmapStorage : public TextureStorage {
 class EncodedStorage : public TextureStorage {
  public:
   EncodedStorage(std::string bytes, PixelSize size, std::string name)
-      : bytes_(std::move(bytes)), size_(size), name_(std::move(name)) {}
+      : TextureStorage(size), bytes_(std::move(bytes)), name_(std::move(name)) {}
 
  private:
-  void Create() override {
+  void Create(ReducedCopies* copies) override {
     const std::string bytes = std::exchange(bytes_, {});
-    if (Upload(*RowReader::Of(bytes), size_)) return;
+    if (Upload(*RowReader::Of(bytes), Size(), copies)) return;
     Log::Error("The picture " + name_ + " could not be decoded");
-    Upload(Bitmap({1, 1}));
+    // The copies are left unfinished, and are made from what the texture shows.
+    SetSize({1, 1});
+    Upload(Bitmap(Size()), nullptr);
   }
 
   std::string bytes_;
-  PixelSize size_;
   std::string name_;
 };
 }  // namespace
@@ -77,3 +89,5 @@ Texture::Texture(std::unique_ptr<TextureStorage> storage, PixelSize size, bool o
 Texture::~Texture() = default;
 
 const Bitmap* Texture::Pixels() const { return storage_->Pixels(); }
+
+bool Texture::IsUploaded() const { return storage_->IsMade(); }

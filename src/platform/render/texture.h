@@ -28,6 +28,9 @@ class Texture {
   /// The bitmap that it was made from, until it is first drawn; otherwise null.
   const Bitmap* Pixels() const;
 
+  /// Whether it has been handed to the GPU, which it is at its first draw, at a cost of some milliseconds.
+  bool IsUploaded() const;
+
   /// The GPU's side of the texture, for the renderer.
   TextureStorage& Storage() const { return *storage_; }
 

@@ -1,8 +1,26 @@
 #include "platform/render/gl/texture_storage.h"
 
+#include <optional>
 #include <utility>
 
 #include "platform/render/draw_list.h"
+#include "platform/render/reduced_copies.h"
+
+namespace {
+/// Gives the bound texture room for its copies, and a sink that fills them in.
+ReducedCopies CopiesOfBound(PixelSize size) {
+  for (int level = 1; level <= DrawList::kReducedLevels; ++level) {
+    const PixelSize copy = ReducedCopies::SizeAt(size, level);
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, copy.width, copy.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  }
+  return {size, DrawList::kReducedLevels, [size](int level, int top, Bitmap& rows) {
+            rows.FlipVertically();
+            const PixelSize copy = ReducedCopies::SizeAt(size, level);
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, copy.height - top - rows.Height(), rows.Width(), rows.Height(),
+                            GL_RGBA, GL_UNSIGNED_BYTE, rows.Pixels().data());
+          }};
+}
+}  // namespace
 
 void TextureStorage::Bind(bool withReducedCopies) {
   const bool isNew = !object_.Exists();
@@ -16,9 +34,32 @@ void TextureStorage::Bind(bool withReducedCopies) {
   }
   if (withReducedCopies && !std::exchange(hasRoomForReducedCopies_, true)) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, DrawList::kReducedLevels);
+    // Said before the pixels come, this has the driver set the room aside as it makes the texture, rather than make
+    // it once for the pixels and once more with the room. The sampler still chooses the copy.
+    if (isNew) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   }
-  if (isNew) Create();
+  if (isNew) {
+    std::optional<ReducedCopies> copies;
+    if (withReducedCopies) copies.emplace(CopiesOfBound(size_));
+    Create(copies ? &*copies : nullptr);
+    if (copies) copies->Finish();
+    hasReducedCopies_ = copies && copies->IsComplete();
+  }
   Refresh();
 
-  if (withReducedCopies && !std::exchange(hasReducedCopies_, true)) glGenerateMipmap(GL_TEXTURE_2D);
+  if (withReducedCopies && !std::exchange(hasReducedCopies_, true)) MakeReducedCopiesFromTexture();
+}
+
+void TextureStorage::MakeReducedCopiesFromTexture() {
+  GLint drawing = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawing);
+  gl::Object reading{glGenFramebuffers, glDeleteFramebuffers};
+  glBindFramebuffer(GL_FRAMEBUFFER, reading.Name());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, object_.Name(), 0);
+  const Bitmap pixels = gl::ReadFramebuffer(size_);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawing));
+
+  ReducedCopies copies = CopiesOfBound(size_);
+  copies.Add(pixels);
+  copies.Finish();
 }

@@ -66,6 +66,12 @@ std::vector<Occluder> FindOccluders(std::span<const PlacedGraphic> graphics, con
   return occluders;
 }
 
+bool HandsOverPictures(const DrawList& list) {
+  return std::ranges::any_of(list.Batches(), [](const DrawList::Batch& batch) {
+    return batch.paint.texture && !batch.paint.texture->IsUploaded();
+  });
+}
+
 void AddGraphic(DrawList& list, const PlacedGraphic& placed, const View& view, const Mesh& mesh) {
   Graphic& graphic = *placed.graphic;
   Paint paint = graphic.GetPaint();
@@ -76,24 +82,21 @@ void AddGraphic(DrawList& list, const PlacedGraphic& placed, const View& view, c
 
 bool SceneRenderer::DrawIfChanged() {
   if (!fleeting_ && drawnRevision_ == Scene::Revision()) return false;
-  // Ways of drawing are met one a frame from the second on, so that the first shows soon; making halved copies, which
-  // costs the driver more than any of them, comes before it.
-  if (drawnRevision_) {
-    renderer_.WarmUp();
-  } else {
-    renderer_.WarmUpCopies();
-  }
-  Draw();
+  // Ways of drawing are met one a frame from the second on, so that the first shows soon.
+  Draw(/*mayWarmUp=*/drawnRevision_.has_value());
   return true;
 }
 
-void SceneRenderer::Draw() {
+void SceneRenderer::Draw(bool mayWarmUp) {
   drawnRevision_ = Scene::Revision();
   fleeting_ = false;
   for (const Handle<Camera>& camera : Camera::All()) {
     if (camera->Target()) renderer_.Draw(list_, Collect(camera.Get()));
   }
-  renderer_.Draw(list_, Collect(Camera::Main().Get()));
+  const Renderer::Pass pass = Collect(Camera::Main().Get());
+  // Not in a frame that hands pictures to the GPU, as a screen's first does: that costs enough already.
+  if (mayWarmUp && !HandsOverPictures(list_)) renderer_.WarmUp();
+  renderer_.Draw(list_, pass);
 }
 
 const DrawList& SceneRenderer::Batch() {

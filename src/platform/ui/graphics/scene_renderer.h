@@ -11,7 +11,7 @@ class Camera;
 /// Drawing needs an open Window, which must outlive the renderer.
 class SceneRenderer {
  public:
-  void Draw();
+  void Draw() { Draw(/*mayWarmUp=*/false); }
   /// Draws unless the last frame drawn is still true. Answers whether it drew.
   bool DrawIfChanged();
   /// Has the next DrawIfChanged() draw, as when the window has been uncovered.
@@ -25,6 +25,8 @@ class SceneRenderer {
   void Finish() { renderer_.Finish(); }
 
  private:
+  /// `mayWarmUp`: the driver may meet one more way of drawing, unless the frame is costly already.
+  void Draw(bool mayWarmUp);
   /// Fills the list with what a camera shows; null stands for the screen without a camera.
   Renderer::Pass Collect(const Camera* camera);
 

@@ -190,6 +190,12 @@ void Text::BuildMesh(Mesh& mesh) {
   const TextLayout& layout = Layout();
   if (layout.glyphs.empty()) return;
   Font& font = *FontOf(typeface_);
+  std::vector<char32_t> characters;
+  characters.reserve(layout.glyphs.size());
+  for (const TextLayout::Glyph& glyph : layout.glyphs) {
+    if (glyph.character != U'\n') characters.push_back(glyph.character);
+  }
+  font.Prepare(characters);
   const float em = style_.size;
   const auto plain = [this](const Color& color) {
     return [faded = color.WithAlpha(color.a * Alpha())](const TextLayout::Glyph&, float) { return faded; };

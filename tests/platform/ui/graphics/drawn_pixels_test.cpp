@@ -72,11 +72,26 @@ TEST_F(DrawnPixelsTest, AShrunkPictureShowsTheAverageOfItsTexelsWhenFirstDrawnSh
   EXPECT_THAT(PixelAt(-32, 0), testing::AnyOf(Shows("#ff0000"), Shows("#0000ff")));
 }
 
-TEST_F(DrawnPixelsTest, ADamagedPictureIsLoggedOnceByName) {
-  const TextureRef texture = Texture::FromEncoded(Bitmap({8, 8}).EncodePng().substr(0, 40), "Sprite/Torn");
-  Show(R"(<node name="Picture" size="100"><Image/></node>)", *Sprite::Whole(texture));
-  renderer.Draw();
-  renderer.Draw();
+TEST_F(DrawnPixelsTest, AShrunkPictureStaysUprightWhenFirstDrawnShrunkOrLater) {
+  const Handle<Image> first = Show(R"(<node name="FirstShrunk" size="8 16"><Image/></node>)", SpriteOf({"R", "B"}, 32));
+  EXPECT_THAT(PixelAt(0, 5), Shows("#ff0000"));
+  EXPECT_THAT(PixelAt(0, -6), Shows("#0000ff"));
+  first->Owner()->Destroy();
+
+  const Handle<Image> later = Show(R"(<node name="FirstWhole" size="32 64"><Image/></node>)", SpriteOf({"B", "R"}, 32));
+  EXPECT_THAT(PixelAt(0, 20), Shows("#0000ff"));
+  later->Owner()->SetSize({8, 16});
+  EXPECT_THAT(PixelAt(0, 5), Shows("#0000ff"));
+  EXPECT_THAT(PixelAt(0, -6), Shows("#ff0000"));
+}
+
+TEST_F(DrawnPixelsTest, ADamagedPictureIsLoggedOnceByNameAndShowsNothingAtAnySize) {
+  Build(R"(<node name="Back" size="200"><Image color="#0000ff"/></node>)");
+  const TextureRef texture = Texture::FromEncoded(Bitmap({64, 64}).EncodePng().substr(0, 40), "Sprite/Torn");
+  const Handle<Image> picture = Show(R"(<node name="Picture" size="4"><Image/></node>)", *Sprite::Whole(texture));
+  EXPECT_THAT(PixelAt(0, 0), Shows("#0000ff"));
+  picture->Owner()->SetSize({100, 100});
+  EXPECT_THAT(PixelAt(0, 0), Shows("#0000ff"));
   EXPECT_THAT(TakeFailures(), testing::ElementsAre(testing::HasSubstr("Sprite/Torn")));
 }
 

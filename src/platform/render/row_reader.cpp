@@ -101,6 +101,7 @@ class SurfaceReader final : public RowReader {
   SurfacePtr surface_;
   int top_ = 0;
 };
+
 class AheadReader final : public RowReader {
  public:
   AheadReader(RowReader& rows, PixelSize size, int bandRows)

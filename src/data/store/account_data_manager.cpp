@@ -146,6 +146,8 @@ void Init(std::string_view useId) {
 
 bool IsOpen() { return State().save.has_value(); }
 
+bool IsWritten() { return IsOpen() && !State().hasWriteFailed; }
+
 void Close() {
   PendingSaves::Flush();
   SaveData(true);

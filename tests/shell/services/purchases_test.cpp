@@ -5,6 +5,7 @@
 #include "data/codec/json.h"
 #include "data/player/player_game_data.h"
 #include "framework/messages/message_bus.h"
+#include "platform/device/files.h"
 #include "platform/device/game_settings.h"
 #include "platform/device/stored_settings.h"
 #include "shell/services/device/sdk_manager.h"
@@ -201,6 +202,15 @@ TEST_F(Purchases, EachChargeIsGrantedOnceAndStaysWithTheStoreUntilThen) {
        {"ok"},
        {},
        0},
+      {"a grant that a full disk kept from the save until the game was killed",
+       [&] {
+         const FileFaults fullDisk([](FileOperation step, const auto&) { return step == FileOperation::Write; });
+         buy(), google_->Charge("A"), Restart();
+       },
+       1,
+       {"ok"},
+       {},
+       1},
   };
   for (const auto& [what, act, grants, answers, stillCharged, notices] : cases) {
     SCOPED_TRACE(what);

@@ -3,6 +3,7 @@
 #include "core/helpers/fun_helper.h"
 #include "data/codec/json.h"
 #include "data/player/player_game_data.h"
+#include "data/store/account_data_manager.h"
 #include "defs/project_message.h"
 #include "defs/screens.h"
 #include "framework/config/logger.h"
@@ -76,8 +77,8 @@ void InAppPurchManager::PurchCallback(bool ok, const std::string& storeId, const
     return;
   }
   if (ok && PlayerGD::r().GrantedOrders.contains(orderId)) {
-    // Granted before the store heard of it: a crash came between the two.
-    purchManager_->Acknowledge(orderId);
+    // Granted before the store heard of it: a crash came between the two, or the grant has only now reached the disk.
+    if (AccountDataManager::IsWritten()) purchManager_->Acknowledge(orderId);
     return;
   }
   IAPGoods& goods = *found->second;
@@ -92,7 +93,8 @@ void InAppPurchManager::PurchCallback(bool ok, const std::string& storeId, const
     PlayerGD::w().GrantedOrders.insert(orderId);
   }
   purchCallback_(ok, goods, info);
-  if (ok) purchManager_->Acknowledge(orderId);
+  // A grant that is not on the disk yet would be lost with the game: the store keeps offering the order until it is.
+  if (ok && AccountDataManager::IsWritten()) purchManager_->Acknowledge(orderId);
   awaited_.erase(goods.GameId);
   FunHelper::SafeInvoke(purchCallBacks_[goods.GameId], ok, info);
 }

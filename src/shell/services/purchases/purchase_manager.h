@@ -1,7 +1,8 @@
 // The purchase coordinator, through which screens buy. When the store answers, the product is granted and saved first,
-// whatever has become of the screen, with the order's id beside it in the account; then the store is told, and the
-// buyer hears of it. An order is granted once however often the store answers for it. Purchases that the store charged
-// while no buyer was waiting, before a crash, are asked for at start and whenever the window regains the focus.
+// whatever has become of the screen, with the order's id beside it in the account; then the store is told, once that
+// save is on the disk, and the buyer hears of it. An order is granted once however often the store answers for it.
+// Purchases that the store charged while no buyer was waiting, before a crash, are asked for at start and whenever the
+// window regains the focus.
 //
 //   InAppPurchManager::I().Purch(IAPDefine::AddBall(), Guard(this, [this](bool ok, const std::string&) { ... }));
 #pragma once

@@ -146,6 +146,8 @@ void Init(std::string_view useId) {
 
 bool IsOpen() { return State().save.has_value(); }
 
+bool IsWritten() { return IsOpen() && !State().hasWriteFailed; }
+
 void Close() {
   PendingSaves::Flush();
   SaveData(true);
@@ -163,8 +165,6 @@ void SaveData(bool immediately) {
   if (immediately) return WriteEverything();
   SchudleManger::I().NextFrameCallOnce(State().writeKey, kWriteDiskFrames, WriteEverything);
 }
-
-bool IsWritten() { return IsOpen() && !State().hasWriteFailed; }
 
 void SetLong(std::string_view key, std::int64_t value, bool immediately) { Set(key, value, immediately); }
 void SetInt(std::string_view key, std::int64_t value, bool immediately) { Set(key, value, immediately); }

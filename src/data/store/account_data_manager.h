@@ -21,14 +21,14 @@ bool IsSafeAccountId(std::string_view id);
 /// read is logged and moved aside, never written over, and the player is told when no copy could be read.
 void Init(std::string_view useId);
 bool IsOpen();
+/// Whether the store is open and its last write reached the disk.
+bool IsWritten();
 /// Runs the pending saves, writes, and closes.
 void Close();
 /// Closes the store and deletes every account's files.
 void Clearn();
 
 void SaveData(bool immediately);
-/// Whether the store is open and its last write reached the disk.
-bool IsWritten();
 
 void SetLong(std::string_view key, std::int64_t value, bool immediately = false);
 void SetInt(std::string_view key, std::int64_t value, bool immediately = false);

@@ -25,8 +25,27 @@ constexpr double kCentsPerDollar = 100;
 
 std::filesystem::path OrdersFile() { return CFDefine::PersistentDir() + std::string(DesktopBilling::kOrdersFile); }
 
+/// Books that cannot be read still name orders that were charged, so they are moved aside rather than written over.
+/// False while they are in the way.
+bool SetAsideUnreadable() {
+  const std::filesystem::path file = OrdersFile();
+  const std::optional<std::string> text = Files::Read(file);
+  if (!text) return true;
+  try {
+    JsonHelper::DecodeJosn<std::vector<GoogleOrder>>(*text);
+    return true;
+  } catch (const JsonError& error) {
+    std::error_code failure;
+    std::filesystem::rename(file, file.string() + ".damaged", failure);
+    CLoger::LogWarning(fmt::format("The desktop store's orders do not read ({}), and are {}", error.what(),
+                                   failure ? "left as they are: " + failure.message() : "kept aside"));
+    return !failure;
+  }
+}
+
 /// A store keeps its books apart from the phone, so a full disk here costs the orders' redelivery, not the sale.
 void KeepOrders(const std::vector<GoogleOrder>& orders) {
+  if (!SetAsideUnreadable()) return;
   if (const std::error_code error = Files::WriteDurably(OrdersFile(), JsonHelper::ToJson(orders))) {
     CLoger::LogWarning("Cannot write the desktop store's orders: " + error.message());
   }

@@ -1,6 +1,7 @@
 // The desktop's stand-in for the phone's store: a dialog that shows the product and its price, and charges nothing.
 // Like the store, it keeps every purchase that the player confirmed, in a file of the data folder, until the game
-// acknowledges it, and answers for those again when asked. The setting billingDelaySeconds makes it answer slowly.
+// acknowledges it, and answers for those again when asked; a file of them that cannot be read is kept aside, never
+// written over. The setting billingDelaySeconds makes it answer slowly.
 #pragma once
 
 #include <vector>

@@ -6,7 +6,9 @@
 #include "data/player/player_options.h"
 #include "defs/power_groups.h"
 #include "defs/project_message.h"
+#include "framework/config/app_configs.h"
 #include "framework/messages/message_bus.h"
+#include "platform/ui/controls/button.h"
 #include "play/round/round_play_test.h"
 #include "shell/services/purchases/google_channel.h"
 #include "shell/services/purchases/products.h"
@@ -256,6 +258,26 @@ TEST_F(RoundEnd, ARoundThatIsToEndWaitsForTheStore) {
     Round().DoGameOver(GameOverKind::GO_Player);
     LeaveRound();
   }
+}
+
+TEST_F(RoundEnd, AnOfferThatTheStoreCannotSellLeavesTheRoundFreeToEnd) {
+  // The build's store whose plug-in is missing here, and which sells none of the products under its own ids.
+  AppConfigs::I().Channel = GameChannel::Amazon;
+  IAPDefine::InitIAP();
+  for (const char* logged : {"AmzIAPMannager is missing", "not init", "not sold"}) Game().Allow(logged);
+  StartRound({.targets = {0}});
+  SkipToEndState();
+  OpenOffer("AddBall");
+  Game().Tap("BuyAddBall/**/Buy");
+  Game().Step(0.2);
+  EXPECT_TRUE(Game().Require("BuyAddBall/**/Buy")->Require<Button>()->IsInteractable());
+  Game().Tap("BuyAddBall/**/NoBuy");
+  Game().WaitGone("BuyAddBall");
+  TapBar("EndGameButton");
+  Game().Step(10);
+  EXPECT_TRUE(IsOver());
+  EXPECT_EQ(BallCount(), 29u);
+  LeaveRound();
 }
 
 TEST_F(RoundEnd, DialogsThatTheRoundEndsUnderCloseWithIt) {

@@ -1,8 +1,10 @@
+#include "data/files/file_helper.h"
 #include "data/player/player_game_data.h"
 #include "drive/node_report.h"
 #include "lobby/store/charge_list.h"
 #include "lobby/store/store_window.h"
 #include "play/play_test.h"
+#include "shell/desktop/desktop_billing.h"
 #include "shell/services/purchases/power_packs.h"
 #include "shell/services/purchases/products.h"
 #include "ui/text/number_format.h"
@@ -116,6 +118,21 @@ TEST_F(Store, APurchaseIsGrantedOnceAfterTheStoreHasClosed) {
   confirmAfterClosing();
   EXPECT_TRUE(Game().Has("PowerPage"));
   EXPECT_EQ(PlayerGD::r().GetPowerCount(), powers + 30);
+}
+
+TEST_F(Store, TheDesktopStoreKeepsBooksThatItCannotReadAsideRatherThanWriteOverThem) {
+  const std::filesystem::path books = DataFolder() / DesktopBilling::kOrdersFile;
+  const std::string torn = R"([{"sku":"com.korvessa.corvellian.1000chips","orderId":"DESK-1"})";
+  FileHelper::WriteAllBytes(books, torn);
+  for (const char* logged : {"desktop store", "parse error"}) Game().Allow(logged);
+  const std::int64_t gems = PlayerGD::r().DiamonCount;
+
+  Open(GameChargeUICtrl::DiamonType);
+  TapAndSettle("BuyNow");
+  TapAndSettle("BillingDialog/Confirm");
+  EXPECT_EQ(PlayerGD::r().DiamonCount, gems + 1000);
+  EXPECT_EQ(FileHelper::ReadAllBytes(books.string() + ".damaged"), torn);
+  EXPECT_EQ(FileHelper::ReadAllBytes(books), "[]");
 }
 
 TEST_F(Store, AListReportsThePackThatItBought) {

@@ -202,6 +202,15 @@ TEST_F(Purchases, EachChargeIsGrantedOnceAndStaysWithTheStoreUntilThen) {
        {"ok"},
        {},
        0},
+      {"a grant that a full disk kept from the save until the game was killed",
+       [&] {
+         const FileFaults fullDisk([](FileOperation step, const auto&) { return step == FileOperation::Write; });
+         buy(), google_->Charge("A"), Restart();
+       },
+       1,
+       {"ok"},
+       {},
+       1},
   };
   for (const auto& [what, act, grants, answers, stillCharged, notices] : cases) {
     SCOPED_TRACE(what);
@@ -302,18 +311,32 @@ TEST_F(Purchases, AmazonCountsAReceiptOnceAndReportsFailures) {
   EXPECT_EQ(PlayerGD::r().CoinCount, coins + 2 * 3000) << "a receipt counts once across restarts";
 }
 
-TEST_F(Purchases, ABrokenOrMissingStoreOnlyLeavesPurchasesUnanswered) {
+TEST_F(Purchases, WithoutAStoreNothingIsSoldAndAStoreThatCannotSellSaysSoAtOnce) {
   OpenStore(GameChannel::None);
   Buy(IAPDefine::AddBall());
   EXPECT_EQ(InAppPurchManager::I().ChannelKey(), "DefaultChannel");
+  EXPECT_THAT(answers_, IsEmpty());
 
+  // A round's offer locks its Buy, and the round's end, until it hears.
   StoredSettings::SetText(InAppPurchManager::goodsDatasKey, "{torn");
   amazon_->isBroken = true;
   OpenStore(GameChannel::Amazon);
   Buy(IAPDefine::AddBall());
   StepSeconds(2);
   EXPECT_THAT(TakeFailures(), ElementsAre(testing::_, HasSubstr("no store")));
-  EXPECT_THAT(answers_, IsEmpty());
+  EXPECT_THAT(std::exchange(answers_, {}), ElementsAre(HasSubstr("not sold")));
+
+  StoredSettings::SetText(InAppPurchManager::goodsDatasKey, "");
+  IAPDefine::AllGoods()[kSmallCoinPack].ChannelInfos["Amazon"].ChannelId = "coins";
+  OpenStore(GameChannel::Amazon);
+  Buy(IAPDefine::AllGoods()[kSmallCoinPack]);
+  google_ = nullptr;
+  OpenStore(GameChannel::Google);
+  Buy(IAPDefine::AddBall());
+  StepSeconds(2);
+  TakeFailures();
+  EXPECT_THAT(answers_, ElementsAre("amazon channel buy error:coins", "google channel buy error:" + Sku("addballs")));
+  EXPECT_FALSE(PlayerGD::r().IsBuyRemoveAd);
 }
 
 TEST_F(Purchases, ACoinPackNeedsItsWholePriceAndIsSavedAtOnce) {

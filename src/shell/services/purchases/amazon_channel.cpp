@@ -45,8 +45,8 @@ void AmzInAppPurchManager::Init(AnswerCallback callback) {
 }
 
 void AmzInAppPurchManager::Purch(const IAPGoods& goods) {
-  if (!CheckPlugin()) return;
   const std::string sku = goods.GetChannelId(kKey);
+  if (!CheckPlugin()) return callback_(false, sku, {}, "amazon channel buy error:" + sku);
   skuByRequest_[plugin_->Purchas(sku)] = sku;
 }
 

@@ -19,7 +19,9 @@ void GoogleInAppPurchManager::Init(AnswerCallback callback) {
 }
 
 void GoogleInAppPurchManager::Purch(const IAPGoods& goods) {
-  if (plugin_) plugin_->Pay(goods.GetChannelId(kKey));
+  const std::string sku = goods.GetChannelId(kKey);
+  if (!plugin_) return callback_(false, sku, {}, "google channel buy error:" + sku);
+  plugin_->Pay(sku);
 }
 
 void GoogleInAppPurchManager::UpdatePurch() {

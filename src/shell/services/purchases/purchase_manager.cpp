@@ -35,6 +35,12 @@ void InAppPurchManager::Init(std::unique_ptr<IPurchManager> channel, std::span<I
 
 void InAppPurchManager::Purch(const IAPGoods& goods, BuyerCallback callback) {
   if (!purchManager_) return;
+  if (!channelGoods_.contains(goods.GetChannelId(ChannelKey()))) {
+    // No answer would ever name it, and the buyer waits for one.
+    const std::string reason = "\"" + goods.GameId + "\" is not sold in channel " + std::string(ChannelKey());
+    CLoger::LogWarning(reason);
+    return FunHelper::SafeInvoke(callback, false, reason);
+  }
   if (callback) purchCallBacks_[goods.GameId] = std::move(callback);
   awaited_.insert(goods.GameId);
   if (!goods.PurchData.empty()) {

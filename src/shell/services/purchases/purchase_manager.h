@@ -28,7 +28,8 @@ class InAppPurchManager : public SingleObject<InAppPurchManager> {
   /// Without a channel, purchases do nothing and never answer. `goods` must last for the run.
   void Init(std::unique_ptr<IPurchManager> channel, std::span<IAPGoods> goods, GrantCallback handler);
 
-  /// `callback` stays with the product until another purchase of it brings a new one.
+  /// `callback` stays with the product until another purchase of it brings a new one. A product that the channel does
+  /// not sell, or a purchase that its store cannot take, fails at once.
   void Purch(const IAPGoods& goods, BuyerCallback callback);
   /// `purchData` is back in the product when the store answers, even after a restart.
   void Purch(IAPGoods& goods, std::string purchData, BuyerCallback callback);

@@ -18,6 +18,7 @@ class IPurchManager : public Tracked {
 
   virtual std::string_view ChannelKey() const = 0;
   virtual void Init(AnswerCallback callback) = 0;
+  /// Every purchase is answered, a purchase that the store cannot take at once, as failed.
   virtual void Purch(const IAPGoods& goods) = 0;
   /// Asks the store to answer again for every purchase that it has charged and that has not been acknowledged.
   virtual void UpdatePurch() {}

@@ -120,6 +120,8 @@ void StartMain::StartGame() {
   MessageManger::AddEvent(this, AssetsSyncEvent::SyncFinish, &StartMain::OnUpdateStaged);
   MessageManger::AddEvent(this, ProjectMessage::LoadingShowFinish, &AnalyseDefine::Init);
   GameApp::SetIntoGame();
+  // Before the consent, so that the back key answers it and the messages over it as it does every other dialog.
+  PlayerInputManager::I().Init();
   LoadUICtrl::ShowLoading(kLoadingSeconds, CanHurryLoading, /*callback=*/{}, Bind(this, &StartMain::BeforeLoading));
 }
 
@@ -128,7 +130,6 @@ void StartMain::BeforeLoading() {
   SchudleManger::I().Schudle(OpenLevelMap, kLevelMapDelaySeconds);
   if (splash_) splash_->Destroy();
   FrameManager::I().Init();
-  PlayerInputManager::I().Init();
   TableDataMannager::I().InitConfig(LoadTable);
   TouristGuideManager::Init(std::string(ProjectDefine::TouristGuidePrefabsPath), ProjectDefine::CantJumpIndexs);
   IAPDefine::InitIAP();

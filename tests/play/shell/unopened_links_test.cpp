@@ -49,6 +49,18 @@ TEST_F(UnopenedLinksTest, TheConsentsPagesShowTheirAddressesOverIt) {
   EXPECT_THAT(game.Tap("ErrorTip/**/OK"), HasSubstr("ErrorTip"));
   game.WaitGone("ErrorTip");
   EXPECT_TRUE(game.Has("WelcomeUI"));
+
+  // The back key answers the message as its Ok does, and then the consent as its close button does.
+  game.Tap("WelcomeUI/Content/privacy");
+  EXPECT_THAT(Message(), HasSubstr("privacy.html"));
+  game.PressKey(Key::Back);
+  game.Step(1);
+  EXPECT_FALSE(game.Has("ErrorTip"));
+  EXPECT_TRUE(game.Has("WelcomeUI"));
+  EXPECT_FALSE(game.HasQuit());
+  game.PressKey(Key::Back);
+  game.Step(1);
+  EXPECT_TRUE(game.HasQuit());
 }
 
 TEST_F(UnopenedLinksTest, AnOpenedLinkShowsNothing) {

@@ -17,6 +17,8 @@ constexpr float kMirrorBeyond = 0.25f;
 
 /// Between a text that comes to rest under a node and that node's lower edge.
 constexpr float kGapUnder = 4;
+/// The part of a text's flight to a counter that it spends rising.
+constexpr float kRiseShare = 0.4f;
 
 void FadeInAndOut(const Handle<Node>& tip) {
   if (const auto group = tip->Get<CanvasGroup>()) {
@@ -58,7 +60,12 @@ void TipUIManagerCtrl::ShowFlyTextUnder(Vec2 position, const std::string& text, 
   const Rect under = target->WorldRect();
   const Vec2 rest{under.Center().x, under.min.y - kGapUnder - tip->WorldRect().Height() / 2};
   FadeInAndOut(tip);
-  Tweens::MoveWorld(tip, rest, kTextSeconds).Ease(Ease::OutCirc).Then([tip] { tip->Destroy(); });
+  // Straight up and then along, under the bar: a slant from a far counter would cross the titles between.
+  Tweens::MoveWorldY(tip, rest.y, kTextSeconds * kRiseShare).Ease(Ease::OutQuad).Then([tip, rest] {
+    Tweens::MoveWorldX(tip, rest.x, kTextSeconds * (1 - kRiseShare)).Ease(Ease::OutCirc).Then([tip] {
+      tip->Destroy();
+    });
+  });
 }
 
 void TipUIManagerCtrl::ShowFlyIconText(Vec2 position, const SpriteRef& sprite, const std::string& text,

@@ -5,6 +5,7 @@
 #include "data/player/player_game_data.h"
 #include "defs/project_define.h"
 #include "platform/device/application.h"
+#include "ui/overlay/tip_manager.h"
 
 namespace {
 
@@ -21,8 +22,13 @@ void RateGameUICtrl_Base::InitUIEvent() {
   OnClick("Content/Objs/No", &RateGameUICtrl_Base::OnNoClick);
 }
 
+void RateGameUICtrl::OnAwake() {
+  RateGameUICtrl_Base::OnAwake();
+  Application::OnUrlNotOpened().Add(this, Bind(this, &RateGameUICtrl::OnPageUnopened));
+}
+
 void RateGameUICtrl::OnYesClick() {
-  if (PlayerGD::r().GameRateSate == kRated) return;
+  // Asked again, as when the page opened behind the window, it opens again.
   PlayerGD::w().GameRateSate = kRated;
   Application::OpenUrl(ProjectDefine::AppMarkAppUrl());
 }
@@ -33,7 +39,20 @@ void RateGameUICtrl::OnNoClick() {
 }
 
 void RateGameUICtrl::OnFocusChange(bool focused) {
-  if (!focused || IsClosing() || PlayerGD::r().GameRateSate != kRated) return;
+  if (focused) Thank();
+}
+
+void RateGameUICtrl::OnPageUnopened(const std::string& url) {
+  if (url == ProjectDefine::AppMarkAppUrl()) isShowingAddress_ = true;
+}
+
+void RateGameUICtrl::OnUpdate() {
+  if (isShowingAddress_ && !TipUIManagerCtrl::I().IsMessageShown()) Thank();
+}
+
+void RateGameUICtrl::Thank() {
+  isShowingAddress_ = false;
+  if (IsClosing() || PlayerGD::r().GameRateSate != kRated) return;
   PDM::ChangeCoin(GameConfig::RateGameReward);
   CloseUI();
 }

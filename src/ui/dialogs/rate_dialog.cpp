@@ -5,6 +5,7 @@
 #include "data/player/player_game_data.h"
 #include "defs/project_define.h"
 #include "platform/device/application.h"
+#include "platform/scene/frame_time.h"
 #include "ui/overlay/tip_manager.h"
 
 namespace {
@@ -14,6 +15,8 @@ constexpr int kRated = 1;
 constexpr int kDeclined = 2;
 
 constexpr float kRateCloseSeconds = 0.5f;
+/// A second press this soon is the same press, as a double click is.
+constexpr double kReopenSeconds = 1;
 
 }  // namespace
 
@@ -29,6 +32,8 @@ void RateGameUICtrl::OnAwake() {
 
 void RateGameUICtrl::OnYesClick() {
   // Asked again, as when the page opened behind the window, it opens again.
+  if (FrameTime::UnscaledNow() < nextOpenTime_) return;
+  nextOpenTime_ = FrameTime::UnscaledNow() + kReopenSeconds;
   PlayerGD::w().GameRateSate = kRated;
   Application::OpenUrl(ProjectDefine::AppMarkAppUrl());
 }

@@ -30,4 +30,5 @@ class RateGameUICtrl : public RateGameUICtrl_Base {
 
   /// Until the message that gives the page's address has been answered.
   bool isShowingAddress_ = false;
+  double nextOpenTime_ = 0;
 };

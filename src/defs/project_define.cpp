@@ -38,6 +38,8 @@ std::string SupportTitle() {
                      AppConfigs::I().AppVersion);
 }
 
+std::string HelpPageUrl() { return ShippedPage("Legal/help.html"); }
+
 std::string AppMarkAppUrl() { return LinkOrShippedPage("storePageUrl", "Legal/thanks.html"); }
 
 std::string AppIdentifier() {

@@ -53,6 +53,8 @@ std::string HeadPicLocalCacheDir();
 
 std::string SupportEmail();
 std::string SupportTitle();
+/// Opened in place of a mail when the build has no support address.
+std::string HelpPageUrl();
 /// The game's page in the store.
 std::string AppMarkAppUrl();
 /// The package identifier as server paths spell it: "com.maker.game" gives "maker_game".

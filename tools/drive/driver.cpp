@@ -93,6 +93,8 @@ void Driver::StartRecording() {
     openedUrls_.push_back(url);
     dueFocus_ = {false, true};
   });
+  // No program came to the front for an address that none took.
+  Application::OnUrlNotOpened().Add(this, [this](const std::string&) { dueFocus_.clear(); });
 }
 
 void Driver::Quit() {

@@ -116,6 +116,9 @@ void SummaryUICtrl::StartGuideSoon(int step) {
 }
 
 void SummaryUICtrl::StartGuide(int index, TouristGuideUICtrl&) {
+  if (index == TutorialStep::kPowerShop) {
+    if (const auto store = GameChargeUICtrl::I()) store->StandAboveGuide();
+  }
   if (index == TutorialStep::kFarewell) taskQuence_.ExeTask();
 }
 

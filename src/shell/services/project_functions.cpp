@@ -2,6 +2,7 @@
 
 #include "data/player/pdm.h"
 #include "defs/project_define.h"
+#include "platform/device/application.h"
 #include "shell/services/device/sdk_manager.h"
 #include "shell/services/promotion/app_install_manager.h"
 #include "shell/services/service_hooks.h"
@@ -13,7 +14,10 @@ constexpr int kCoinsPerInstall = 1000;
 }  // namespace
 
 void PCF::SendFeedback() {
-  SDKManager::I().SendEmail(ProjectDefine::SupportEmail(), ProjectDefine::SupportTitle(), "");
+  const std::string address = ProjectDefine::SupportEmail();
+  // A mail to nobody would leave the player nothing to do.
+  if (address.empty()) return Application::OpenUrl(ProjectDefine::HelpPageUrl());
+  SDKManager::I().SendEmail(address, ProjectDefine::SupportTitle(), "");
 }
 
 std::string PCF::GetSusPlusTime(TimeSpan total, DateTime start, DateTime now, std::string_view format) {

@@ -27,6 +27,8 @@ void Dialog::OnAwake() {
   DialogPanel::Open(Content());
 }
 
+void Dialog::StandAboveGuide() { Owner()->Require<Animation>()->Play("AboveGuide"); }
+
 bool Dialog::CloseDialog(float seconds, Callback<> afterClose) {
   if (std::exchange(isClosing_, true)) return false;
   DialogPanel::StopInput(Content());

@@ -31,6 +31,8 @@ class Dialog : public ViewBinding<> {
   /// Begins to close. After `seconds` the screen goes and `afterClose` runs, which must not need it. Answers false, and
   /// does nothing, when the dialog is closing already.
   bool CloseDialog(float seconds = kCloseSeconds, Callback<> afterClose = {});
+  /// Makes room for the guide who speaks along the bottom of the screen, with the screen's clip "AboveGuide".
+  void StandAboveGuide();
 
  protected:
   /// Under which the screen stack knows the dialog.

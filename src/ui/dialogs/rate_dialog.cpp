@@ -5,6 +5,8 @@
 #include "data/player/player_game_data.h"
 #include "defs/project_define.h"
 #include "platform/device/application.h"
+#include "platform/scene/frame_time.h"
+#include "ui/overlay/tip_manager.h"
 
 namespace {
 
@@ -13,6 +15,8 @@ constexpr int kRated = 1;
 constexpr int kDeclined = 2;
 
 constexpr float kRateCloseSeconds = 0.5f;
+/// A second press this soon is the same press, as a double click is.
+constexpr double kReopenSeconds = 1;
 
 }  // namespace
 
@@ -21,8 +25,15 @@ void RateGameUICtrl_Base::InitUIEvent() {
   OnClick("Content/Objs/No", &RateGameUICtrl_Base::OnNoClick);
 }
 
+void RateGameUICtrl::OnAwake() {
+  RateGameUICtrl_Base::OnAwake();
+  Application::OnUrlNotOpened().Add(this, Bind(this, &RateGameUICtrl::OnPageUnopened));
+}
+
 void RateGameUICtrl::OnYesClick() {
-  if (PlayerGD::r().GameRateSate == kRated) return;
+  // Asked again, as when the page opened behind the window, it opens again.
+  if (FrameTime::UnscaledNow() < nextOpenTime_) return;
+  nextOpenTime_ = FrameTime::UnscaledNow() + kReopenSeconds;
   PlayerGD::w().GameRateSate = kRated;
   Application::OpenUrl(ProjectDefine::AppMarkAppUrl());
 }
@@ -33,7 +44,20 @@ void RateGameUICtrl::OnNoClick() {
 }
 
 void RateGameUICtrl::OnFocusChange(bool focused) {
-  if (!focused || IsClosing() || PlayerGD::r().GameRateSate != kRated) return;
+  if (focused) Thank();
+}
+
+void RateGameUICtrl::OnPageUnopened(const std::string& url) {
+  if (url == ProjectDefine::AppMarkAppUrl()) isShowingAddress_ = true;
+}
+
+void RateGameUICtrl::OnUpdate() {
+  if (isShowingAddress_ && !TipUIManagerCtrl::I().IsMessageShown()) Thank();
+}
+
+void RateGameUICtrl::Thank() {
+  isShowingAddress_ = false;
+  if (IsClosing() || PlayerGD::r().GameRateSate != kRated) return;
   PDM::ChangeCoin(GameConfig::RateGameReward);
   CloseUI();
 }

@@ -8,6 +8,7 @@
 #include "framework/assets/resource_manager.h"
 #include "framework/scheduling/scheduler.h"
 #include "framework/screens/ui_manager.h"
+#include "platform/ui/graphics/graphic.h"
 #include "ui/dialogs/dialog.h"
 
 namespace {
@@ -128,6 +129,8 @@ void TipUIManagerCtrl::SenceSwapAniHidden(Callback<> callback) {
 
 void TipUIManagerCtrl::PlaySenceSwapAni(bool olderPlay, bool finishIsHidden, Callback<> callback) {
   cloudEffect_->SetActive(true);
+  // Parting clouds uncover a screen that is ready, which the player sees and may press before they are gone.
+  cloudEffect_->Require<HitArea>()->SetTakesInput(!olderPlay);
   const Handle<Animation> clouds = cloudEffect_->Require<Animation>();
   clouds->Play({}, olderPlay ? 1 : -1);
 

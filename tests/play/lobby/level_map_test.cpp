@@ -122,6 +122,14 @@ TEST_F(LevelMapTest, TheBackKeyOffersToQuitOnTheMapOnly) {
   EXPECT_TRUE(game.HasQuit());
 }
 
+TEST_F(LevelMapTest, TheMapTakesPressesWhileTheCloudsPart) {
+  Driver& game = StartAtMap();
+  OpenBet();
+  game.PressKey(Key::Back);
+  game.Wait("LevelMapUI");
+  EXPECT_THAT(game.Tap("GameLevelList/Next"), EndsWith("GameLevelList/Next"));
+}
+
 TEST_F(LevelMapTest, TheFreeBonusIsPaidOnceEveryThreeHours) {
   Driver& game = StartAtMap();
   game.AdvanceClock(3 * kHour - 60);

@@ -70,11 +70,14 @@ TEST_P(CellMarks, LeaveEveryNumberInSight) {
       for (const Placed& mark : marks)
         EXPECT_FALSE(Meet(number.pixels, mark.pixels)) << mark.path << " on " << number.path;
     }
-    // An item shows its own picture, the framed token of a cell tool rather than what it pays in.
+    // An item shows its own picture, the framed token of a cell tool rather than what it pays in, and a ring round
+    // its cell shows it from afar.
     for (const BingoNode* cell : Card(card).FindAllNodes({BingoNode::NoSelect, &BingoNode::HasItemType})) {
-      const Handle<Node> icon = BingoPCF::ToGridNode(*cell)->typeIcon;
+      const BingoGridNode& view = *BingoPCF::ToGridNode(*cell);
+      const Handle<Node> icon = view.typeIcon;
       if (!icon || !icon->IsActive()) continue;
       EXPECT_EQ(icon->GetInTree<Image>()->ShownSprite(), VQPCD::LoadItemTypeSprite(cell->NodeType().Type));
+      EXPECT_TRUE(view.itemRing && view.itemRing->IsActive()) << CellPath(*cell);
     }
   }
   EXPECT_GT(markCount, 0) << "nothing was laid on the cells";

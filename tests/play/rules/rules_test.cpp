@@ -7,7 +7,6 @@
 #include "framework/screens/ui_manager.h"
 #include "platform/assets/assets.h"
 #include "platform/layout/component_table.h"
-#include "platform/ui/graphics/canvas.h"
 #include "play/play_test.h"
 
 namespace {
@@ -46,16 +45,17 @@ TEST_F(RulesTest, AClassicLevelHasGiftsThenPatternsAndNoDemo) {
   game.WaitGone("BingoRuler", 1);
 }
 
-TEST_F(RulesTest, OnlyTheEdgeOfTheOtherPageShowsHoweverWideTheWindow) {
+TEST_F(RulesTest, TheOtherPageAndItsCloseButtonAreOutOfSightHoweverWideTheWindow) {
   for (const PixelSize size : {PixelSize{1334, 750}, {2400, 1080}, {2800, 1000}, {1024, 768}}) {
     SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
     Driver& game = OpenRules(kClassicLevel, {.size = size});
-    Rect shown =
-        game.Require("Pages/Page2")->WorldRect().Intersection(game.Require("BingoRuler/Backdrop")->WorldRect());
-    if (const auto clip = game.Require("RunerContentList")->Get<ClipRect>())
-      shown = shown.Intersection(clip->WorldArea());
-    EXPECT_FALSE(shown.IsEmpty());
-    EXPECT_LT(shown.Width(), 100);
+    const Rect window = game.Require("BingoRuler/Backdrop")->WorldRect();
+    EXPECT_TRUE(game.Require("Pages/Page2")->WorldRect().Intersection(window).IsEmpty());
+    game.Tap("BingoRuler/**/Next");
+    game.Step(1);
+    EXPECT_TRUE(game.Require("Pages/Page1")->WorldRect().Intersection(window).IsEmpty());
+    EXPECT_TRUE(game.Require("Page1/Close")->WorldRect().Intersection(window).IsEmpty());
+    EXPECT_FALSE(game.Require("Pages/Page2")->WorldRect().Intersection(window).IsEmpty());
   }
 }
 

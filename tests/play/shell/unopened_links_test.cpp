@@ -3,6 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include "bingo/engine/config/game_config.h"
+#include "data/player/player_game_data.h"
+#include "defs/screens.h"
+#include "framework/screens/ui_manager.h"
 #include "platform/device/application.h"
 #include "play/play_test.h"
 
@@ -38,6 +42,31 @@ TEST_F(UnopenedLinksTest, SupportShowsTheMailAddressAndAPageShowsItsAddress) {
 
   Application::OpenUrl("https://tallowmere.example/terms");
   EXPECT_THAT(Message(), AllOf(HasSubstr("browser"), HasSubstr("https://tallowmere.example/terms")));
+}
+
+TEST_F(UnopenedLinksTest, SupportWithoutAnAddressShowsWhereTheHelpPageIs) {
+  Driver& game = StartAtMap();
+  RefuseLinks();
+  game.Tap("TopBar/**/Set");
+  game.Step(1);
+  game.Tap("GameSetUI/**/Support");
+  EXPECT_THAT(Message(), AllOf(HasSubstr("browser"), HasSubstr("help.html")));
+}
+
+TEST_F(UnopenedLinksTest, ARatingWhosePageNoBrowserOpenedIsThankedOnceTheAddressIsRead) {
+  Driver& game = StartAtMap();
+  RefuseLinks();
+  UIManager::I().OpenUI(UITypeDefine::I().GameRateUI);
+  game.Wait("RateGameUI/**/Yes");
+  const std::int64_t coins = PlayerGD::r().CoinCount;
+  game.Tap("RateGameUI/**/Yes");
+  EXPECT_THAT(Message(), HasSubstr("thanks.html"));
+  EXPECT_TRUE(game.Has("RateGameUI"));
+  EXPECT_EQ(PlayerGD::r().CoinCount, coins);
+
+  game.Tap("ErrorTip/**/OK");
+  game.WaitGone("RateGameUI");
+  EXPECT_EQ(PlayerGD::r().CoinCount, coins + GameConfig::RateGameReward);
 }
 
 TEST_F(UnopenedLinksTest, TheConsentsPagesShowTheirAddressesOverIt) {

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <map>
+#include <optional>
+
 #include "data/files/file_helper.h"
 #include "data/player/player_game_data.h"
 #include "drive/node_report.h"
@@ -73,7 +77,7 @@ TEST_F(Store, PowerCountsLeaveTheLabelsOnTheirPicturesInSight) {
   }
 }
 
-TEST_F(Store, TheWalletsChangesRiseClearOfItsTexts) {
+TEST_F(Store, TheWalletsChangesRiseOutOfTheirCountersAsFarAsOnTheMapAndClearOfOtherTexts) {
   Open(GameChargeUICtrl::PowerType);
   const Rect wallet = Game().Require("Wallet")->WorldRect();
   std::vector<Rect> texts;
@@ -82,20 +86,28 @@ TEST_F(Store, TheWalletsChangesRiseClearOfItsTexts) {
   }
   // It costs coins and brings powers.
   Game().Tap("BuyButtons/Pack0");
-  int framesWithChanges = 0;
+  // For each change: where it began, and the counter that it came out of.
+  std::map<const Node*, std::pair<Vec2, std::optional<Rect>>> starts;
+  float highest = 0;
   for (int frame = 0; frame < 60; ++frame, Game().Step()) {
     // The overlay that they rise on is made on its first use.
     const Handle<Node> changes = Game().Find("TempObj");
     if (!changes) continue;
     for (const Handle<Node>& change : changes->Children()) {
       if (!change->IsActive()) continue;
-      ++framesWithChanges;
       const Vec2 middle = change->WorldRect().Center();
+      const auto under = std::ranges::find_if(texts, [&](const Rect& text) { return text.Contains(middle); });
+      const auto [start, counter] =
+          starts.try_emplace(change.Get(), middle, under == texts.end() ? std::nullopt : std::optional(*under))
+              .first->second;
       EXPECT_TRUE(wallet.Contains(middle)) << frame;
-      EXPECT_TRUE(std::ranges::none_of(texts, [&](const Rect& text) { return text.Contains(middle); })) << frame;
+      EXPECT_TRUE(under == texts.end() || (counter && *under == *counter)) << "over another text at " << frame;
+      highest = std::max(highest, middle.y - start.y);
     }
   }
-  EXPECT_GT(framesWithChanges, 0);
+  EXPECT_EQ(starts.size(), 2u);
+  // As a change on the map rises, at the store's scale.
+  EXPECT_GT(highest, 24) << "it rose " << highest;
 }
 
 TEST_F(Store, APurchaseIsGrantedOnceAfterTheStoreHasClosed) {

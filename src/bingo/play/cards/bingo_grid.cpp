@@ -11,7 +11,8 @@ GirdItem_IC::GirdItem_IC(Handle<Node> cellObject)
       text(self->Find("Text")),
       autoSelect(self->Find("AutoSelect")),
       background(self->Find("Background")),
-      bingoEffect(self->Find("BingoEffct")) {}
+      bingoEffect(self->Find("BingoEffct")),
+      itemRing(self->Find("ItemRing")) {}
 
 void GirdItem_IC::InitGridNode(BingoGridNode& cell) const {
   cell.selected = selectd;
@@ -19,6 +20,7 @@ void GirdItem_IC::InitGridNode(BingoGridNode& cell) const {
   cell.autoSelected = autoSelect;
   cell.background = background;
   cell.bingoEffect = bingoEffect;
+  cell.itemRing = itemRing;
 }
 
 void BingoGridNode::ShowMark(const Handle<Node>& mark) const {

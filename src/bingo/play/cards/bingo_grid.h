@@ -25,6 +25,7 @@ struct GirdItem_IC {
   Handle<Node> autoSelect;
   Handle<Node> background;
   Handle<Node> bingoEffect;
+  Handle<Node> itemRing;
 };
 
 /// A cell view. It lives as long as its card view. Each part is empty when the layout lacks it.
@@ -51,6 +52,8 @@ struct BingoGridNode : GridNode {
   Handle<Node> autoSelected;
   /// The look of a cell in a finished pattern.
   Handle<Node> bingoEffect;
+  /// Shown round the cell while an item lies on it.
+  Handle<Node> itemRing;
 
   /// What the number has made room for, and where it stood and how large it was before.
   std::vector<Handle<Node>> besideNumber;

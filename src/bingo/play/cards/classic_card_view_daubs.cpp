@@ -52,6 +52,7 @@ void FlyCollectedIcon(const BingoGridNode& cell, const Handle<Node>& container) 
 
   const Handle<Node> icon = cell.typeIcon;
   if (!icon) return;
+  if (cell.itemRing) cell.itemRing->SetActive(false);
   const Handle<Image> image = icon->GetInTree<Image>();
   icon->SetParent(container, Keep::WorldPlacement);
   Tweens::Sequence(icon)

@@ -35,7 +35,9 @@ void Settle(const Handle<Node>& icon, const Handle<const BingoNode>& cell) {
   icon->SetScale(1);
   const Handle<Image> picture = icon->Require<Image>("Icon");
   picture->SetColor(BingoPCD::ToolsOnGirdColor);
-  BingoPCF::ToGridNode(*cell)->MakeRoomFor(picture->Owner());
+  BingoGridNode& view = *BingoPCF::ToGridNode(*cell);
+  view.MakeRoomFor(picture->Owner());
+  if (view.itemRing) view.itemRing->SetActive(true);
 }
 
 void Drop(const BingoNode& cell, const Handle<Node>& container, Vec2 scale) {

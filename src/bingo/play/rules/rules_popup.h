@@ -31,7 +31,7 @@ class BingoRulerCtrl_Base : public Dialog {
 
 class RulerUICtrl : public BingoRulerCtrl_Base, public ITouristGuide {
  public:
-  void StartGuide(int /*index*/, TouristGuideUICtrl& /*ui*/) override {}
+  void StartGuide(int /*index*/, TouristGuideUICtrl& /*ui*/) override { StandAboveGuide(); }
   void EndGuide(int /*index*/, TouristGuideUICtrl& /*ui*/) override { CloseDialog(); }
 
  protected:

@@ -37,7 +37,10 @@ void WireEngine(EngineHooks& hooks) {
 
 void WireServices(ServiceHooks& hooks) {
   hooks.showReward = [](const RewardNotice& notice) {
-    TipUIManagerCtrl::I().ShowRewardTip(notice.text, {notice.reward}, notice.onClose, notice.title);
+    TipUIManagerCtrl::I().ShowRewardTip(notice.text, notice.rewards, notice.onClose, notice.title);
+  };
+  hooks.showMessage = [](const MessageNotice& notice) {
+    TipUIManagerCtrl::I().ShowErrorTimeByType(MessageButtons::Ok, notice.title, notice.text);
   };
   hooks.showBoughtPowers = BingoShopUICtrl::BuyPowerSucess;
   hooks.countCoins = [](CountChange change) {

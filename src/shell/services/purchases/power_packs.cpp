@@ -48,12 +48,14 @@ const PowerGoods* SoldAs(const IAPGoods& product) {
   return nullptr;
 }
 
-void Grant(const PowerGoods& pack) {
+std::vector<ToolsItem> Contents(const PowerGoods& pack) {
   const auto& [types, counts] = pack.contant;
   std::vector<ToolsItem> items;
   for (std::size_t i = 0; i < types.size(); ++i) items.push_back({types[i], counts[i]});
-  PDM::ChangePower(items);
+  return items;
 }
+
+void Grant(const PowerGoods& pack) { PDM::ChangePower(Contents(pack)); }
 
 bool BuyForCoins(const PowerGoods& pack) {
   const auto price = static_cast<std::int64_t>(pack.price);

@@ -118,7 +118,8 @@ TEST_F(RoundEnd, ExtraBallsAreCalledAndOfferedOnceWhateverTheCardSize) {
   EXPECT_FALSE(Game().Has("AddBall"));
 }
 
-TEST_F(RoundEnd, AnOfferTakesOnePaymentAndWaitsForItsAnswerHoweverLongItTakes) {
+TEST_F(RoundEnd, AnOfferTakesOnePaymentAndWaitsForItsAnswerAsLongAsTheLastCountdown) {
+  PlayerGOD::w().CountDownInIndex = 1;
   StartRound({.targets = {0}});
   SkipToEndState();
   OpenOffer("AddBall");
@@ -139,6 +140,38 @@ TEST_F(RoundEnd, AnOfferTakesOnePaymentAndWaitsForItsAnswerHoweverLongItTakes) {
   Game().Step(1);
   EXPECT_EQ(BallCount(), 32u);
   EXPECT_EQ(store_->orders.size(), 1u);
+}
+
+TEST_F(RoundEnd, AStoreThatNeverAnswersHoldsTheRoundNoLongerThanItsLastCountdown) {
+  // Ten seconds, whether the offer stays open or was closed.
+  PlayerGOD::w().CountDownInIndex = 0;
+  StartRound({.targets = {0}});
+  SkipToEndState();
+  const auto buy = [this] { return Game().Require("BuyAddBall/**/Buy")->Require<Button>(); };
+  OpenOffer("AddBall");
+  Game().Tap("BuyAddBall/**/Buy");
+  Game().Step(9.5);
+  EXPECT_FALSE(buy()->IsInteractable());
+  Game().Step(1);
+  EXPECT_TRUE(buy()->IsInteractable());
+
+  Game().Tap("BuyAddBall/**/Buy");
+  Game().Tap("BuyAddBall/**/NoBuy");
+  Game().WaitGone("BuyAddBall");
+  TapBar("EndGameButton");
+  Game().Step(8.5);
+  EXPECT_FALSE(IsOver());
+  Game().Step(1.5);
+  EXPECT_TRUE(IsOver());
+
+  // The store comes back at last: it charged for the second, which is refunded, as the first never was.
+  store_->Confirm();
+  Game().Step(1);
+  EXPECT_EQ(store_->orders.size(), 2u);
+  EXPECT_EQ(store_->declined.size(), 1u);
+  EXPECT_EQ(BallCount(), 29u);
+  EXPECT_FALSE(PlayerGD::r().IsBuyRemoveAd);
+  LeaveRound();
 }
 
 TEST_F(RoundEnd, AFailedPurchaseCanBeTriedAgain) {

@@ -5,8 +5,10 @@
 #include "bingo/play/play_hooks.h"
 #include "bingo/play/top_bar/bingo_top_bar.h"
 #include "bingo/rooms/room_table.h"
+#include "core/helpers/fun_helper.h"
 #include "data/login/login_hooks.h"
 #include "data/store/store_hooks.h"
+#include "framework/config/logger.h"
 #include "lobby/quests/quest_manager.h"
 #include "lobby/store/power_shop.h"
 #include "lobby/store/store_window.h"
@@ -40,7 +42,13 @@ void WireServices(ServiceHooks& hooks) {
     TipUIManagerCtrl::I().ShowRewardTip(notice.text, notice.rewards, notice.onClose, notice.title);
   };
   hooks.showMessage = [](const MessageNotice& notice) {
-    TipUIManagerCtrl::I().ShowErrorTimeByType(MessageButtons::Ok, notice.title, notice.text);
+    // One message is shown at a time, and a later one would be dropped without a word.
+    if (TipUIManagerCtrl::I().IsMessageShown()) {
+      CLoger::LogWarning("Not shown, as another message is: " + notice.text);
+      return FunHelper::SafeInvoke(notice.onClose);
+    }
+    TipUIManagerCtrl::I().ShowErrorTimeByType(MessageButtons::Ok, notice.title, notice.text, notice.onClose, {},
+                                              notice.onClose);
   };
   hooks.showBoughtPowers = BingoShopUICtrl::BuyPowerSucess;
   hooks.countCoins = [](CountChange change) {

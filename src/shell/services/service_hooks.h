@@ -21,6 +21,7 @@ struct RewardNotice {
 struct MessageNotice {
   std::string title;
   std::string text;
+  Callback<> onClose;
 };
 
 struct ServiceHooks {

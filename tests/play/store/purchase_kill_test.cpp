@@ -64,6 +64,15 @@ class PurchaseKillDeathTest : public LobbyTest {
 TEST_F(PurchaseKillDeathTest, EveryOrderIsChargedAndGrantedOnceOrRefundedAndToldOnceAcrossRestarts) {
   const std::string slowStore = "billingDelaySeconds=5";
   const std::filesystem::path orders = DataFolder() / DesktopBilling::kOrdersFile;
+  /// The store says why it took no order.
+  const auto confirmOnFailingDisk = [&](FileOperation failing, const std::string& reason) {
+    const FileFaults fault(
+        [&](FileOperation step, const std::filesystem::path& file) { return step == failing && file == orders; });
+    BuyGems();
+    Game().Tap("BillingDialog/Confirm");
+    Game().Step(1);
+    if (Shown() != "The store could not record your order (" + reason + "). You have not been charged.") std::exit(1);
+  };
   const struct {
     const char* what;
     std::vector<std::string> settings;  ///< Of the run that is killed.
@@ -118,30 +127,12 @@ TEST_F(PurchaseKillDeathTest, EveryOrderIsChargedAndGrantedOnceOrRefundedAndTold
        std::string(kThanks)},
       {"a full disk as the player confirms",
        {slowStore},
-       [&] {
-         const FileFaults fullDisk([&](FileOperation step, const std::filesystem::path& file) {
-           return step == FileOperation::Write && file == orders;
-         });
-         BuyGems();
-         Game().Tap("BillingDialog/Confirm");
-         Game().Step(1);
-         if (Shown() != "The store could not record your order (No space left on device). You have not been charged.") {
-           std::exit(1);
-         }
-       },
+       [&] { confirmOnFailingDisk(FileOperation::Write, "No space left on device"); },
        0,
        ""},
       {"a disk that cannot be written as the player confirms",
        {slowStore},
-       [&] {
-         const FileFaults readOnly([&](FileOperation step, const std::filesystem::path& file) {
-           return step == FileOperation::Open && file == orders;
-         });
-         BuyGems();
-         Game().Tap("BillingDialog/Confirm");
-         Game().Step(1);
-         if (!Shown().starts_with("The store could not record your order (Input/output error)")) std::exit(1);
-       },
+       [&] { confirmOnFailingDisk(FileOperation::Open, "Input/output error"); },
        0,
        ""},
       {"a thousand orders that the store kept",

@@ -1,5 +1,6 @@
 #include <ranges>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "data/codec/json.h"
@@ -307,27 +308,52 @@ TEST_F(Purchases, ARoundsPurchaseIsDeliveredOnlyWhileTheRoundWaitsAndIsOtherwise
       OpenStore(GameChannel::Google);
       ServiceHooks::I().showMessage = [&](const MessageNotice& notice) { shown.push_back(notice.text); };
     };
+    const auto startAgain = [&] {
+      openStore();
+      StepSeconds(1.5f);
+      MessageManger::SendMessage(ProjectMessage::LevelMapTaskFinish);
+      StepFrames(2);
+    };
     openStore();
     act();
-    openStore();
-    StepSeconds(1.5f);
-    MessageManger::SendMessage(ProjectMessage::LevelMapTaskFinish);
-    StepFrames(2);
+    startAgain();
     EXPECT_THAT(google_->charged, IsEmpty());
     EXPECT_EQ(google_->declined, declined);
 
     // A store may offer a declined order again until its refund has gone through.
     for (const std::string& order : declined) google_->charged[order] = balls;
     Restart();
-    openStore();
-    StepSeconds(1.5f);
-    MessageManger::SendMessage(ProjectMessage::LevelMapTaskFinish);
-    StepFrames(2);
+    startAgain();
     EXPECT_THAT(google_->charged, IsEmpty());
     EXPECT_EQ(std::exchange(answers_, {}), answers);
     EXPECT_EQ(shown, messages);
     EXPECT_EQ(PlayerGD::r().IsBuyRemoveAd, !answers.empty()) << "nothing delivered, nothing granted";
   }
+}
+
+TEST_F(Purchases, TheNoticesOverTheMapComeOneAtATime) {
+  OpenStore(GameChannel::Google);
+  google_->charged = {{"A", Sku("100chips")}, {"B", Sku("rocket")}, {"C", Sku("powerups2")}};
+  Restart();
+  OpenStore(GameChannel::Google);
+  std::vector<std::string> shown;
+  Callback<> close;
+  ServiceHooks::I().showMessage = [&](const MessageNotice& notice) {
+    shown.push_back(notice.title), close = notice.onClose;
+  };
+  ServiceHooks::I().showReward = [&](const RewardNotice& notice) {
+    shown.push_back(fmt::format("{} gems, {} powers", ToolsItem::GetCount(notice.rewards, ItemType::Diamond),
+                                ToolsItem::GetCount(notice.rewards, ItemType::Power)));
+    close = notice.onClose;
+  };
+  StepSeconds(1.5f);
+  MessageManger::SendMessage(ProjectMessage::LevelMapTaskFinish);
+  StepFrames(2);
+  EXPECT_THAT(shown, ElementsAre("Purchase Refunded"));
+  std::exchange(close, {})();
+  EXPECT_THAT(shown, ElementsAre("Purchase Refunded", "100 gems, 30 powers"));
+  std::exchange(close, {})();
+  EXPECT_EQ(shown.size(), 2u);
 }
 
 TEST_F(Purchases, TheStoreKeepsAnOrderUntilItsGrantIsOnTheDisk) {

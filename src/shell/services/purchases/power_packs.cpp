@@ -48,14 +48,12 @@ const PowerGoods* SoldAs(const IAPGoods& product) {
   return nullptr;
 }
 
-std::vector<ToolsItem> Contents(const PowerGoods& pack) {
+void Grant(const PowerGoods& pack) {
   const auto& [types, counts] = pack.contant;
   std::vector<ToolsItem> items;
   for (std::size_t i = 0; i < types.size(); ++i) items.push_back({types[i], counts[i]});
-  return items;
+  PDM::ChangePower(items);
 }
-
-void Grant(const PowerGoods& pack) { PDM::ChangePower(Contents(pack)); }
 
 bool BuyForCoins(const PowerGoods& pack) {
   const auto price = static_cast<std::int64_t>(pack.price);

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "bingo/engine/powers/power_goods.h"
-#include "defs/tools_item.h"
 
 class IAPGoods;
 
@@ -19,7 +18,6 @@ const IAPGoods* GoodIdToStroeId(int goodId);
 /// Null for a product that is no pack of powers.
 const PowerGoods* SoldAs(const IAPGoods& product);
 
-std::vector<ToolsItem> Contents(const PowerGoods& pack);
 /// Adds the pack to the stocks, with one PowerDataChange.
 void Grant(const PowerGoods& pack);
 /// Takes the price, grants the pack and saves. Answers false, and does nothing, when the player has too few coins.

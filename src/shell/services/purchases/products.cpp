@@ -1,6 +1,7 @@
 #include "shell/services/purchases/products.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "core/helpers/fun_helper.h"
 #include "data/player/pdm.h"
@@ -74,11 +75,12 @@ struct Unseen {
     same == items.end() ? items.push_back(item) : void(same->Count += item.Count);
   }
 
-  static void Show() {
+  static void Show(Callback<> onClose) {
     FunHelper::SafeInvoke(ServiceHooks::I().showReward,
                           RewardNotice{.title = "Congratulations",
                                        .text = "Thank you for your purchase!",
-                                       .rewards = std::exchange(RunState<Unseen>().items, {})});
+                                       .rewards = std::exchange(RunState<Unseen>().items, {}),
+                                       .onClose = std::move(onClose)});
   }
 };
 
@@ -102,8 +104,10 @@ void Grant(int index) {
   Unseen& unseen = RunState<Unseen>();
   unseen.Add({ItemType::Coin, coins});
   unseen.Add({ItemType::Diamond, gems});
+  // The packs' powers are counted together, as the top bar counts them, so that the notice has room for them all.
   if (powerPack) {
-    for (const ToolsItem& power : PowerPacks::Contents(*powerPack)) unseen.Add(power);
+    const auto& [kinds, counts] = powerPack->contant;
+    unseen.Add({ItemType::Power, std::accumulate(counts.begin(), counts.end(), 0)});
   }
 }
 

@@ -143,7 +143,7 @@ void InAppPurchManager::Decline(const IAPGoods& goods, const std::string& orderI
   if (refundsUnshown_++ == 0) ShowOnMap(Bind(this, &InAppPurchManager::ShowRefunds));
 }
 
-void InAppPurchManager::ShowRefunds() {
+void InAppPurchManager::ShowRefunds(Callback<> onClose) {
   const int count = std::exchange(refundsUnshown_, 0);
   const std::string text =
       count == 1 ? "The round had ended before the store confirmed your purchase, so it has been refunded."
@@ -151,7 +151,8 @@ void InAppPurchManager::ShowRefunds() {
                        "The round had ended before the store confirmed {} of your purchases, so they have "
                        "been refunded.",
                        count);
-  FunHelper::SafeInvoke(ServiceHooks::I().showMessage, MessageNotice{.title = "Purchase Refunded", .text = text});
+  FunHelper::SafeInvoke(ServiceHooks::I().showMessage,
+                        MessageNotice{.title = "Purchase Refunded", .text = text, .onClose = std::move(onClose)});
 }
 
 void InAppPurchManager::AnswerBuyer(const IAPGoods& goods, bool ok, const std::string& info) {
@@ -171,11 +172,28 @@ void InAppPurchManager::OnAwake() {
   MessageManger::AddEvent(this, ProjectMessage::LevelMapTaskFinish, &InAppPurchManager::OnMapReady);
 }
 
-void InAppPurchManager::ShowOnMap(Callback<> show) { IsMapUp() ? show() : unshown_.push_back(std::move(show)); }
+void InAppPurchManager::ShowOnMap(Notice show) {
+  unshown_.push_back(std::move(show));
+  ShowNext(IsMapUp());
+}
+
+void InAppPurchManager::ShowNext(bool isMapUp) {
+  if (isNoticeUp_ || unshown_.empty() || !isMapUp) return;
+  isNoticeUp_ = true;
+  const Notice show = std::move(unshown_.front());
+  unshown_.erase(unshown_.begin());
+  show(Bind(this, &InAppPurchManager::OnNoticeClosed));
+}
+
+void InAppPurchManager::OnNoticeClosed() {
+  isNoticeUp_ = false;
+  // It was closed over the map.
+  ShowNext(/*isMapUp=*/true);
+}
 
 void InAppPurchManager::OnMapReady() {
   hasMapOpened_ = true;
-  for (Callback<>& show : std::exchange(unshown_, {})) show();
+  ShowNext(/*isMapUp=*/true);
 }
 
 bool InAppPurchManager::IsMapUp() const {

@@ -46,8 +46,12 @@ class InAppPurchManager : public SingleObject<InAppPurchManager> {
   bool IsAwaited(const IAPGoods& goods) const { return awaited_.contains(goods.GameId); }
   /// The buyer waits no more, and will not hear of the answer: a product that only it could use is then declined.
   void StopWaiting(const IAPGoods& goods);
-  /// Runs `show` once the level map is up and has opened with all its own dialogs: at once when it is.
-  void ShowOnMap(Callback<> show);
+  /// Shows a notice of its own, and calls back once it has closed.
+  using Notice = Callback<Callback<>>;
+
+  /// Runs `show` once the level map is up and has opened with all its own dialogs, and the notice before has closed:
+  /// at once when both are so.
+  void ShowOnMap(Notice show);
   void CheckGoodIsPurch(const IAPGoods& goods, Callback<bool> callback);
   void AddGoodPurch(const IAPGoods& goods, Callback<bool> callback);
 
@@ -66,7 +70,9 @@ class InAppPurchManager : public SingleObject<InAppPurchManager> {
   void Deliver(std::span<const Arrival> arrivals);
   void DeliverUnawaited();
   void Decline(const IAPGoods& goods, const std::string& orderId);
-  void ShowRefunds();
+  void ShowRefunds(Callback<> onClose);
+  void ShowNext(bool isMapUp);
+  void OnNoticeClosed();
   void AnswerBuyer(const IAPGoods& goods, bool ok, const std::string& info);
   void AcknowledgeOnceKept(const std::string& orderId);
   void OnMapReady();
@@ -84,6 +90,7 @@ class InAppPurchManager : public SingleObject<InAppPurchManager> {
   std::vector<Arrival> unawaited_;
   std::set<std::string> declinedOrders_;
   int refundsUnshown_ = 0;
-  std::vector<Callback<>> unshown_;
+  std::vector<Notice> unshown_;
+  bool isNoticeUp_ = false;
   bool hasMapOpened_ = false;
 };

@@ -1,5 +1,5 @@
 // The store channel "Google" and its plug-in. Every answer names the product; a paid one also names its order, which
-// the store keeps offering until it is acknowledged.
+// the store keeps offering until it is acknowledged, or refunds when it never is.
 #pragma once
 
 #include <string>

@@ -5,8 +5,10 @@
 #include "bingo/play/play_hooks.h"
 #include "bingo/play/top_bar/bingo_top_bar.h"
 #include "bingo/rooms/room_table.h"
+#include "core/helpers/fun_helper.h"
 #include "data/login/login_hooks.h"
 #include "data/store/store_hooks.h"
+#include "framework/config/logger.h"
 #include "lobby/quests/quest_manager.h"
 #include "lobby/store/power_shop.h"
 #include "lobby/store/store_window.h"
@@ -37,7 +39,16 @@ void WireEngine(EngineHooks& hooks) {
 
 void WireServices(ServiceHooks& hooks) {
   hooks.showReward = [](const RewardNotice& notice) {
-    TipUIManagerCtrl::I().ShowRewardTip(notice.text, {notice.reward}, notice.onClose, notice.title);
+    TipUIManagerCtrl::I().ShowRewardTip(notice.text, notice.rewards, notice.onClose, notice.title);
+  };
+  hooks.showMessage = [](const MessageNotice& notice) {
+    // One message is shown at a time, and a later one would be dropped without a word.
+    if (TipUIManagerCtrl::I().IsMessageShown()) {
+      CLoger::LogWarning("Not shown, as another message is: " + notice.text);
+      return FunHelper::SafeInvoke(notice.onClose);
+    }
+    TipUIManagerCtrl::I().ShowErrorTimeByType(MessageButtons::Ok, notice.title, notice.text, notice.onClose, {},
+                                              notice.onClose);
   };
   hooks.showBoughtPowers = BingoShopUICtrl::BuyPowerSucess;
   hooks.countCoins = [](CountChange change) {

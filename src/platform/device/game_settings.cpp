@@ -25,10 +25,8 @@ struct Range {
 
 /// Numbers outside these would hold the game up or break its addresses, though their type is right.
 constexpr Range kRanges[] = {
-    {"SplashTime", 0, 10},
-    {"userServerTimeoutSeconds", 0.05, 120},
-    {"userServerPort", 1, 65535},
-    {"assetServerPort", 1, 65535},
+    {"SplashTime", 0, 10},         {"userServerTimeoutSeconds", 0.05, 120}, {"userServerPort", 1, 65535},
+    {"assetServerPort", 1, 65535}, {"roundStoreWaitSeconds", 0, 600},
 };
 
 const Range* RangeOf(std::string_view name) {

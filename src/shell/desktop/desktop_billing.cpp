@@ -15,6 +15,7 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/graphics/text.h"
 #include "shell/services/purchases/products.h"
+#include "ui/overlay/tip_manager.h"
 #include "ui/text/number_format.h"
 
 namespace {
@@ -25,30 +26,34 @@ constexpr double kCentsPerDollar = 100;
 
 std::filesystem::path OrdersFile() { return CFDefine::PersistentDir() + std::string(DesktopBilling::kOrdersFile); }
 
-/// Books that cannot be read still name orders that were charged, so they are moved aside rather than written over.
-/// False while they are in the way.
-bool SetAsideUnreadable() {
+/// Books that cannot be read still name orders that were charged, and a folder in their place would block every
+/// write, so either is moved aside rather than written over. Answers why, when it cannot be.
+std::error_code SetAsideUnreadable() {
   const std::filesystem::path file = OrdersFile();
-  const std::optional<std::string> text = Files::Read(file);
-  if (!text) return true;
-  try {
-    JsonHelper::DecodeJosn<std::vector<GoogleOrder>>(*text);
-    return true;
-  } catch (const JsonError& error) {
-    std::error_code failure;
-    std::filesystem::rename(file, file.string() + ".damaged", failure);
-    CLoger::LogWarning(fmt::format("The desktop store's orders do not read ({}), and are {}", error.what(),
-                                   failure ? "left as they are: " + failure.message() : "kept aside"));
-    return !failure;
+  std::error_code failure;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(file, failure);
+  if (!std::filesystem::exists(status)) return {};
+  std::string problem = "it is not a file";
+  if (std::filesystem::is_regular_file(status)) {
+    const std::optional<std::string> text = Files::Read(file);
+    if (!text) return {};
+    try {
+      JsonHelper::DecodeJosn<std::vector<GoogleOrder>>(*text);
+      return {};
+    } catch (const JsonError& error) {
+      problem = error.what();
+    }
   }
+  std::filesystem::rename(file, file.string() + ".damaged", failure);
+  CLoger::LogWarning(fmt::format("The desktop store's orders do not read ({}), and are {}", problem,
+                                 failure ? "left as they are: " + failure.message() : "kept aside"));
+  return failure;
 }
 
-/// A store keeps its books apart from the phone, so a full disk here costs the orders' redelivery, not the sale.
-void KeepOrders(const std::vector<GoogleOrder>& orders) {
-  if (!SetAsideUnreadable()) return;
-  if (const std::error_code error = Files::WriteDurably(OrdersFile(), JsonHelper::ToJson(orders))) {
-    CLoger::LogWarning("Cannot write the desktop store's orders: " + error.message());
-  }
+/// The store's books are apart from the game's, and an order that is not in them has not been taken.
+std::error_code KeepOrders(const std::vector<GoogleOrder>& orders) {
+  if (const std::error_code failure = SetAsideUnreadable()) return failure;
+  return Files::WriteDurably(OrdersFile(), JsonHelper::ToJson(orders));
 }
 
 /// Unlike the game's own random numbers, these differ between runs of the same seed and clock, as a store's would.
@@ -57,10 +62,14 @@ std::string NewOrderId() {
   return fmt::format("DESK-{:08x}{:08x}", device(), device());
 }
 
+void Send(int code, const GoogleOrder& order) {
+  Plugin::Answer(GoogleBillingPlugin::kTag, code, JsonHelper::ToJson(order));
+}
+
+/// After the store's delay, which a slow store is tried with.
 void Reply(int code, const GoogleOrder& order) {
-  const auto send = [code, data = JsonHelper::ToJson(order)] { Plugin::Answer(GoogleBillingPlugin::kTag, code, data); };
   const float delay = GameSettings::Float("billingDelaySeconds");
-  delay > 0 ? SchudleManger::I().Schudle(send, delay) : send();
+  delay > 0 ? SchudleManger::I().Schudle([code, order] { Send(code, order); }, delay) : Send(code, order);
 }
 
 }  // namespace
@@ -87,7 +96,13 @@ void DesktopBilling::Pay(const std::string& sku) {
 void DesktopBilling::Charge(const std::string& sku) {
   std::vector<GoogleOrder> orders = Unacknowledged();
   orders.push_back({.sku = sku, .orderId = NewOrderId()});
-  KeepOrders(orders);
+  if (const std::error_code failure = KeepOrders(orders)) {
+    CLoger::LogWarning("The desktop store cannot keep an order, so it takes none: " + failure.message());
+    TipUIManagerCtrl::I().ShowErrorTimeByType(
+        MessageButtons::Ok, "Purchase Failed",
+        fmt::format("The store could not record your order ({}). You have not been charged.", failure.message()));
+    return Send(kCancelled, {.sku = sku});
+  }
   Reply(kPaid, orders.back());
 }
 
@@ -95,9 +110,26 @@ void DesktopBilling::QueryPurchases() {
   for (const GoogleOrder& order : Unacknowledged()) Reply(kPaid, order);
 }
 
-void DesktopBilling::Acknowledge(const std::string& orderId) {
+void DesktopBilling::Acknowledge(const std::string& orderId) { Settle(orderId); }
+
+void DesktopBilling::Decline(const std::string& orderId) {
+  CLoger::Log("The desktop store refunds order " + orderId + ", which the game could not deliver");
+  Settle(orderId);
+}
+
+void DesktopBilling::Settle(const std::string& orderId) {
+  if (settled_.empty()) SchudleManger::I().NextFrame(Bind(this, &DesktopBilling::DropSettled));
+  settled_.insert(orderId);
+}
+
+void DesktopBilling::DropSettled() {
+  const std::set<std::string> settled = std::exchange(settled_, {});
   std::vector<GoogleOrder> orders = Unacknowledged();
-  if (std::erase_if(orders, [&](const GoogleOrder& order) { return order.orderId == orderId; }) > 0) KeepOrders(orders);
+  if (std::erase_if(orders, [&](const GoogleOrder& order) { return settled.contains(order.orderId); }) == 0) return;
+  // The orders stay, and the game settles them again when they are offered again.
+  if (const std::error_code failure = KeepOrders(orders)) {
+    CLoger::LogWarning("Cannot write the desktop store's orders: " + failure.message());
+  }
 }
 
 void BillingDialog::Show(const IAPGoods& product, Callback<bool> onDone) {

@@ -1,15 +1,18 @@
 // The desktop's stand-in for the phone's store: a dialog that shows the product and its price, and charges nothing.
 // Like the store, it keeps every purchase that the player confirmed, in a file of the data folder, until the game
-// acknowledges it, and answers for those again when asked; a file of them that cannot be read is kept aside, never
-// written over. The setting billingDelaySeconds makes it answer slowly.
+// acknowledges it or declines it (which refunds it), and answers for those again when asked. A purchase that it cannot
+// write down fails at once, with a message that says why. A file of them that cannot be read, or a folder in its place,
+// is kept aside, never written over. The setting billingDelaySeconds makes it answer slowly.
 #pragma once
 
+#include <set>
+#include <string>
 #include <vector>
 
 #include "shell/desktop/device_prompt.h"
 #include "shell/services/purchases/google_channel.h"
 
-class DesktopBilling : public GoogleBillingPlugin {
+class DesktopBilling : public GoogleBillingPlugin, public Tracked {
  public:
   static constexpr std::string_view kOrdersFile = "DesktopStoreOrders.json";
 
@@ -17,12 +20,18 @@ class DesktopBilling : public GoogleBillingPlugin {
   void Pay(const std::string& sku) override;
   void QueryPurchases() override;
   void Acknowledge(const std::string& orderId) override;
+  void Decline(const std::string& orderId) override;
 
   /// The purchases that are charged and not acknowledged, oldest first.
   static std::vector<GoogleOrder> Unacknowledged();
 
  private:
   static void Charge(const std::string& sku);
+  /// The orders that are settled are written out together at the next frame: the game may settle a thousand at once.
+  void Settle(const std::string& orderId);
+  void DropSettled();
+
+  std::set<std::string> settled_;
 };
 
 class BillingDialog : public DevicePrompt {

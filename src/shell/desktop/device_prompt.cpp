@@ -3,11 +3,14 @@
 #include <utility>
 
 #include "core/run_state.h"
+#include "framework/scheduling/scheduler.h"
 #include "framework/screens/ui_manager.h"
 #include "framework/services/input_watcher.h"
+#include "platform/animation/animation.h"
 #include "platform/assets/assets.h"
 #include "platform/assets/layout_template.h"
 #include "platform/scene/properties.h"
+#include "platform/ui/graphics/canvas.h"
 #include "platform/ui/input/input.h"
 #include "ui/dialogs/dialog.h"
 
@@ -27,6 +30,14 @@ Handle<Node> DevicePrompt::Instantiate(std::string_view layout) {
 
 void DevicePrompt::OnStart() {
   DialogPanel::Open(panel_);
+  // It may open under a press meant for what was there, so it takes none until it has grown to its full size.
+  DialogPanel::StopInput(panel_);
+  const Handle<Animation> opening = panel_->Get<Animation>();
+  SchudleManger::I().Schudle(
+      [this] {
+        if (!isDismissed_) panel_->Require<CanvasGroup>()->SetBlocksInput(true);
+      },
+      opening ? opening->Length() : 0, this);
   ++RunState<OpenPrompts>().count;
   PlayerInputManager::I().canUseEscapeBack = false;
 }

@@ -1,5 +1,6 @@
 // The base of what the desktop shows in place of one of the phone's own screens. A prompt lies above the whole game,
-// outside the screen stack, and keeps the back key from it.
+// outside the screen stack, and keeps the back key from it. It takes presses only once it has fully opened, and only
+// those that began on it.
 #pragma once
 
 #include "framework/screens/view_binding.h"

@@ -35,6 +35,6 @@ void PCF::CheckInstall() {
   PDM::Save();
   ServiceHooks::I().showReward({.title = "Rewards",
                                 .text = "Get you install apps coins!",
-                                .reward = {ItemType::Coin, coins},
+                                .rewards = {{ItemType::Coin, coins}},
                                 .onClose = [change] { ServiceHooks::I().countCoins(change); }});
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/callback.h"
 #include "core/run_state.h"
@@ -13,7 +14,13 @@ class IAPGoods;
 struct RewardNotice {
   std::string title;
   std::string text;
-  ToolsItem reward;
+  std::vector<ToolsItem> rewards;
+  Callback<> onClose;
+};
+
+struct MessageNotice {
+  std::string title;
+  std::string text;
   Callback<> onClose;
 };
 
@@ -22,6 +29,8 @@ struct ServiceHooks {
 
   /// Opens the reward popup for something that has been granted already.
   Callback<const RewardNotice&> showReward;
+  /// Tells the player something, with one button to close it.
+  Callback<const MessageNotice&> showMessage;
   /// Runs the top bar's coin count from the old amount to the new, if there is a top bar.
   Callback<CountChange> countCoins;
   /// Shows, in the power-up shop, a pack that has been paid for and granted.

@@ -27,11 +27,14 @@ class PatientStore : public IPurchManager {
     orders.push_back(goods.GetChannelId(ChannelKey()));
     orderIds_.push_back("order " + std::to_string(++serial));
   }
+  void Decline(const std::string& orderId) override { declined.push_back(orderId); }
   /// Each purchase is an order of its own, in every run; answering twice repeats it.
   void Confirm() const { answer_(true, orders.back(), orderIds_.back(), ""); }
   void Fail() const { answer_(false, orders.back(), "", "declined"); }
 
   std::vector<std::string> orders;
+  /// The orders that the game could not deliver, which the store refunds.
+  std::vector<std::string> declined;
 
  private:
   AnswerCallback answer_;
@@ -115,7 +118,8 @@ TEST_F(RoundEnd, ExtraBallsAreCalledAndOfferedOnceWhateverTheCardSize) {
   EXPECT_FALSE(Game().Has("AddBall"));
 }
 
-TEST_F(RoundEnd, AnOfferTakesOnePaymentAndWaitsForItsAnswerHoweverLongItTakes) {
+TEST_F(RoundEnd, AnOfferTakesOnePaymentAndWaitsForItsAnswerAsLongAsTheLastCountdown) {
+  PlayerGOD::w().CountDownInIndex = 1;
   StartRound({.targets = {0}});
   SkipToEndState();
   OpenOffer("AddBall");
@@ -136,6 +140,38 @@ TEST_F(RoundEnd, AnOfferTakesOnePaymentAndWaitsForItsAnswerHoweverLongItTakes) {
   Game().Step(1);
   EXPECT_EQ(BallCount(), 32u);
   EXPECT_EQ(store_->orders.size(), 1u);
+}
+
+TEST_F(RoundEnd, AStoreThatNeverAnswersHoldsTheRoundNoLongerThanItsLastCountdown) {
+  // Ten seconds, whether the offer stays open or was closed.
+  PlayerGOD::w().CountDownInIndex = 0;
+  StartRound({.targets = {0}});
+  SkipToEndState();
+  const auto buy = [this] { return Game().Require("BuyAddBall/**/Buy")->Require<Button>(); };
+  OpenOffer("AddBall");
+  Game().Tap("BuyAddBall/**/Buy");
+  Game().Step(9.5);
+  EXPECT_FALSE(buy()->IsInteractable());
+  Game().Step(1);
+  EXPECT_TRUE(buy()->IsInteractable());
+
+  Game().Tap("BuyAddBall/**/Buy");
+  Game().Tap("BuyAddBall/**/NoBuy");
+  Game().WaitGone("BuyAddBall");
+  TapBar("EndGameButton");
+  Game().Step(8.5);
+  EXPECT_FALSE(IsOver());
+  Game().Step(1.5);
+  EXPECT_TRUE(IsOver());
+
+  // The store comes back at last: it charged for the second, which is refunded, as the first never was.
+  store_->Confirm();
+  Game().Step(1);
+  EXPECT_EQ(store_->orders.size(), 2u);
+  EXPECT_EQ(store_->declined.size(), 1u);
+  EXPECT_EQ(BallCount(), 29u);
+  EXPECT_FALSE(PlayerGD::r().IsBuyRemoveAd);
+  LeaveRound();
 }
 
 TEST_F(RoundEnd, AFailedPurchaseCanBeTriedAgain) {
@@ -235,14 +271,17 @@ TEST_F(RoundEnd, ARoundThatIsToEndWaitsForTheStore) {
   const struct {
     const char* answer;
     GameOverKind end;
+    bool isHeld;
     bool isOver;
     std::size_t balls;
+    std::size_t declined;
   } cases[]{
-      {"paid, before the last card won", GameOverKind::GO_NoPanel, false, 32},
-      {"declined, before the last card won", GameOverKind::GO_NoPanel, true, 29},
-      {"paid, as the player left for the lobby", GameOverKind::GO_ForceQuit, true, 29},
+      {"paid, before the last card won", GameOverKind::GO_NoPanel, true, false, 32, 0},
+      {"declined, before the last card won", GameOverKind::GO_NoPanel, true, true, 29, 0},
+      // Leaving is not held up, and what the store charges afterwards is refunded.
+      {"paid, as the player left for the lobby", GameOverKind::GO_ForceQuit, false, true, 29, 1},
   };
-  for (const auto& [answer, end, isOver, balls] : cases) {
+  for (const auto& [answer, end, isHeld, isOver, balls, declined] : cases) {
     SCOPED_TRACE(answer);
     StartRound({.targets = {0}});
     SkipToEndState();
@@ -250,11 +289,12 @@ TEST_F(RoundEnd, ARoundThatIsToEndWaitsForTheStore) {
     Game().Tap("BuyAddBall/**/Buy");
     Round().DoGameOver(end);
     Game().Step(1);
-    EXPECT_FALSE(IsOver());
+    EXPECT_NE(IsOver(), isHeld);
     std::string_view(answer).starts_with("paid") ? store_->Confirm() : store_->Fail();
     Game().Step(1);
     EXPECT_EQ(IsOver(), isOver);
     EXPECT_EQ(BallCount(), balls);
+    EXPECT_EQ(std::exchange(store_->declined, {}).size(), declined);
     Round().DoGameOver(GameOverKind::GO_Player);
     LeaveRound();
   }

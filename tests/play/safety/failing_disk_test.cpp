@@ -38,7 +38,17 @@ TEST_P(FailingDisk, TheGameGoesOnAndLeavesTheOldSaveUntilItCanWrite) {
   EXPECT_EQ(Game().Text("ErrorTip/Content/Title"), "Not saving");
   Dismiss("ErrorTip", "OK");
   CollectBonus();
-  BuyGems();
+  // The store cannot write the order down either, so it takes none, and says so.
+  Game().Allow("googleIap");
+  Game().Allow("The desktop store cannot keep an order");
+  for (const char* button : {"TopBar/Diamond", "BuyNow", "BillingDialog/Confirm"}) {
+    Game().Tap(button);
+    Game().Step(1);
+  }
+  EXPECT_EQ(Game().Text("ErrorTip/Content/Title"), "Purchase Failed");
+  Dismiss("ErrorTip", "OK");
+  Game().Tap("GameChargeUI/**/CloseButton");
+  Game().Step(1);
   PlayRound();
   EXPECT_EQ(Files::Read(SavePath()), oldSave);
   Recover();

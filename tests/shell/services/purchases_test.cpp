@@ -1,5 +1,6 @@
 #include <ranges>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "data/codec/json.h"
@@ -38,6 +39,10 @@ struct FakeGoogle : GoogleBillingPlugin {
     for (const auto& [order, sku] : std::map(charged)) Deliver(sku, order);
   }
   void Acknowledge(const std::string& order) override { charged.erase(order); }
+  void Decline(const std::string& order) override {
+    charged.erase(order);
+    declined.push_back(order);
+  }
 
   /// Charges and answers, as a player's confirmation does.
   void Charge(const std::string& order) {
@@ -55,6 +60,7 @@ struct FakeGoogle : GoogleBillingPlugin {
   std::vector<std::string> skus;
   std::string asked;
   std::map<std::string, std::string> charged;  ///< The store id, by order.
+  std::vector<std::string> declined;
 };
 
 struct FakeAmazon : AmazonBillingPlugin {
@@ -146,6 +152,7 @@ TEST_F(Purchases, EveryProductIsGrantedOnceAndSurvivesACrashRightAfterTheAnswer)
 
 TEST_F(Purchases, EachChargeIsGrantedOnceAndStaysWithTheStoreUntilThen) {
   constexpr int kGems = 100;
+  constexpr int kMany = 1000;
   const std::string sku = Sku("100chips");
   const auto buy = [this] { Buy(IAPDefine::AllGoods()[11]); };
   const struct {
@@ -154,16 +161,16 @@ TEST_F(Purchases, EachChargeIsGrantedOnceAndStaysWithTheStoreUntilThen) {
     int grants;
     std::vector<std::string> answers;
     std::vector<std::string> stillCharged;
-    int notices;
+    std::vector<int> notices;  ///< The gems that each notice over the map shows.
   } cases[]{
-      {"a paid answer", [&] { buy(), google_->Charge("A"); }, 1, {"ok"}, {}, 0},
-      {"the same answer twice", [&] { buy(), google_->Charge("A"), FakeGoogle::Deliver(sku, "A"); }, 1, {"ok"}, {}, 0},
+      {"a paid answer", [&] { buy(), google_->Charge("A"); }, 1, {"ok"}, {}, {}},
+      {"the same answer twice", [&] { buy(), google_->Charge("A"), FakeGoogle::Deliver(sku, "A"); }, 1, {"ok"}, {}, {}},
       {"a cancelled purchase",
        [&] { buy(), Answer("googleIap", 0, JsonHelper::ToJson(GoogleOrder{.sku = sku})); },
        0,
        {"google channel buy error:" + sku},
        {},
-       0},
+       {}},
       {"an unknown product",
        [&] {
          google_->charged["A"] = "somebody.else.gems";
@@ -172,8 +179,8 @@ TEST_F(Purchases, EachChargeIsGrantedOnceAndStaysWithTheStoreUntilThen) {
        0,
        {},
        {"A"},
-       0},
-      {"an answer without its order, which the store gives again",
+       {}},
+      {"a paid answer without its order, which fails the buyer until the store gives it whole",
        [&] {
          buy();
          google_->charged["A"] = sku;
@@ -182,15 +189,24 @@ TEST_F(Purchases, EachChargeIsGrantedOnceAndStaysWithTheStoreUntilThen) {
          Answer("googleIap", 1, "{torn");
        },
        1,
-       {"ok"},
+       {"The store's answer for \"" + sku + "\" names no order"},
        {},
-       0},
+       {kGems}},
       {"a charge that the game was killed before it heard of",
        [&] { buy(), google_->charged["A"] = sku, Restart(); },
        1,
        {},
        {},
-       1},
+       {kGems}},
+      {"a thousand charges that the store kept while the game was away",
+       [&] {
+         for (int i = 0; i < kMany; ++i) google_->charged["order " + std::to_string(i)] = sku;
+         Restart();
+       },
+       kMany,
+       {},
+       {},
+       {kMany * kGems}},
       {"a grant that the game was killed before the store heard of",
        [&] {
          buy();
@@ -201,7 +217,7 @@ TEST_F(Purchases, EachChargeIsGrantedOnceAndStaysWithTheStoreUntilThen) {
        1,
        {"ok"},
        {},
-       0},
+       {}},
       {"a grant that a full disk kept from the save until the game was killed",
        [&] {
          const FileFaults fullDisk([](FileOperation step, const auto&) { return step == FileOperation::Write; });
@@ -210,7 +226,7 @@ TEST_F(Purchases, EachChargeIsGrantedOnceAndStaysWithTheStoreUntilThen) {
        1,
        {"ok"},
        {},
-       1},
+       {kGems}},
   };
   for (const auto& [what, act, grants, answers, stillCharged, notices] : cases) {
     SCOPED_TRACE(what);
@@ -222,14 +238,16 @@ TEST_F(Purchases, EachChargeIsGrantedOnceAndStaysWithTheStoreUntilThen) {
     const std::int64_t gems = PlayerGD::r().DiamonCount;
     act();
     OpenStore(GameChannel::Google);
-    int shown = 0;
-    ServiceHooks::I().showReward = [&](const RewardNotice& notice) { shown += notice.reward.Count; };
+    std::vector<int> shown;
+    ServiceHooks::I().showReward = [&](const RewardNotice& notice) {
+      shown.push_back(ToolsItem::GetCount(notice.rewards, ItemType::Diamond));
+    };
     StepSeconds(1.5f);
     Scene::AnnounceFocus(false);
     Scene::AnnounceFocus(true);
     MessageManger::SendMessage(ProjectMessage::LevelMapTaskFinish);
     StepFrames(2);
-    EXPECT_EQ(shown, notices * kGems);
+    EXPECT_EQ(shown, notices);
     Restart();
     OpenStore(GameChannel::Google);
     StepSeconds(1.5f);
@@ -240,6 +258,102 @@ TEST_F(Purchases, EachChargeIsGrantedOnceAndStaysWithTheStoreUntilThen) {
     const auto orders = google_->charged | std::views::keys;
     EXPECT_EQ(std::vector<std::string>(orders.begin(), orders.end()), stillCharged);
   }
+}
+
+TEST_F(Purchases, ARoundsPurchaseIsDeliveredOnlyWhileTheRoundWaitsAndIsOtherwiseRefundedOnce) {
+  const std::string balls = Sku("addballs");
+  const std::string rocket = Sku("rocket");
+  const std::string one = "The round had ended before the store confirmed your purchase, so it has been refunded.";
+  const std::string two =
+      "The round had ended before the store confirmed 2 of your purchases, so they have been refunded.";
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    std::vector<std::string> answers;  ///< What the round heard.
+    std::vector<std::string> declined;
+    std::vector<std::string> messages;
+  } cases[]{
+      {"answered while the round waits", [&] { Buy(IAPDefine::AddBall()), google_->Charge("A"); }, {"ok"}, {}, {}},
+      {"answered once the round has given up on the store",
+       [&] {
+         Buy(IAPDefine::Rocket());
+         InAppPurchManager::I().StopWaiting(IAPDefine::Rocket());
+         google_->Charge("A");
+       },
+       {},
+       {"A"},
+       {one}},
+      {"confirmed, and the window closed before the store answered",
+       [&] { Buy(IAPDefine::AddBall()), google_->charged["A"] = balls, Restart(); },
+       {},
+       {"A"},
+       {one}},
+      {"both confirmed in rounds that have gone",
+       [&] { google_->charged["A"] = balls, google_->charged["B"] = rocket, Restart(); },
+       {},
+       {"A", "B"},
+       {two}},
+  };
+  for (const auto& [what, act, answers, declined, messages] : cases) {
+    SCOPED_TRACE(what);
+    Restart();
+    google_->charged.clear();
+    google_->declined.clear();
+    PlayerGD::w().IsBuyRemoveAd = false;
+    PlayerGD::w().GrantedOrders.clear();
+    PDM::Save();
+    StoredSettings::SetText(InAppPurchManager::declinedOrdersKey, "");
+    std::vector<std::string> shown;
+    const auto openStore = [&] {
+      OpenStore(GameChannel::Google);
+      ServiceHooks::I().showMessage = [&](const MessageNotice& notice) { shown.push_back(notice.text); };
+    };
+    const auto startAgain = [&] {
+      openStore();
+      StepSeconds(1.5f);
+      MessageManger::SendMessage(ProjectMessage::LevelMapTaskFinish);
+      StepFrames(2);
+    };
+    openStore();
+    act();
+    startAgain();
+    EXPECT_THAT(google_->charged, IsEmpty());
+    EXPECT_EQ(google_->declined, declined);
+
+    // A store may offer a declined order again until its refund has gone through.
+    for (const std::string& order : declined) google_->charged[order] = balls;
+    Restart();
+    startAgain();
+    EXPECT_THAT(google_->charged, IsEmpty());
+    EXPECT_EQ(std::exchange(answers_, {}), answers);
+    EXPECT_EQ(shown, messages);
+    EXPECT_EQ(PlayerGD::r().IsBuyRemoveAd, !answers.empty()) << "nothing delivered, nothing granted";
+  }
+}
+
+TEST_F(Purchases, TheNoticesOverTheMapComeOneAtATime) {
+  OpenStore(GameChannel::Google);
+  google_->charged = {{"A", Sku("100chips")}, {"B", Sku("rocket")}, {"C", Sku("powerups2")}};
+  Restart();
+  OpenStore(GameChannel::Google);
+  std::vector<std::string> shown;
+  Callback<> close;
+  ServiceHooks::I().showMessage = [&](const MessageNotice& notice) {
+    shown.push_back(notice.title), close = notice.onClose;
+  };
+  ServiceHooks::I().showReward = [&](const RewardNotice& notice) {
+    shown.push_back(fmt::format("{} gems, {} powers", ToolsItem::GetCount(notice.rewards, ItemType::Diamond),
+                                ToolsItem::GetCount(notice.rewards, ItemType::Power)));
+    close = notice.onClose;
+  };
+  StepSeconds(1.5f);
+  MessageManger::SendMessage(ProjectMessage::LevelMapTaskFinish);
+  StepFrames(2);
+  EXPECT_THAT(shown, ElementsAre("Purchase Refunded"));
+  std::exchange(close, {})();
+  EXPECT_THAT(shown, ElementsAre("Purchase Refunded", "100 gems, 30 powers"));
+  std::exchange(close, {})();
+  EXPECT_EQ(shown.size(), 2u);
 }
 
 TEST_F(Purchases, TheStoreKeepsAnOrderUntilItsGrantIsOnTheDisk) {
@@ -275,6 +389,7 @@ TEST_F(Purchases, AnAnswerAfterARestartGrantsAndBringsBackThePurchaseData) {
   OpenStore(GameChannel::Google);
 
   FakeGoogle::Deliver(Sku("powerups1"), "A");
+  StepFrames(2);
   EXPECT_EQ(PlayerGD::r().GetPowerCount(), powers + 15);
   EXPECT_EQ(IAPDefine::Powerx15().PurchData, "from the summary");
   EXPECT_EQ(StoredSettings::GetText(InAppPurchManager::goodsDatasKey), "{}");
@@ -296,7 +411,7 @@ TEST_F(Purchases, AmazonCountsAReceiptOnceAndReportsFailures) {
   AnswerAmazon("update", "third", "unknown", 1);
 
   EXPECT_EQ(PlayerGD::r().CoinCount, coins + 2 * 3000);
-  EXPECT_THAT(answers_, ElementsAre("amazon channel buy error:coins", "ok", "ok"));
+  EXPECT_THAT(answers_, ElementsAre("amazon channel buy error:coins", "ok"));
   EXPECT_THAT(heard_, ElementsAre("not 3kcoins", "3kcoins", "3kcoins"));
 
   StepSeconds(1);

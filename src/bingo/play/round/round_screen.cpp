@@ -199,7 +199,10 @@ void VesperQuillContentCtrl::UseRocket() {
 // The end.
 
 void VesperQuillContentCtrl::DoGameOver(GameOverKind kind) {
-  if (const Handle<VesperQuillTipUICtrl> tips = VesperQuillTipUICtrl::I(); tips && tips->IsPurchasing()) {
+  // Any other end waits for the store, for a while. Leaving is the player's wish, and what the store answers later is
+  // refunded.
+  const Handle<VesperQuillTipUICtrl> tips = VesperQuillTipUICtrl::I();
+  if (tips && tips->IsPurchasing() && kind != GameOverKind::GO_ForceQuit) {
     endAfterPurchase_ = kind;
     tips->onStoreAnswer = Bind(this, &VesperQuillContentCtrl::OnOfferAnswered);
     return;
@@ -209,8 +212,8 @@ void VesperQuillContentCtrl::DoGameOver(GameOverKind kind) {
 
 void VesperQuillContentCtrl::OnOfferAnswered(bool isBought) {
   const std::optional<GameOverKind> kind = std::exchange(endAfterPurchase_, std::nullopt);
-  // What was bought plays on and ends the round itself; leaving for the lobby is the player's own wish.
-  if (kind && (!isBought || *kind == GameOverKind::GO_ForceQuit)) DoGameOver(*kind);
+  // What was bought plays on and ends the round itself.
+  if (kind && !isBought) DoGameOver(*kind);
 }
 
 void VesperQuillContentCtrl::DoGameOverTask(GameOverKind kind) {

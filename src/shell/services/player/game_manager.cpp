@@ -83,7 +83,7 @@ void VQGameManager::CheckSendSystemGift(Callback<> callback) {
   PDM::ChangeDiamon(gift.gems, PDM::kNoDelay, /*isBroadcaset=*/false);
   ServiceHooks::I().showReward({.title = "Congratulations",
                                 .text = StringHelper::Format(gift.text, gift.gems),
-                                .reward = {ItemType::Diamond, gift.gems},
+                                .rewards = {{ItemType::Diamond, gift.gems}},
                                 .onClose = std::move(callback)});
 }
 

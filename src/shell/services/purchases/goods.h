@@ -37,6 +37,8 @@ class IAPGoods {
   std::map<std::string, IAPGoodsInfos, std::less<>> ChannelInfos;
   /// What the buyer attached to the purchase under way.
   std::string PurchData;
+  /// What it grants is given by the screen that buys it, and is of no use once that screen has gone.
+  bool IsForItsBuyerOnly = false;
 
  private:
   const std::any* FindOtherData(std::string_view key, std::string_view channel) const;

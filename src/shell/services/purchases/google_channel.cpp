@@ -32,6 +32,10 @@ void GoogleInAppPurchManager::Acknowledge(const std::string& orderId) {
   if (plugin_) plugin_->Acknowledge(orderId);
 }
 
+void GoogleInAppPurchManager::Decline(const std::string& orderId) {
+  if (plugin_) plugin_->Decline(orderId);
+}
+
 void GoogleInAppPurchManager::OnAnswer(int code, const std::string& data) {
   const auto order = JsonHelper::DecodeJosn<GoogleOrder>(data);
   if (!order || std::ranges::find(skus_, order->sku) == skus_.end()) {

@@ -1,5 +1,5 @@
 // The store channel "Google" and its plug-in. Every answer names the product; a paid one also names its order, which
-// the store keeps offering until it is acknowledged.
+// the store keeps offering until it is acknowledged, or refunds when it never is.
 #pragma once
 
 #include <string>
@@ -33,6 +33,8 @@ class GoogleBillingPlugin : public Plugin {
   /// Answers as Pay does for each purchase that is paid and not yet acknowledged.
   virtual void QueryPurchases() = 0;
   virtual void Acknowledge(const std::string& orderId) = 0;
+  /// The order will not be acknowledged, and is to be refunded.
+  virtual void Decline(const std::string& orderId) = 0;
 };
 
 class GoogleInAppPurchManager final : public IPurchManager {
@@ -44,6 +46,7 @@ class GoogleInAppPurchManager final : public IPurchManager {
   void Purch(const IAPGoods& goods) override;
   void UpdatePurch() override;
   void Acknowledge(const std::string& orderId) override;
+  void Decline(const std::string& orderId) override;
 
  private:
   void OnAnswer(int code, const std::string& data);

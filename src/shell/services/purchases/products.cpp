@@ -1,12 +1,14 @@
 #include "shell/services/purchases/products.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "core/helpers/fun_helper.h"
 #include "data/player/pdm.h"
 #include "data/player/player_game_data.h"
 #include "framework/config/logger.h"
 #include "framework/messages/message_bus.h"
+#include "framework/scheduling/scheduler.h"
 #include "shell/services/purchases/amazon_channel.h"
 #include "shell/services/purchases/google_channel.h"
 #include "shell/services/purchases/power_packs.h"
@@ -23,6 +25,8 @@ struct Listing {
 };
 
 constexpr char kStorePrefix[] = "com.korvessa.corvellian.";
+/// Any delay will do: the broadcasts of one kind that wait together are sent as one.
+constexpr float kMergedBroadcastSeconds = 0.01f;
 constexpr Listing kListings[] = {
     {"300kcoins", "300kcoins", 9999}, {"120kcoins", "120kcoins", 4999}, {"40kcoins", "40kcoins", 1999},
     {"15kcoins", "15kcoins", 999},    {"6kcoins", "6kcoins", 499},      {"3kcoins", "3kcoins", 299},
@@ -42,6 +46,8 @@ struct Catalogue {
       infos.ChannelId = std::string(kStorePrefix) + listing.storeSuffix;
       infos.Price = listing.price;
     }
+    goods[kAddBall].IsForItsBuyerOnly = true;
+    goods[kRocket].IsForItsBuyerOnly = true;
   }
 
   std::vector<IAPGoods> goods;
@@ -57,34 +63,51 @@ std::unique_ptr<IPurchManager> CreateChannel(GameChannel channel) {
   return nullptr;
 }
 
-/// What the player sees of a purchase that no screen waits for, once the map is up.
-Callback<> DeliveryNotice(const IAPGoods& goods, int coins, int gems, bool isPowerPack) {
-  if (isPowerPack) return [&goods] { FunHelper::SafeInvoke(ServiceHooks::I().showBoughtPowers, goods); };
-  if (coins == 0 && gems == 0) return {};
-  const ToolsItem reward = coins ? ToolsItem{ItemType::Coin, coins} : ToolsItem{ItemType::Diamond, gems};
-  return [reward] {
-    FunHelper::SafeInvoke(
-        ServiceHooks::I().showReward,
-        RewardNotice{.title = "Congratulations", .text = "Thank you for your purchase!", .reward = reward});
-  };
-}
+/// What has been granted while no screen waited for it: it is shown in one notice, once the map is up, however many
+/// orders the store had kept.
+struct Unseen {
+  std::vector<ToolsItem> items;
 
+  void Add(const ToolsItem& item) {
+    if (item.Count == 0) return;
+    if (items.empty()) InAppPurchManager::I().ShowOnMap(Show);
+    const auto same = std::ranges::find(items, item.Type, &ToolsItem::Type);
+    same == items.end() ? items.push_back(item) : void(same->Count += item.Count);
+  }
+
+  static void Show(Callback<> onClose) {
+    FunHelper::SafeInvoke(ServiceHooks::I().showReward,
+                          RewardNotice{.title = "Congratulations",
+                                       .text = "Thank you for your purchase!",
+                                       .rewards = std::exchange(RunState<Unseen>().items, {}),
+                                       .onClose = std::move(onClose)});
+  }
+};
+
+/// The coordinator saves it.
 void Grant(int index) {
   const IAPGoods& goods = AllGoods()[index];
   const PowerGoods* powerPack = PowerPacks::SoldAs(goods);
   const int coins = IndexToCointCount(index);
   const int gems = IndexToDiamonCount(index - kFirstGemPack);
+  const bool isAwaited = InAppPurchManager::I().IsAwaited(goods);
+  // Grants that come together are announced together, so that the counters rise once by their sum.
+  const float broadcastDelay = isAwaited ? PDM::kNoDelay : kMergedBroadcastSeconds;
   PlayerGD::w().IsBuyRemoveAd = true;
-  if (coins) PDM::ChangeCoin(coins);
-  if (gems) PDM::ChangeDiamon(gems);
+  if (coins) PDM::ChangeCoin(coins, broadcastDelay);
+  if (gems) PDM::ChangeDiamon(gems, broadcastDelay);
   if (powerPack) PowerPacks::Grant(*powerPack);
-  PlayerGD::Save(/*immediately=*/true);
-  if (!InAppPurchManager::I().IsAwaited(goods)) {
-    if (Callback<> notice = DeliveryNotice(goods, coins, gems, powerPack != nullptr)) {
-      InAppPurchManager::I().ShowOnMap(std::move(notice));
-    }
-  } else if (powerPack) {
-    FunHelper::SafeInvoke(ServiceHooks::I().showBoughtPowers, goods);
+  if (isAwaited) {
+    if (powerPack) FunHelper::SafeInvoke(ServiceHooks::I().showBoughtPowers, goods);
+    return;
+  }
+  Unseen& unseen = RunState<Unseen>();
+  unseen.Add({ItemType::Coin, coins});
+  unseen.Add({ItemType::Diamond, gems});
+  // The packs' powers are counted together, as the top bar counts them, so that the notice has room for them all.
+  if (powerPack) {
+    const auto& [kinds, counts] = powerPack->contant;
+    unseen.Add({ItemType::Power, std::accumulate(counts.begin(), counts.end(), 0)});
   }
 }
 
@@ -112,8 +135,14 @@ void OnPurchCallback(bool ok, const IAPGoods& goods, const std::string&) {
     CLoger::LogWarning("OnPurchCallback not find good " + goods.GameId + "!");
     return;
   }
+  const bool isAwaited = InAppPurchManager::I().IsAwaited(goods);
   if (ok) Grant(static_cast<int>(listed - AllGoods().begin()));
-  MessageManger::SendMessage(ok ? ProjectMessage::PlayerChargeSuccess : ProjectMessage::PlayerChargeFail, goods);
+  const auto announce = [ok, &goods] {
+    MessageManger::SendMessage(ok ? ProjectMessage::PlayerChargeSuccess : ProjectMessage::PlayerChargeFail, goods);
+  };
+  // The bus takes a few messages a frame, and a thousand orders that the store kept would hold up all others.
+  const std::string key = (ok ? "IAPDefine.Charged." : "IAPDefine.NotCharged.") + goods.GameId;
+  isAwaited ? announce() : SchudleManger::I().CallOnce(key, announce, kMergedBroadcastSeconds);
 }
 
 }  // namespace IAPDefine

@@ -17,7 +17,7 @@ inline constexpr std::array<int, kPacksPerCurrency> DiamonCountList{6'600, 3'000
 std::vector<IAPGoods>& AllGoods();
 IAPGoods& Powerx15();
 IAPGoods& Powerx30();
-// These two are granted by the round that buys them.
+// These two are granted by the round that buys them, and only while it waits for them.
 IAPGoods& AddBall();
 IAPGoods& Rocket();
 
@@ -27,7 +27,8 @@ int IndexToDiamonCount(int index);
 
 /// Opens the store of the build's channel, if it has one.
 void InitIAP();
-/// Grants and saves a paid product. Sends PlayerChargeSuccess or PlayerChargeFail, with the IAPGoods as payload.
+/// Grants a paid product, which the coordinator then saves. Sends PlayerChargeSuccess or PlayerChargeFail, with the
+/// IAPGoods as payload.
 void OnPurchCallback(bool ok, const IAPGoods& goods, const std::string& info);
 
 }  // namespace IAPDefine

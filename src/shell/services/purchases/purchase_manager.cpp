@@ -1,5 +1,9 @@
 #include "shell/services/purchases/purchase_manager.h"
 
+#include <array>
+
+#include <fmt/format.h>
+
 #include "core/helpers/fun_helper.h"
 #include "data/codec/json.h"
 #include "data/player/player_game_data.h"
@@ -11,6 +15,7 @@
 #include "framework/scheduling/scheduler.h"
 #include "framework/screens/ui_manager.h"
 #include "platform/device/stored_settings.h"
+#include "shell/services/service_hooks.h"
 #include "shell/services/user/user_client.h"
 
 namespace {
@@ -71,6 +76,11 @@ void InAppPurchManager::OnFocusChange(bool focused) {
   if (focused && purchManager_) purchManager_->UpdatePurch();
 }
 
+void InAppPurchManager::StopWaiting(const IAPGoods& goods) {
+  awaited_.erase(goods.GameId);
+  purchCallBacks_.erase(goods.GameId);
+}
+
 void InAppPurchManager::PurchCallback(bool ok, const std::string& storeId, const std::string& orderId,
                                       const std::string& info) {
   const auto found = channelGoods_.find(storeId);
@@ -79,29 +89,78 @@ void InAppPurchManager::PurchCallback(bool ok, const std::string& storeId, const
     return;
   }
   if (ok && orderId.empty()) {
-    CLoger::LogWarning("The store's answer for \"" + storeId + "\" names no order");
-    return;
+    // Such a sale could never be settled with the store, so the buyer hears that it failed.
+    const std::string reason = "The store's answer for \"" + storeId + "\" names no order";
+    CLoger::LogWarning(reason);
+    return PurchCallback(false, storeId, {}, reason);
   }
   if (ok && PlayerGD::r().GrantedOrders.contains(orderId)) {
     // Granted before the store heard of it: a crash came between the two, or the grant's save had failed.
     AcknowledgeOnceKept(orderId);
     return;
   }
+  if (ok && declinedOrders_.contains(orderId)) return purchManager_->Decline(orderId);
   IAPGoods& goods = *found->second;
   if (const auto pending = goodsPurchDatas_.extract(storeId)) {
     goods.PurchData = pending.mapped();
     SavePurchDatas();
   }
-  if (ok) {
-    AnalyseManager::I().UserEvent("IAP",
-                                  JsonValue::Object{{"GoodsId", storeId}, {"Price", goods.GetPrice(ChannelKey())}});
-    // The handler saves the account at once, and this with it.
-    PlayerGD::w().GrantedOrders.insert(orderId);
+  if (!ok) {
+    purchCallback_(false, goods, info);
+    return AnswerBuyer(goods, false, info);
   }
-  purchCallback_(ok, goods, info);
-  if (ok) AcknowledgeOnceKept(orderId);
-  awaited_.erase(goods.GameId);
-  FunHelper::SafeInvoke(purchCallBacks_[goods.GameId], ok, info);
+  if (IsAwaited(goods)) return Deliver(std::array{Arrival{&goods, orderId}});
+  if (goods.IsForItsBuyerOnly) return Decline(goods, orderId);
+  if (std::ranges::find(unawaited_, orderId, &Arrival::orderId) != unawaited_.end()) return;
+  // A store that is asked again answers for all that it keeps at once, and each grant would be saved on its own.
+  if (unawaited_.empty()) SchudleManger::I().NextFrame(Bind(this, &InAppPurchManager::DeliverUnawaited));
+  unawaited_.push_back({&goods, orderId});
+}
+
+void InAppPurchManager::Deliver(std::span<const Arrival> arrivals) {
+  for (const auto& [goods, orderId] : arrivals) {
+    AnalyseManager::I().UserEvent("IAP", JsonValue::Object{{"GoodsId", goods->GetChannelId(ChannelKey())},
+                                                           {"Price", goods->GetPrice(ChannelKey())}});
+    PlayerGD::w().GrantedOrders.insert(orderId);
+    purchCallback_(true, *goods, {});
+  }
+  PlayerGD::Save(/*immediately=*/true);
+  for (const Arrival& arrival : arrivals) AcknowledgeOnceKept(arrival.orderId);
+  for (const Arrival& arrival : arrivals) AnswerBuyer(*arrival.goods, true, {});
+}
+
+void InAppPurchManager::DeliverUnawaited() {
+  const std::vector<Arrival> arrivals = std::exchange(unawaited_, {});
+  Deliver(arrivals);
+}
+
+void InAppPurchManager::Decline(const IAPGoods& goods, const std::string& orderId) {
+  CLoger::Log("No round waits for order " + orderId + " of \"" + goods.GameId + "\", so it is declined");
+  declinedOrders_.insert(orderId);
+  StoredSettings::SetText(declinedOrdersKey, JsonHelper::ToJson(declinedOrders_));
+  StoredSettings::Flush();
+  purchManager_->Decline(orderId);
+  if (refundsUnshown_++ == 0) ShowOnMap(Bind(this, &InAppPurchManager::ShowRefunds));
+}
+
+void InAppPurchManager::ShowRefunds(Callback<> onClose) {
+  const int count = std::exchange(refundsUnshown_, 0);
+  const std::string text =
+      count == 1 ? "The round had ended before the store confirmed your purchase, so it has been refunded."
+                 : fmt::format(
+                       "The round had ended before the store confirmed {} of your purchases, so they have "
+                       "been refunded.",
+                       count);
+  FunHelper::SafeInvoke(ServiceHooks::I().showMessage,
+                        MessageNotice{.title = "Purchase Refunded", .text = text, .onClose = std::move(onClose)});
+}
+
+void InAppPurchManager::AnswerBuyer(const IAPGoods& goods, bool ok, const std::string& info) {
+  // Any other answer is for an order of an earlier purchase, which the player is shown on the map.
+  if (awaited_.erase(goods.GameId) == 0) return;
+  if (const auto buyer = purchCallBacks_.find(goods.GameId); buyer != purchCallBacks_.end()) {
+    FunHelper::SafeInvoke(buyer->second, ok, info);
+  }
 }
 
 void InAppPurchManager::AcknowledgeOnceKept(const std::string& orderId) {
@@ -113,11 +172,28 @@ void InAppPurchManager::OnAwake() {
   MessageManger::AddEvent(this, ProjectMessage::LevelMapTaskFinish, &InAppPurchManager::OnMapReady);
 }
 
-void InAppPurchManager::ShowOnMap(Callback<> show) { IsMapUp() ? show() : unshown_.push_back(std::move(show)); }
+void InAppPurchManager::ShowOnMap(Notice show) {
+  unshown_.push_back(std::move(show));
+  ShowNext(IsMapUp());
+}
+
+void InAppPurchManager::ShowNext(bool isMapUp) {
+  if (isNoticeUp_ || unshown_.empty() || !isMapUp) return;
+  isNoticeUp_ = true;
+  const Notice show = std::move(unshown_.front());
+  unshown_.erase(unshown_.begin());
+  show(Bind(this, &InAppPurchManager::OnNoticeClosed));
+}
+
+void InAppPurchManager::OnNoticeClosed() {
+  isNoticeUp_ = false;
+  // It was closed over the map.
+  ShowNext(/*isMapUp=*/true);
+}
 
 void InAppPurchManager::OnMapReady() {
   hasMapOpened_ = true;
-  for (Callback<>& show : std::exchange(unshown_, {})) show();
+  ShowNext(/*isMapUp=*/true);
 }
 
 bool InAppPurchManager::IsMapUp() const {
@@ -129,6 +205,10 @@ void InAppPurchManager::LoadPurchDatas() {
   Log::Protect("reading the pending purchases", [this] {
     const auto stored = JsonHelper::DecodeJosn<decltype(goodsPurchDatas_)>(StoredSettings::GetText(goodsDatasKey));
     if (stored) goodsPurchDatas_ = *stored;
+  });
+  Log::Protect("reading the declined orders", [this] {
+    const auto stored = JsonHelper::DecodeJosn<decltype(declinedOrders_)>(StoredSettings::GetText(declinedOrdersKey));
+    if (stored) declinedOrders_ = *stored;
   });
 }
 

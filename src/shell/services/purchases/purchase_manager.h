@@ -2,7 +2,11 @@
 // whatever has become of the screen, with the order's id beside it in the account; then, once that is on the disk, the
 // store is told, and the buyer hears of it. An order is granted once however often the store answers for it. Purchases
 // that the store charged while no buyer was waiting, before a crash, are asked for at start and whenever the window
-// regains the focus.
+// regains the focus; those that arrive together are granted together, with one notice of their sum on the map.
+//
+// A product that only its buyer can use (a round's extra balls) is never acknowledged unless that buyer is still
+// waiting for it: otherwise the store is told that it could not be delivered, which refunds it, and the player is told
+// once.
 //
 //   InAppPurchManager::I().Purch(IAPDefine::AddBall(), Guard(this, [this](bool ok, const std::string&) { ... }));
 #pragma once
@@ -24,6 +28,8 @@ class InAppPurchManager : public SingleObject<InAppPurchManager> {
   using GrantCallback = Callback<bool, const IAPGoods&, const std::string&>;
 
   static constexpr std::string_view goodsDatasKey = "InAppPurchManager_goodsDatasKey";
+  /// The orders that have been declined, so that a store that offers one again is not heard twice.
+  static constexpr std::string_view declinedOrdersKey = "InAppPurchManager_declinedOrders";
 
   /// Without a channel, purchases do nothing and never answer. `goods` must last for the run.
   void Init(std::unique_ptr<IPurchManager> channel, std::span<IAPGoods> goods, GrantCallback handler);
@@ -38,8 +44,14 @@ class InAppPurchManager : public SingleObject<InAppPurchManager> {
   bool HasChannel() const { return purchManager_ != nullptr; }
   /// Whether a purchase of `goods` started in this run and waits for its answer.
   bool IsAwaited(const IAPGoods& goods) const { return awaited_.contains(goods.GameId); }
-  /// Runs `show` once the level map is up and has opened with all its own dialogs: at once when it is.
-  void ShowOnMap(Callback<> show);
+  /// The buyer waits no more, and will not hear of the answer: a product that only it could use is then declined.
+  void StopWaiting(const IAPGoods& goods);
+  /// Shows a notice of its own, and calls back once it has closed.
+  using Notice = Callback<Callback<>>;
+
+  /// Runs `show` once the level map is up and has opened with all its own dialogs, and the notice before has closed:
+  /// at once when both are so.
+  void ShowOnMap(Notice show);
   void CheckGoodIsPurch(const IAPGoods& goods, Callback<bool> callback);
   void AddGoodPurch(const IAPGoods& goods, Callback<bool> callback);
 
@@ -48,7 +60,20 @@ class InAppPurchManager : public SingleObject<InAppPurchManager> {
   void OnFocusChange(bool focused) override;
 
  private:
+  struct Arrival {
+    IAPGoods* goods;
+    std::string orderId;
+  };
+
   void PurchCallback(bool ok, const std::string& storeId, const std::string& orderId, const std::string& info);
+  /// Grants and saves, then tells the store and the buyers.
+  void Deliver(std::span<const Arrival> arrivals);
+  void DeliverUnawaited();
+  void Decline(const IAPGoods& goods, const std::string& orderId);
+  void ShowRefunds(Callback<> onClose);
+  void ShowNext(bool isMapUp);
+  void OnNoticeClosed();
+  void AnswerBuyer(const IAPGoods& goods, bool ok, const std::string& info);
   void AcknowledgeOnceKept(const std::string& orderId);
   void OnMapReady();
   bool IsMapUp() const;
@@ -61,6 +86,11 @@ class InAppPurchManager : public SingleObject<InAppPurchManager> {
   std::map<std::string, std::string> goodsPurchDatas_;   ///< By store id.
   std::map<std::string, BuyerCallback> purchCallBacks_;  ///< By GameId.
   std::set<std::string> awaited_;                        ///< GameIds.
-  std::vector<Callback<>> unshown_;
+  /// Paid orders that no buyer waits for, to be granted together at the next frame.
+  std::vector<Arrival> unawaited_;
+  std::set<std::string> declinedOrders_;
+  int refundsUnshown_ = 0;
+  std::vector<Notice> unshown_;
+  bool isNoticeUp_ = false;
   bool hasMapOpened_ = false;
 };

@@ -24,6 +24,8 @@ class IPurchManager : public Tracked {
   virtual void UpdatePurch() {}
   /// Tells the store that the order has been granted, so that it answers for it no more.
   virtual void Acknowledge(const std::string& /*orderId*/) {}
+  /// Tells the store that the order could not be delivered. It is never acknowledged, so the store refunds it.
+  virtual void Decline(const std::string& /*orderId*/) {}
 
   // For stores that keep a list of what the player owns. Neither of ours does.
   virtual void CheckGoodsIsPurch(const IAPGoods&, Callback<bool>) {}

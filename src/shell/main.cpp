@@ -16,6 +16,7 @@
 #include "platform/device/game_settings.h"
 #include "platform/device/main_loop.h"
 #include "platform/device/message_box.h"
+#include "platform/render/window.h"
 #include "platform/scene/log.h"
 #include "shell/game.h"
 #include "shell/layout_preview.h"
@@ -106,9 +107,11 @@ int main(int argc, char** argv) {
     return kUsageError;
   } catch (const std::exception& error) {
     fmt::print(stderr, "bingo: {}\n", error.what());
-    // Started from the desktop's menu, there is no terminal to read that in.
+    // Started from the desktop's menu, there is no terminal to read that in. Without a display there is nowhere else.
     std::fflush(stderr);
-    ShowErrorBox(Application::ProductName() + " cannot start", error.what());
+    if (!dynamic_cast<const NoDisplayError*>(&error)) {
+      ShowErrorBox(Application::ProductName() + " cannot start", error.what());
+    }
     return EXIT_FAILURE;
   }
 }

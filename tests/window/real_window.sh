@@ -41,7 +41,8 @@ for _ in $(seq 200); do
   kill -0 $second 2>/dev/null || break
   sleep 0.1
 done
-[[ -n $box ]]
+# Without its box, what the second copy said tells why.
+[[ -n $box ]] || { cat "$work/second" >&2 && exit 1; }
 xdotool windowkill "$box"
 if wait $second; then exit 1; fi
 grep 'already running' "$work/second"

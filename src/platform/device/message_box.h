@@ -3,5 +3,5 @@
 
 #include <string>
 
-/// Waits until the player closes it. Without a display nothing is shown.
+/// Waits until the player closes it. When no box can be shown, logs why, with the text.
 void ShowErrorBox(const std::string& title, const std::string& text);

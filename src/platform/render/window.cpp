@@ -15,11 +15,13 @@ constexpr int kUsualRefreshRate = 60;
 constexpr int kGlesVersion = 3;
 /// The part of the desktop that a new window takes at most, which leaves room for its title bar.
 constexpr float kLargestShareOfDesktop = 0.94f;
+constexpr auto kNoDisplay = "There is no display to open a window on";
 
+template <class Error = WindowError>
 [[noreturn]] void Fail(const std::string& what) {
   const std::string reason = SDL_GetError();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  throw WindowError(reason.empty() ? what : what + " (" + reason + ")");
+  throw Error(reason.empty() ? what : what + " (" + reason + ")");
 }
 
 void StartVideo(bool offscreen) {
@@ -29,13 +31,13 @@ void StartVideo(bool offscreen) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail<NoDisplayError>(kNoDisplay);
 
   // Without a display SDL falls back on drivers that show nothing. They serve only when they were asked for.
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
     SDL_ClearError();
-    Fail("There is no display to open a window on");
+    Fail<NoDisplayError>(kNoDisplay);
   }
 }
 

@@ -22,6 +22,12 @@ class WindowError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// The WindowError for no display at all, where not even a message box can be shown.
+class NoDisplayError : public WindowError {
+ public:
+  using WindowError::WindowError;
+};
+
 class Window {
  public:
   /// Starts SDL's video and events, opens the window and sets the screen's size (platform/render/screen.h).

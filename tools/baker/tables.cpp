@@ -8,6 +8,7 @@
 #include "baker/support/bake_error.h"
 #include "baker/support/io.h"
 #include "baker/support/text.h"
+#include "data/tables/table_check.h"
 
 namespace baker {
 namespace {
@@ -48,6 +49,7 @@ std::string BakeTable(const fs::path& source) {
       throw BakeError({source}, "sheet \"" + name + "\" is not an array of row objects");
     }
     const std::string sheet = rows.dump();
+    if (const auto fault = TableRules::CheckSheet(name, sheet)) throw BakeError({source}, fault->ToString());
     AppendText(bytes, name);
     AppendInt32(bytes, sheet.size());
     bytes += sheet;

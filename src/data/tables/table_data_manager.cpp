@@ -1,6 +1,7 @@
 #include "data/tables/table_data_manager.h"
 
 #include "data/codec/byte_reader.h"
+#include "data/tables/table_check.h"
 
 std::string TableDataMannager::ExcelSheetCacheKey(std::string_view excelName, std::string_view sheetName) {
   return std::string(excelName) + '_' + std::string(sheetName);
@@ -35,8 +36,13 @@ void TableDataMannager::LoadTable(const std::string& excelName) {
   const std::string file = FunHelper::SafeInvoke(excelLoader_, excelName, OnException);
   if (file.empty()) return;
   ByteReader reader(file);
+  std::map<std::string, std::string> sheets;
   for (int remaining = reader.ReadByte(); remaining > 0; --remaining) {
     const std::string sheetName = reader.ReadString();
-    tableDataCache_.insert_or_assign(ExcelSheetCacheKey(excelName, sheetName), reader.ReadBytes());
+    const auto sheet = sheets.insert_or_assign(ExcelSheetCacheKey(excelName, sheetName), reader.ReadBytes()).first;
+    if (const auto fault = TableRules::CheckSheet(sheetName, sheet->second)) {
+      throw JsonError(excelName + ": " + fault->ToString());
+    }
   }
+  tableDataCache_.merge(sheets);
 }

@@ -18,7 +18,9 @@
 #include "data/tables/key_value_sheet.h"
 
 /// A missing table or sheet gives null and is tried again next time. A cut table file throws ByteFormatError, a damaged
-/// row sheet JsonError. Where no sheet or table is named, it is the row type's `kSheet`.
+/// row sheet JsonError, and so does a table with a sheet whose rows break their rules (table_check.h), naming the
+/// table, the sheet, the row and the field. Nothing of a table that throws is kept. Where no sheet or table is named,
+/// it is the row type's `kSheet`.
 class TableDataMannager : public SingleSysObj<TableDataMannager> {
  public:
   /// Answers a table file's bytes by the table's name; none when there is no such table.

@@ -2,6 +2,7 @@
 
 #include "baker/bundles.h"
 #include "baker/fonts.h"
+#include "baker/layouts.h"
 #include "baker/output_folder.h"
 #include "baker/pictures/atlas.h"
 #include "baker/sound/sounds.h"
@@ -91,6 +92,7 @@ std::vector<std::string> Bake(const BakeSettings& settings) {
   const Planner planner(settings, cache);
   OutputFolder output(settings.output);
   const FileDigests loose = output.Update(planner.Plan());
+  if (output.Errors().empty()) output.Update(LayoutChecks(settings, output.Path(), loose));
   if (output.Errors().empty()) BakeBundles(loose, settings.release, output);
   output.Finish();
   cache.Prune();

@@ -31,6 +31,8 @@ template <class T, std::size_t Count>
 struct OneOf {
   std::array<T, Count> values;
 };
+template <class T, std::size_t Count>
+OneOf(std::array<T, Count>) -> OneOf<T, Count>;
 
 /// A text that names a value of the enumeration, or a number that is one.
 template <class Enum>

@@ -1,6 +1,8 @@
 // A design table that breaks what the game relies on stops the bake, naming the file, the sheet, the row and the field.
 #include <regex>
 
+#include <gmock/gmock.h>
+
 #include "baker/baker_test.h"
 
 namespace {
@@ -94,6 +96,21 @@ TEST_F(TableRules, AFaultStopsTheBakeAndNamesItsFileRowAndField) {
       {kTable, Sheet("GameLevelConfig", {Level(1, {{"Puzle1Count", "6"}})}), "row 1, field Puzle1Count:", "no field"},
       {kTable, Sheet("GameLevelConfig", {}), "sheet GameLevelConfig:", "no rows"},
   });
+}
+
+// The levels table is checked again when the table that it names changes.
+TEST_F(TableRules, ARoomNeedsItsRuleTextInTheOtherTable) {
+  const auto rules = [](const std::string& room) {
+    return Sheet("GameRuleConfig", {R"({"Id": 1, "GameType": ")" + room + R"(", "Title": "T", "Descript": "D"})"});
+  };
+  Write("GameData/ExcleTable/BingoConfigs.json", rules("Pyramid"));
+  Write("GameData/ExcleTable/GameLevelConfig.json",
+        Sheet("GameLevelConfig", {Level(1, {{"SpecialName", "\"Pyramid\""}})}));
+  Bake();
+  Write("GameData/ExcleTable/BingoConfigs.json", rules("Sphinx"));
+  EXPECT_THAT(TryBake(), testing::HasSubstr("GameLevelConfig.json: error: sheet GameLevelConfig, row 1, field "
+                                            "SpecialName: is \"Pyramid\", which no GameType of the sheet "
+                                            "GameRuleConfig of BingoConfigs is"));
 }
 
 }  // namespace

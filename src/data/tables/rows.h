@@ -46,7 +46,7 @@ struct GameLevelConfig {
     visit("GMPP", GMPP, NotEmpty{});
     visit("PanelPath", PanelPath, NotEmpty{});
     visit("LevelType", LevelType, OneOf{kLevelTypes});
-    visit("SpecialName", SpecialName, NotEmpty{});
+    visit("SpecialName", SpecialName, In{.table = "BingoConfigs", .sheet = "GameRuleConfig", .field = "GameType"});
     visit("Name", Name, NotEmpty{});
     visit("SpecialUI", SpecialUI);
     visit("Puzzle1Count", Puzzle1Count, kPositive);

@@ -39,6 +39,7 @@ struct Place {
   const Numbers& row;
   const Numbers* previous = nullptr;  ///< The row before's; null in the first row and within a list.
   std::set<std::string>& seen;        ///< What the field held in the rows before.
+  const SheetLookup& lookup;
 };
 
 template <class T>
@@ -133,6 +134,13 @@ std::string Break(const NotBelow& rule, Number auto value, const Place& place) {
                         : fmt::format("is {}, and must not be less than {}, which is {}", value, rule.other, other);
 }
 
+std::string Break(const In& rule, const std::string& value, const Place& place) {
+  const auto values = place.lookup ? place.lookup(rule.table, rule.sheet, rule.field) : std::nullopt;
+  if (!values || values->contains(value)) return "";
+  return fmt::format("is {}, which no {} of the sheet {} of {} is", Describe(value), rule.field, rule.sheet,
+                     rule.table);
+}
+
 bool IsWholeNumber(std::string_view text) {
   long long number = -1;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
@@ -161,6 +169,8 @@ std::string AnyValueOf(const T& value) {
 /// Checks a row sheet of records of one kind. Uniqueness reaches over all its rows.
 class RecordChecker {
  public:
+  explicit RecordChecker(const SheetLookup& lookup) : lookup_(lookup) {}
+
   /// Reads `record` from its JSON object, field by field, so that a fault can name its field.
   template <Record R>
   static void Read(const JsonValue& json, R& record, const std::string& prefix) {
@@ -206,14 +216,14 @@ class RecordChecker {
     record.VisitFields([&](std::string_view name, const auto& field, const auto&... rules) {
       const std::string path = prefix + std::string(name);
       [[maybe_unused]] const Place place{
-          .name = name, .index = index, .row = numbers, .previous = previous, .seen = seen_[path]};
+          .name = name, .index = index, .row = numbers, .previous = previous, .seen = seen_[path], .lookup = lookup_};
       std::string problem = AnyValueOf(field);
       ((problem = problem.empty() ? Break(rules, field, place) : problem), ...);
       if (!problem.empty()) throw Fault{path, problem};
       if constexpr (RecordList<std::remove_cvref_t<decltype(field)>>) {
         for (std::size_t i = 0; i < field.size(); ++i) {
           auto element = field[i];
-          RecordChecker().Check(element, 0, nullptr, ItemPrefix(prefix, name, i));
+          RecordChecker(lookup_).Check(element, 0, nullptr, ItemPrefix(prefix, name, i));
         }
       }
     });
@@ -224,12 +234,13 @@ class RecordChecker {
     return fmt::format("{}{} {} ", prefix, name, index + 1);
   }
 
+  const SheetLookup& lookup_;
   std::map<std::string, std::set<std::string>> seen_;
 };
 
 template <class Row>
-std::optional<TableFault> CheckRows(std::string_view sheet, const JsonValue::Array& rows) {
-  RecordChecker checker;
+std::optional<TableFault> CheckRows(std::string_view sheet, const JsonValue::Array& rows, const SheetLookup& lookup) {
+  RecordChecker checker(lookup);
   std::optional<Numbers> previous;
   for (int index = 0; index < std::ssize(rows); ++index) {
     try {
@@ -245,8 +256,8 @@ std::optional<TableFault> CheckRows(std::string_view sheet, const JsonValue::Arr
 }
 
 template <class... Rows>
-std::optional<TableFault> CheckAsOneOf(std::string_view sheet, std::string_view text) {
-  using Checker = std::optional<TableFault> (*)(std::string_view, const JsonValue::Array&);
+std::optional<TableFault> CheckAsOneOf(std::string_view sheet, std::string_view text, const SheetLookup& lookup) {
+  using Checker = std::optional<TableFault> (*)(std::string_view, const JsonValue::Array&, const SheetLookup&);
   constexpr std::array<std::pair<std::string_view, Checker>, sizeof...(Rows)> kSheets{
       std::pair{Rows::kSheet, &CheckRows<Rows>}...};
   const auto known = std::ranges::find(kSheets, sheet, &std::pair<std::string_view, Checker>::first);
@@ -256,7 +267,7 @@ std::optional<TableFault> CheckAsOneOf(std::string_view sheet, std::string_view 
     const JsonValue rows = JsonValue::Parse(text);
     if (!rows.IsArray()) return whole("is not a list of rows");
     if (rows.AsArray().empty()) return whole("has no rows");
-    return known->second(sheet, rows.AsArray());
+    return known->second(sheet, rows.AsArray(), lookup);
   } catch (const JsonError& error) {
     return whole(error.what());
   }
@@ -264,9 +275,19 @@ std::optional<TableFault> CheckAsOneOf(std::string_view sheet, std::string_view 
 
 }  // namespace
 
-std::optional<TableFault> CheckSheet(std::string_view sheet, std::string_view rows) {
+std::optional<TableFault> CheckSheet(std::string_view sheet, std::string_view rows, const SheetLookup& lookup) {
   return CheckAsOneOf<GameLevelConfig, PlayerLevelConfig, GameVipConfig, GameTaskConfig, BoxConfig, IdleFarmLand,
-                      GameRuleConfig, SmallLevelConfig, MultiLanguageMap>(sheet, rows);
+                      GameRuleConfig, SmallLevelConfig, MultiLanguageMap>(sheet, rows, lookup);
+}
+
+std::set<std::string> ValuesOf(std::string_view rows, std::string_view field) {
+  std::set<std::string> values;
+  const JsonValue sheet = JsonValue::Parse(rows);
+  for (const JsonValue& row : sheet.AsArray()) {
+    const JsonValue* value = row.IsObject() ? json_detail::FindMember(row.AsObject(), field) : nullptr;
+    if (value) values.insert(value->IsString() ? value->AsString() : value->ToJson());
+  }
+  return values;
 }
 
 }  // namespace TableRules

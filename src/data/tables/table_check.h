@@ -2,7 +2,9 @@
 // baker stops at the first fault, and the table reader refuses a table that has one.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -19,8 +21,17 @@ struct TableFault {
 
 namespace TableRules {
 
+/// The values of a field in a sheet of another table, which `In` rules check against; nothing when the sheet is
+/// missing.
+using SheetLookup = std::function<std::optional<std::set<std::string>>(std::string_view table, std::string_view sheet,
+                                                                       std::string_view field)>;
+
 /// The first fault in the JSON text of a row sheet: a value of the wrong type, a member that is no field, or a broken
-/// rule. Nothing when there is none, or when no row record reads a sheet of that name.
-std::optional<TableFault> CheckSheet(std::string_view sheet, std::string_view rows);
+/// rule. Nothing when there is none, or when no row record reads a sheet of that name. Without `lookup`, values that
+/// name rows of other tables are not checked.
+std::optional<TableFault> CheckSheet(std::string_view sheet, std::string_view rows, const SheetLookup& lookup = {});
+
+/// What the field holds in each row of a sheet's JSON text, written as JSON unless it is a text. Throws JsonError.
+std::set<std::string> ValuesOf(std::string_view rows, std::string_view field);
 
 }  // namespace TableRules

@@ -35,12 +35,16 @@ std::string_view TableDataMannager::ReadSheetData(std::string_view excelName, co
 void TableDataMannager::LoadTable(const std::string& excelName) {
   const std::string file = FunHelper::SafeInvoke(excelLoader_, excelName, OnException);
   if (file.empty()) return;
+  const auto lookup = [this](std::string_view table, std::string_view sheet, std::string_view field) {
+    const std::string_view rows = ReadSheetData(table, ExcelSheetCacheKey(table, sheet));
+    return rows.empty() ? std::nullopt : std::make_optional(TableRules::ValuesOf(rows, field));
+  };
   ByteReader reader(file);
   std::map<std::string, std::string> sheets;
   for (int remaining = reader.ReadByte(); remaining > 0; --remaining) {
     const std::string sheetName = reader.ReadString();
     const auto sheet = sheets.insert_or_assign(ExcelSheetCacheKey(excelName, sheetName), reader.ReadBytes()).first;
-    if (const auto fault = TableRules::CheckSheet(sheetName, sheet->second)) {
+    if (const auto fault = TableRules::CheckSheet(sheetName, sheet->second, lookup)) {
       throw JsonError(excelName + ": " + fault->ToString());
     }
   }

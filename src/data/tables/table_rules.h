@@ -57,6 +57,13 @@ struct FollowsOn {
 struct NotBelow {
   std::string_view other;
 };
+/// A value that the field `field` holds in some row of the sheet `sheet` of the table `table`. A table that is missing
+/// is a fault of its own, and not this rule's.
+struct In {
+  std::string_view table;
+  std::string_view sheet;
+  std::string_view field;
+};
 /// Each text is two whole numbers, neither negative, joined by '|': a cost and a reward.
 struct CostAndReward {};
 

@@ -83,6 +83,27 @@ TEST(TableReader, RefusesAWholeTableWhoseRowsBreakTheirRules) {
   EXPECT_EQ(tables.loads, 2);
 }
 
+TEST(TableReader, ChecksWhatATableNamesInAnother) {
+  const std::string rules =
+      TableFile({{"GameRuleConfig", R"([{"Id":1,"GameType":"Pyramid","Title":"T","Descript":"D"}])"}});
+  const auto levels = [](const std::string& room) {
+    return TableFile({{"GameLevelConfig", R"([{"Level":1,"GMPP":"Main","PanelPath":"Classic","LevelType":"ClassicBingo",
+        "SpecialName":")" + room + R"(","Name":"N","Puzzle1Count":6,"Puzzle2Count":6,"Puzzle3Count":6,
+        "UnlockLevel":1,"XpToolValue":10}])"}});
+  };
+  for (const auto& [room, fault] :
+       {std::pair("Pyramid", ""), {"Sphinx", "field SpecialName: is \"Sphinx\", which no "}}) {
+    TableDataMannager tables;
+    tables.InitConfig([&](const std::string& name) { return name == "BingoConfigs" ? rules : levels(room); });
+    if (*fault == '\0') {
+      EXPECT_EQ(tables.GetTableRowDatas<GameLevelConfig>()->front().SpecialName, room);
+    } else {
+      EXPECT_THAT([&] { tables.GetTableRowDatas<GameLevelConfig>(); },
+                  testing::ThrowsMessage<JsonError>(testing::HasSubstr(fault)));
+    }
+  }
+}
+
 TEST(TableReader, DamageGivesNothingOrAFormatError) {
   for (std::size_t index = 0; index < kFile.size(); ++index) {
     std::string flipped = kFile;

@@ -35,8 +35,23 @@ std::string_view TableDataMannager::ReadSheetData(std::string_view excelName, co
 void TableDataMannager::LoadTable(const std::string& excelName) {
   const std::string file = FunHelper::SafeInvoke(excelLoader_, excelName, OnException);
   if (file.empty()) return;
+  loading_.push_back(excelName);
+  try {
+    tableDataCache_.merge(CheckedSheets(excelName, file));
+  } catch (...) {
+    loading_.pop_back();
+    throw;
+  }
+  loading_.pop_back();
+}
+
+std::map<std::string, std::string> TableDataMannager::CheckedSheets(const std::string& excelName,
+                                                                    std::string_view file) {
+  // A table that names another one which names it back is checked against it only one way round.
   const auto lookup = [this](std::string_view table, std::string_view sheet, std::string_view field) {
-    const std::string_view rows = ReadSheetData(table, ExcelSheetCacheKey(table, sheet));
+    const bool isLoading = std::ranges::find(loading_, table) != loading_.end();
+    const std::string_view rows =
+        isLoading ? std::string_view() : ReadSheetData(table, ExcelSheetCacheKey(table, sheet));
     return rows.empty() ? std::nullopt : std::make_optional(TableRules::ValuesOf(rows, field));
   };
   ByteReader reader(file);
@@ -48,5 +63,5 @@ void TableDataMannager::LoadTable(const std::string& excelName) {
       throw JsonError(excelName + ": " + fault->ToString());
     }
   }
-  tableDataCache_.merge(sheets);
+  return sheets;
 }

@@ -89,8 +89,12 @@ class TableDataMannager : public SingleSysObj<TableDataMannager> {
   const std::any* GetTableData(std::string_view excelName, std::string_view sheetName, const Parser& parse);
   std::string_view ReadSheetData(std::string_view excelName, const std::string& cacheKey);
   void LoadTable(const std::string& excelName);
+  /// The sheets of a table file by cache key. Throws when the file is cut or a sheet breaks the rules of its rows.
+  std::map<std::string, std::string> CheckedSheets(const std::string& excelName, std::string_view file);
 
   ExcelLoader excelLoader_;
   std::map<std::string, std::any> readTableDatas_;
   std::map<std::string, std::string> tableDataCache_;
+  /// The tables being loaded, the outermost first.
+  std::vector<std::string> loading_;
 };

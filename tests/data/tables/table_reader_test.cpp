@@ -102,6 +102,11 @@ TEST(TableReader, ChecksWhatATableNamesInAnother) {
                   testing::ThrowsMessage<JsonError>(testing::HasSubstr(fault)));
     }
   }
+
+  // The table that the levels name is the one that holds them: a downloaded table may say anything.
+  TableDataMannager tables;
+  tables.InitConfig([&](const std::string&) { return levels("Sphinx"); });
+  EXPECT_TRUE(tables.GetTableRowDatas<GameLevelConfig>("BingoConfigs"));
 }
 
 TEST(TableReader, DamageGivesNothingOrAFormatError) {

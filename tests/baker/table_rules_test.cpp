@@ -70,7 +70,7 @@ TEST_F(TableRules, AFaultStopsTheBakeAndNamesItsFileRowAndField) {
       {kTable, Sheet("PlayerLevelConfig", {Band(1, 2, {{"NeedXp", "0"}})}), "row 1, field NeedXp:", "at least 1"},
       {kTable, Sheet("BoxConfig", {Box(Prize() + "," + Prize({{"Count", "-5"}}))}),
        "row 1, field Rewards 2 Count:", "is -5"},
-      {kTable, Sheet("BoxConfig", {Box(Prize({{"Probability", "0"}}))}), "field Rewards 1 Probability:", "more than 0"},
+      {kTable, Sheet("BoxConfig", {Box(Prize({{"Probability", "-1"}}))}), "field Rewards 1 Probability:", "at least 0"},
       {kTable, Sheet("BoxConfig", {Box("")}), "row 1, field Rewards:", "is empty"},
       {kTable, Sheet("IdleFarmLand", {R"({"LandId": 1, "Crops": ["100|150", "200-300"]})"}),
        "field Crops:", "entry 2 is \"200-300\""},

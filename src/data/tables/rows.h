@@ -71,7 +71,7 @@ struct PlayerLevelConfig {
 
   void VisitFields(auto&& visit) {
     using namespace TableRules;
-    visit("id", id, Unique{});
+    visit("id", id);
     visit("LevelMin", LevelMin, FollowsOn{.previous = "LevelMax", .first = 1});
     visit("LevelMax", LevelMax, NotBelow{"LevelMin"});
     visit("NeedXp", NeedXp, kPositive);
@@ -92,7 +92,7 @@ struct GameVipConfig {
 
   void VisitFields(auto&& visit) {
     using namespace TableRules;
-    visit("id", id, Unique{});
+    visit("id", id);
     visit("Level", Level, Numbered{0});
     visit("Name", Name, NotEmpty{});
     visit("NeedPoint", NeedPoint, kNotNegative, Rises{});
@@ -141,7 +141,7 @@ struct ProToolItem {
     using namespace TableRules;
     visit("Type", Type, NameOf<ItemType>{});
     visit("Count", Count, kPositive);
-    visit("Probability", Probability, Above{0});
+    visit("Probability", Probability, kNotNegative);
   }
 };
 
@@ -168,7 +168,7 @@ struct IdleFarmLand {
 
   void VisitFields(auto&& visit) {
     using namespace TableRules;
-    visit("LandId", LandId, Numbered{1});
+    visit("LandId", LandId, kPositive, Unique{});
     visit("Crops", Crops, NotEmpty{}, CostAndReward{});
   }
 };
@@ -184,7 +184,7 @@ struct GameRuleConfig {
 
   void VisitFields(auto&& visit) {
     using namespace TableRules;
-    visit("Id", Id, Unique{});
+    visit("Id", Id);
     visit("GameType", GameType, NotEmpty{}, Unique{});
     visit("Title", Title, NotEmpty{});
     visit("Descript", Descript, NotEmpty{});

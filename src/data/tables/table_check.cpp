@@ -74,10 +74,6 @@ std::string Break(const AtLeast& rule, Number auto value, const Place&) {
   return value >= rule.least ? "" : fmt::format("is {}, and must be at least {}", value, rule.least);
 }
 
-std::string Break(const Above& rule, Number auto value, const Place&) {
-  return value > rule.bound ? "" : fmt::format("is {}, and must be more than {}", value, rule.bound);
-}
-
 std::string Break(NotEmpty, const auto& value, const Place&) { return value.empty() ? "is empty" : ""; }
 
 template <class T, std::size_t Count>

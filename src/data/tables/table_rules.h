@@ -14,10 +14,6 @@ namespace TableRules {
 struct AtLeast {
   double least = 0;
 };
-/// A number greater than `bound`.
-struct Above {
-  double bound = 0;
-};
 /// For rewards, counts and prices.
 inline constexpr AtLeast kNotNegative{0};
 /// For what is divided by or counted down, and for whole numbers that count from 1.

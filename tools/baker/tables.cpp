@@ -44,9 +44,7 @@ TableRules::SheetLookup SheetsBeside(const fs::path& source) {
     const fs::path file = folder / (std::string(table) + ".json");
     if (!fs::exists(file)) return values;
     const Json other = Parse(file, ReadFile(file));
-    if (other.is_object() && other.contains(sheet) && other[sheet].is_array()) {
-      values = TableRules::ValuesOf(other[sheet].dump(), field);
-    }
+    if (other.is_object() && other.contains(sheet)) values = TableRules::ValuesOf(other[sheet].dump(), field);
     return values;
   };
 }

@@ -157,8 +157,9 @@ std::string Break(CostAndReward, const std::vector<std::string>& entries, const 
 
 template <class T>
 std::string AnyValueOf(const T& value) {
-  if constexpr (NamedEnum<T>)
+  if constexpr (NamedEnum<T>) {
     return EnumName(value).empty() ? "is " + Describe(value) + ", which stands for nothing" : "";
+  }
   return "";
 }
 
@@ -273,17 +274,21 @@ std::optional<TableFault> CheckAsOneOf(std::string_view sheet, std::string_view 
 
 std::optional<TableFault> CheckSheet(std::string_view sheet, std::string_view rows, const SheetLookup& lookup) {
   return CheckAsOneOf<GameLevelConfig, PlayerLevelConfig, GameVipConfig, GameTaskConfig, BoxConfig, IdleFarmLand,
-                      GameRuleConfig, SmallLevelConfig, MultiLanguageMap>(sheet, rows, lookup);
+                      GameRuleConfig>(sheet, rows, lookup);
 }
 
-std::set<std::string> ValuesOf(std::string_view rows, std::string_view field) {
-  std::set<std::string> values;
-  const JsonValue sheet = JsonValue::Parse(rows);
-  for (const JsonValue& row : sheet.AsArray()) {
-    const JsonValue* value = row.IsObject() ? json_detail::FindMember(row.AsObject(), field) : nullptr;
-    if (value) values.insert(value->IsString() ? value->AsString() : value->ToJson());
+std::optional<std::set<std::string>> ValuesOf(std::string_view rows, std::string_view field) {
+  try {
+    std::set<std::string> values;
+    const JsonValue sheet = JsonValue::Parse(rows);
+    for (const JsonValue& row : sheet.AsArray()) {
+      const JsonValue* value = row.IsObject() ? json_detail::FindMember(row.AsObject(), field) : nullptr;
+      if (value) values.insert(value->IsString() ? value->AsString() : value->ToJson());
+    }
+    return values;
+  } catch (const JsonError&) {
+    return std::nullopt;
   }
-  return values;
 }
 
 }  // namespace TableRules

@@ -26,12 +26,13 @@ namespace TableRules {
 using SheetLookup = std::function<std::optional<std::set<std::string>>(std::string_view table, std::string_view sheet,
                                                                        std::string_view field)>;
 
-/// The first fault in the JSON text of a row sheet: a value of the wrong type, a member that is no field, or a broken
-/// rule. Nothing when there is none, or when no row record reads a sheet of that name. Without `lookup`, values that
-/// name rows of other tables are not checked.
+/// The first fault in the JSON text of a row sheet that the game reads: a value of the wrong type, a member that is no
+/// field, or a broken rule. Nothing when there is none, or when the game reads no sheet of that name. Without `lookup`,
+/// values that name rows of other tables are not checked.
 std::optional<TableFault> CheckSheet(std::string_view sheet, std::string_view rows, const SheetLookup& lookup = {});
 
-/// What the field holds in each row of a sheet's JSON text, written as JSON unless it is a text. Throws JsonError.
-std::set<std::string> ValuesOf(std::string_view rows, std::string_view field);
+/// What the field holds in each row of a sheet's JSON text, written as JSON unless it is a text; nothing when the text
+/// is not a list of rows.
+std::optional<std::set<std::string>> ValuesOf(std::string_view rows, std::string_view field);
 
 }  // namespace TableRules

@@ -47,12 +47,18 @@ void TableDataMannager::LoadTable(const std::string& excelName) {
 
 std::map<std::string, std::string> TableDataMannager::CheckedSheets(const std::string& excelName,
                                                                     std::string_view file) {
-  // A table that names another one which names it back is checked against it only one way round.
-  const auto lookup = [this](std::string_view table, std::string_view sheet, std::string_view field) {
-    const bool isLoading = std::ranges::find(loading_, table) != loading_.end();
-    const std::string_view rows =
-        isLoading ? std::string_view() : ReadSheetData(table, ExcelSheetCacheKey(table, sheet));
-    return rows.empty() ? std::nullopt : std::make_optional(TableRules::ValuesOf(rows, field));
+  // A table that names another one which names it back is checked against it only one way round. One that is damaged
+  // is a fault of its own.
+  const auto lookup = [this](std::string_view table, std::string_view sheet,
+                             std::string_view field) -> std::optional<std::set<std::string>> {
+    if (std::ranges::find(loading_, table) != loading_.end()) return std::nullopt;
+    try {
+      const std::string_view rows = ReadSheetData(table, ExcelSheetCacheKey(table, sheet));
+      return rows.empty() ? std::nullopt : TableRules::ValuesOf(rows, field);
+    } catch (const ByteFormatError&) {
+    } catch (const JsonError&) {
+    }
+    return std::nullopt;
   };
   ByteReader reader(file);
   std::map<std::string, std::string> sheets;

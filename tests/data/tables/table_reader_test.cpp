@@ -107,6 +107,13 @@ TEST(TableReader, ChecksWhatATableNamesInAnother) {
   TableDataMannager tables;
   tables.InitConfig([&](const std::string&) { return levels("Sphinx"); });
   EXPECT_TRUE(tables.GetTableRowDatas<GameLevelConfig>("BingoConfigs"));
+
+  // A damaged table of rules is its own fault, not the levels'.
+  TableDataMannager damaged;
+  damaged.InitConfig(
+      [&](const std::string& name) { return name == "BingoConfigs" ? rules.substr(0, 9) : levels("Sphinx"); });
+  EXPECT_TRUE(damaged.GetTableRowDatas<GameLevelConfig>());
+  EXPECT_THROW(damaged.GetTableRowDatas<GameRuleConfig>("BingoConfigs"), ByteFormatError);
 }
 
 TEST(TableReader, DamageGivesNothingOrAFormatError) {

@@ -1,7 +1,10 @@
 #include "baker/bake.h"
 
+#include <algorithm>
+
 #include "baker/bundles.h"
 #include "baker/fonts.h"
+#include "baker/layouts.h"
 #include "baker/output_folder.h"
 #include "baker/pictures/atlas.h"
 #include "baker/sound/sounds.h"
@@ -32,10 +35,19 @@ class Planner {
   std::vector<Job> Plan() const {
     std::vector<Job> jobs;
     std::map<fs::path, std::vector<fs::path>> picturesByFolder;
-    for (const fs::path& source : ListFiles(settings_.content)) {
+    const std::vector<fs::path> sources = ListFiles(settings_.content);
+    // A table's rules may name other tables.
+    std::vector<fs::path> tables;
+    std::ranges::copy_if(sources, std::back_inserter(tables), [&](const fs::path& source) { return IsTable(source); });
+    const std::string tablesStamp = StampOf(tables);
+    for (const fs::path& source : sources) {
       const fs::path path = source.lexically_relative(settings_.content);
       if (IsMaterial(path)) continue;
-      if (path.extension() == ".svg") {
+      if (IsTable(source)) {
+        jobs.push_back({source, tablesStamp, [source, path] {
+                          return BakedFiles{{WithExtension(path, BakedFormat::kTableExtension), BakeTable(source)}};
+                        }});
+      } else if (path.extension() == ".svg") {
         picturesByFolder[path.parent_path()].push_back(source);
       } else if (path.extension() == ".fonts") {
         jobs.push_back(FontsJob(source, path.parent_path()));
@@ -59,8 +71,12 @@ class Planner {
     if (extension == ".effects") return BakeSounds(ReadEffects(source), path.parent_path(), cache_);
     if (extension == ".abc") return BakeSounds({ReadMusic(source)}, path.parent_path(), cache_);
     if (extension != ".json") return {{path, ReadFile(source)}};
-    if (path.parent_path() != kTablesFolder) return {{path, ReadCheckedJson(source)}};
-    return {{WithExtension(path, BakedFormat::kTableExtension), BakeTable(source)}};
+    return {{path, ReadCheckedJson(source)}};
+  }
+
+  bool IsTable(const fs::path& source) const {
+    const fs::path path = source.lexically_relative(settings_.content);
+    return path.parent_path() == kTablesFolder && path.extension() == ".json";
   }
 
   /// A font list has a line per typeface: its name, and its file among the installed packages.
@@ -91,6 +107,7 @@ std::vector<std::string> Bake(const BakeSettings& settings) {
   const Planner planner(settings, cache);
   OutputFolder output(settings.output);
   const FileDigests loose = output.Update(planner.Plan());
+  if (output.Errors().empty()) output.Update(LayoutChecks(settings, output.Path(), loose));
   if (output.Errors().empty()) BakeBundles(loose, settings.release, output);
   output.Finish();
   cache.Prune();

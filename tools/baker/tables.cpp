@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
 #include "baker/support/bake_error.h"
 #include "baker/support/io.h"
 #include "baker/support/text.h"
+#include "data/tables/table_check.h"
 
 namespace baker {
 namespace {
@@ -35,6 +37,18 @@ void AppendInt32(std::string& bytes, std::size_t value) {
   for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>(value >> shift);
 }
 
+/// Reads the sheets of the other tables in the folder of `source`, for the rules that name them.
+TableRules::SheetLookup SheetsBeside(const fs::path& source) {
+  return [folder = source.parent_path()](std::string_view table, std::string_view sheet, std::string_view field) {
+    std::optional<std::set<std::string>> values;
+    const fs::path file = folder / (std::string(table) + ".json");
+    if (!fs::exists(file)) return values;
+    const Json other = Parse(file, ReadFile(file));
+    if (other.is_object() && other.contains(sheet)) values = TableRules::ValuesOf(other[sheet].dump(), field);
+    return values;
+  };
+}
+
 }  // namespace
 
 std::string BakeTable(const fs::path& source) {
@@ -48,6 +62,9 @@ std::string BakeTable(const fs::path& source) {
       throw BakeError({source}, "sheet \"" + name + "\" is not an array of row objects");
     }
     const std::string sheet = rows.dump();
+    if (const auto fault = TableRules::CheckSheet(name, sheet, SheetsBeside(source))) {
+      throw BakeError({source}, fault->ToString());
+    }
     AppendText(bytes, name);
     AppendInt32(bytes, sheet.size());
     bytes += sheet;

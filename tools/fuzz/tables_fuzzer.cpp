@@ -1,6 +1,7 @@
 // A design table's file. An input is also tried as one sheet by itself, of either kind.
 #include "data/codec/byte_writer.h"
 #include "data/tables/rows.h"
+#include "data/tables/table_check.h"
 #include "data/tables/table_data_manager.h"
 #include "fuzz/harness.h"
 #include "platform/assets/baked_format.h"
@@ -10,6 +11,7 @@ namespace {
 template <class... Rows>
 void ReadSheets(std::string_view bytes) {
   (MayRefuse<JsonError>([] { TableDataMannager::I().GetTableRowDatas<Rows>("Table"); }), ...);
+  (TableRules::CheckSheet(Rows::kSheet, bytes), ...);
 
   JsonValue sheet;
   MayRefuse<JsonError>([&] { sheet = JsonValue::Parse(bytes); });
@@ -43,8 +45,10 @@ void Fuzz(std::string_view bytes) {
   ExcelTools::ReadVertTable(bytes, {});
 
   TableDataMannager::I().InitConfig([bytes](const std::string&) { return std::string(bytes); });
-  MayRefuse<ByteFormatError>([] { TableDataMannager::I().GetVertTableData("Table", "Values"); });
-  // From here on, the sheets that came before a cut are read.
+  // A table whose rows break their rules is refused whole, like a cut one.
+  MayRefuse<JsonError>(
+      [] { MayRefuse<ByteFormatError>([] { TableDataMannager::I().GetVertTableData("Table", "Values"); }); });
+  // From here on, the sheets of a table that was whole and kept its rules are read.
   TableDataMannager::I().InitConfig([](const std::string&) { return std::string(); });
   ReadSheets<GameLevelConfig, PlayerLevelConfig, GameVipConfig, GameTaskConfig, BoxConfig, IdleFarmLand, GameRuleConfig,
              SmallLevelConfig, MultiLanguageMap>(bytes);

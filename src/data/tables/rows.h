@@ -1,12 +1,23 @@
-// The rows of the design tables. Their fields are named as the columns in content/GameData/ExcleTable.
+// The rows of the design tables. Their fields are named as the columns in content/GameData/ExcleTable, and each field
+// is listed once, with the rules that the game's code relies on (table_rules.h). Fields that no rule names may hold
+// anything of their type.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/tables/table_rules.h"
 #include "defs/item_type.h"
 #include "defs/quest_type.h"
+
+namespace TableRules {
+/// The kinds of level that an engine plays.
+inline constexpr std::array<std::string_view, 3> kLevelTypes{"ClassicBingo", "SpecialBingo", "ClassicSpecial"};
+inline constexpr std::array kQuestGroups{QuestGroupType::Daily, QuestGroupType::Weekly};
+/// What a quest can pay.
+inline constexpr std::array kQuestRewards{ItemType::Coin, ItemType::Diamond};
+}  // namespace TableRules
 
 /// One level of the map, in the table of the same name.
 struct GameLevelConfig {
@@ -29,21 +40,22 @@ struct GameLevelConfig {
   int MarkNumberXp = 0;
 
   void VisitFields(auto&& visit) {
-    visit("Level", Level);
-    visit("LevelGroup", LevelGroup);
-    visit("GMPP", GMPP);
-    visit("PanelPath", PanelPath);
-    visit("LevelType", LevelType);
-    visit("SpecialName", SpecialName);
-    visit("Name", Name);
+    using namespace TableRules;
+    visit("Level", Level, Numbered{1});
+    visit("LevelGroup", LevelGroup, kNotNegative);
+    visit("GMPP", GMPP, NotEmpty{});
+    visit("PanelPath", PanelPath, NotEmpty{});
+    visit("LevelType", LevelType, OneOf{kLevelTypes});
+    visit("SpecialName", SpecialName, In{.table = "BingoConfigs", .sheet = "GameRuleConfig", .field = "GameType"});
+    visit("Name", Name, NotEmpty{});
     visit("SpecialUI", SpecialUI);
-    visit("Puzzle1Count", Puzzle1Count);
-    visit("Puzzle2Count", Puzzle2Count);
-    visit("Puzzle3Count", Puzzle3Count);
-    visit("Puzzle1Reward", Puzzle1Reward);
-    visit("UnlockLevel", UnlockLevel);
-    visit("XpToolValue", XpToolValue);
-    visit("MarkNumberXp", MarkNumberXp);
+    visit("Puzzle1Count", Puzzle1Count, kPositive);
+    visit("Puzzle2Count", Puzzle2Count, kPositive);
+    visit("Puzzle3Count", Puzzle3Count, kPositive);
+    visit("Puzzle1Reward", Puzzle1Reward, kNotNegative);
+    visit("UnlockLevel", UnlockLevel, kPositive, NeverFalls{});
+    visit("XpToolValue", XpToolValue, kPositive);
+    visit("MarkNumberXp", MarkNumberXp, kNotNegative);
   }
 };
 
@@ -58,11 +70,12 @@ struct PlayerLevelConfig {
   int NeedRounder = 0;  ///< Rounds to play before that is allowed.
 
   void VisitFields(auto&& visit) {
+    using namespace TableRules;
     visit("id", id);
-    visit("LevelMin", LevelMin);
-    visit("LevelMax", LevelMax);
-    visit("NeedXp", NeedXp);
-    visit("NeedRounder", NeedRounder);
+    visit("LevelMin", LevelMin, FollowsOn{.previous = "LevelMax", .first = 1});
+    visit("LevelMax", LevelMax, NotBelow{"LevelMin"});
+    visit("NeedXp", NeedXp, kPositive);
+    visit("NeedRounder", NeedRounder, kPositive);
   }
 };
 
@@ -78,12 +91,13 @@ struct GameVipConfig {
   int DailyBounsMore = 0;
 
   void VisitFields(auto&& visit) {
+    using namespace TableRules;
     visit("id", id);
-    visit("Level", Level);
-    visit("Name", Name);
-    visit("NeedPoint", NeedPoint);
-    visit("BuyChipsMore", BuyChipsMore);
-    visit("DailyBounsMore", DailyBounsMore);
+    visit("Level", Level, Numbered{0});
+    visit("Name", Name, NotEmpty{});
+    visit("NeedPoint", NeedPoint, kNotNegative, Rises{});
+    visit("BuyChipsMore", BuyChipsMore, kNotNegative);
+    visit("DailyBounsMore", DailyBounsMore, kNotNegative);
   }
 };
 
@@ -103,16 +117,17 @@ struct GameTaskConfig {
   int rewardCount = 0;
 
   void VisitFields(auto&& visit) {
-    visit("id", id);
-    visit("groupBy", groupBy);
+    using namespace TableRules;
+    visit("id", id, Unique{});
+    visit("groupBy", groupBy, OneOf{kQuestGroups});
     visit("taskType", taskType);
-    visit("title", title);
-    visit("descript", descript);
-    visit("finishTip", finishTip);
-    visit("targetCount", targetCount);
-    visit("duration", duration);
-    visit("rewardType", rewardType);
-    visit("rewardCount", rewardCount);
+    visit("title", title, NotEmpty{});
+    visit("descript", descript, NotEmpty{});
+    visit("finishTip", finishTip, NotEmpty{});
+    visit("targetCount", targetCount, kPositive);
+    visit("duration", duration, kNotNegative);
+    visit("rewardType", rewardType, OneOf{kQuestRewards});
+    visit("rewardCount", rewardCount, kNotNegative);
   }
 };
 
@@ -123,9 +138,10 @@ struct ProToolItem {
   float Probability = 0;  ///< A weight, relative to the others of the box.
 
   void VisitFields(auto&& visit) {
-    visit("Type", Type);
-    visit("Count", Count);
-    visit("Probability", Probability);
+    using namespace TableRules;
+    visit("Type", Type, NameOf<ItemType>{});
+    visit("Count", Count, kPositive);
+    visit("Probability", Probability, kNotNegative);
   }
 };
 
@@ -137,8 +153,9 @@ struct BoxConfig {
   std::vector<ProToolItem> Rewards;
 
   void VisitFields(auto&& visit) {
-    visit("Level", Level);
-    visit("Rewards", Rewards);
+    using namespace TableRules;
+    visit("Level", Level, Numbered{1}, NameOf<GiftBoxType>{});
+    visit("Rewards", Rewards, NotEmpty{});
   }
 };
 
@@ -150,8 +167,9 @@ struct IdleFarmLand {
   std::vector<std::string> Crops;  ///< "cost|reward" for each crop level, from 1.
 
   void VisitFields(auto&& visit) {
-    visit("LandId", LandId);
-    visit("Crops", Crops);
+    using namespace TableRules;
+    visit("LandId", LandId, kPositive, Unique{});
+    visit("Crops", Crops, NotEmpty{}, CostAndReward{});
   }
 };
 
@@ -165,10 +183,11 @@ struct GameRuleConfig {
   std::string Descript;
 
   void VisitFields(auto&& visit) {
+    using namespace TableRules;
     visit("Id", Id);
-    visit("GameType", GameType);
-    visit("Title", Title);
-    visit("Descript", Descript);
+    visit("GameType", GameType, NotEmpty{}, Unique{});
+    visit("Title", Title, NotEmpty{});
+    visit("Descript", Descript, NotEmpty{});
   }
 };
 

@@ -18,7 +18,9 @@
 #include "data/tables/key_value_sheet.h"
 
 /// A missing table or sheet gives null and is tried again next time. A cut table file throws ByteFormatError, a damaged
-/// row sheet JsonError. Where no sheet or table is named, it is the row type's `kSheet`.
+/// row sheet JsonError, and so does a table with a sheet whose rows break their rules (table_check.h), naming the
+/// table, the sheet, the row and the field. Nothing of a table that throws is kept. Where no sheet or table is named,
+/// it is the row type's `kSheet`.
 class TableDataMannager : public SingleSysObj<TableDataMannager> {
  public:
   /// Answers a table file's bytes by the table's name; none when there is no such table.
@@ -87,8 +89,12 @@ class TableDataMannager : public SingleSysObj<TableDataMannager> {
   const std::any* GetTableData(std::string_view excelName, std::string_view sheetName, const Parser& parse);
   std::string_view ReadSheetData(std::string_view excelName, const std::string& cacheKey);
   void LoadTable(const std::string& excelName);
+  /// The sheets of a table file by cache key. Throws when the file is cut or a sheet breaks the rules of its rows.
+  std::map<std::string, std::string> CheckedSheets(const std::string& excelName, std::string_view file);
 
   ExcelLoader excelLoader_;
   std::map<std::string, std::any> readTableDatas_;
   std::map<std::string, std::string> tableDataCache_;
+  /// The tables being loaded, the outermost first.
+  std::vector<std::string> loading_;
 };

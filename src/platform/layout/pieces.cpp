@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/layout/substitution.h"
-#include "platform/scene/properties.h"
+#include "platform/layout/text_lists.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <fmt/core.h>
 #include <glm/trigonometric.hpp>
 
-#include "platform/scene/properties.h"
+#include "platform/layout/text_lists.h"
 
 namespace {
 

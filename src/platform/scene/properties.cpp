@@ -17,26 +17,6 @@ std::vector<float> NumbersOrNone(std::string_view text) { return ParseNumbers(te
 
 }  // namespace
 
-std::vector<std::string_view> SplitList(std::string_view text, char separator) {
-  std::vector<std::string_view> items;
-  while (!text.empty()) {
-    const std::string_view item = text.substr(0, text.find(separator));
-    text.remove_prefix(std::min(item.size() + 1, text.size()));
-    if (const std::size_t first = item.find_first_not_of(' '); first != std::string_view::npos) {
-      items.push_back(item.substr(first, item.find_last_not_of(' ') + 1 - first));
-    }
-  }
-  return items;
-}
-
-std::optional<std::vector<float>> ParseNumbers(std::string_view text) {
-  std::vector<float> numbers;
-  for (const std::string_view item : SplitList(text, ' ')) {
-    if (!ParseInto(item, numbers.emplace_back())) return std::nullopt;
-  }
-  return numbers;
-}
-
 bool ParseProperty(std::string_view text, bool& value, Node&) {
   value = text == "true";
   return value || text == "false";

@@ -17,6 +17,7 @@
 
 #include "core/enum_names.h"
 #include "core/geometry.h"
+#include "platform/layout/text_lists.h"
 #include "platform/scene/node.h"
 
 // Each answers false when the text is not a value of that type. `node` carries the component being read.
@@ -33,11 +34,6 @@ bool ParseProperty(std::string_view text, Vec3& value, Node& node);
 bool ParseProperty(std::string_view text, Insets& value, Node& node);
 bool ParseProperty(std::string_view text, Color& value, Node& node);
 bool ParseProperty(std::string_view text, Handle<Node>& value, Node& node);
-
-/// The numbers in a text that holds nothing else but spaces.
-std::optional<std::vector<float>> ParseNumbers(std::string_view text);
-/// The pieces between separators, without the spaces around them; empty ones are left out.
-std::vector<std::string_view> SplitList(std::string_view text, char separator);
 
 template <NamedEnum Enum>
 bool ParseProperty(std::string_view text, Enum& value, Node&) {

@@ -21,11 +21,10 @@ std::string TableFile(const std::vector<std::pair<std::string, std::string>>& sh
 }
 
 const std::string kValues = "\4flag\1\2"s + "\4kind\10" + "\5count\4\7\0\0\0"s + "\4bets\6\5[1,2]";
-const std::string kFile = TableFile({{"BoxConfig", R"([{"Level":1},{"Level":2,"Rewards":[{"Type":"Coin"}]}])"},
-                                     {"IdleFarmLand", "null"},
-                                     {"Values", kValues},
-                                     {"Repeated", "\1a\1\1\1a\1\1"},
-                                     {"Cut", "\1a\4\7"}});
+const std::string kBoxes = R"([{"Level":1,"Rewards":[{"Type":"Key","Count":1,"Probability":1}]},
+                                 {"Level":2,"Rewards":[{"Type":"Coin","Count":5,"Probability":1}]}])";
+const std::string kFile =
+    TableFile({{"BoxConfig", kBoxes}, {"Values", kValues}, {"Repeated", "\1a\1\1\1a\1\1"}, {"Cut", "\1a\4\7"}});
 
 struct Tables : TableDataMannager {
   explicit Tables(std::string file) {
@@ -45,7 +44,6 @@ TEST(TableReader, OneLoadServesEverySheetAndWhatIsMissingIsTriedAgain) {
   EXPECT_EQ(tables.GetTableRowDatas<BoxConfig>("T"), boxes);
   EXPECT_EQ(tables.GetTableRowDatas<BoxConfig>("T", [](const BoxConfig& box) { return box.Level == 2; })->size(), 1u);
   EXPECT_FALSE(tables.GetTableRowDatas<BoxConfig>("T", nullptr));
-  EXPECT_FALSE(tables.GetTableRowDatas<IdleFarmLand>("T"));
   EXPECT_EQ(tables.loads, 1);
 
   EXPECT_FALSE(tables.GetTableRowDatas<GameRuleConfig>("T"));
@@ -69,6 +67,53 @@ TEST(TableReader, ReadsTypedValuesByKey) {
   EXPECT_FALSE(tables.GetVertTableData("T", "Repeated"));
   EXPECT_EQ(GetSample(tables.GetVertTableData("T", "Cut"), "a", 9), 0);
   EXPECT_EQ(errors, 1);
+}
+
+// As a downloaded table may: the error names the table, sheet, row and field, and nothing of the table is kept.
+TEST(TableReader, RefusesAWholeTableWhoseRowsBreakTheirRules) {
+  std::string broken = kBoxes;
+  broken.replace(broken.find("\"Count\":5"), 9, "\"Count\":-5");
+  Tables tables(TableFile({{"Values", kValues}, {"BoxConfig", broken}}));
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    EXPECT_THAT(
+        [&] { tables.GetVertTableData("T", "Values"); },
+        testing::ThrowsMessage<JsonError>("T: sheet BoxConfig, row 2, field Rewards 1 Count: is -5, and must be "
+                                          "at least 1"));
+  }
+  EXPECT_EQ(tables.loads, 2);
+}
+
+TEST(TableReader, ChecksWhatATableNamesInAnother) {
+  const std::string rules =
+      TableFile({{"GameRuleConfig", R"([{"Id":1,"GameType":"Pyramid","Title":"T","Descript":"D"}])"}});
+  const auto levels = [](const std::string& room) {
+    return TableFile({{"GameLevelConfig", R"([{"Level":1,"GMPP":"Main","PanelPath":"Classic","LevelType":"ClassicBingo",
+        "SpecialName":")" + room + R"(","Name":"N","Puzzle1Count":6,"Puzzle2Count":6,"Puzzle3Count":6,
+        "UnlockLevel":1,"XpToolValue":10}])"}});
+  };
+  for (const auto& [room, fault] :
+       {std::pair("Pyramid", ""), {"Sphinx", "field SpecialName: is \"Sphinx\", which no "}}) {
+    TableDataMannager tables;
+    tables.InitConfig([&](const std::string& name) { return name == "BingoConfigs" ? rules : levels(room); });
+    if (*fault == '\0') {
+      EXPECT_EQ(tables.GetTableRowDatas<GameLevelConfig>()->front().SpecialName, room);
+    } else {
+      EXPECT_THAT([&] { tables.GetTableRowDatas<GameLevelConfig>(); },
+                  testing::ThrowsMessage<JsonError>(testing::HasSubstr(fault)));
+    }
+  }
+
+  // The table that the levels name is the one that holds them: a downloaded table may say anything.
+  TableDataMannager tables;
+  tables.InitConfig([&](const std::string&) { return levels("Sphinx"); });
+  EXPECT_TRUE(tables.GetTableRowDatas<GameLevelConfig>("BingoConfigs"));
+
+  // A damaged table of rules is its own fault, not the levels'.
+  TableDataMannager damaged;
+  damaged.InitConfig(
+      [&](const std::string& name) { return name == "BingoConfigs" ? rules.substr(0, 9) : levels("Sphinx"); });
+  EXPECT_TRUE(damaged.GetTableRowDatas<GameLevelConfig>());
+  EXPECT_THROW(damaged.GetTableRowDatas<GameRuleConfig>("BingoConfigs"), ByteFormatError);
 }
 
 TEST(TableReader, DamageGivesNothingOrAFormatError) {

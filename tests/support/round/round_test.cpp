@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "bingo/engine/config/levels.h"
 #include "bingo/engine/payout/puzzle_manager.h"
 #include "bingo/engine/round/call_number_manager.h"
@@ -18,8 +20,21 @@ namespace {
 
 using Sheets = std::map<std::string, std::string>;
 
+/// Levels 1 to kLevel, alike but for their numbers, as the table needs every level.
+std::string Levels() {
+  std::vector<std::string> rows;
+  for (int level = 1; level <= RoundTest::kLevel; ++level) {
+    rows.push_back(
+        fmt::format(R"({{"Level": {}, "GMPP": "Main", "PanelPath": "ClassicBingo", "LevelType": "ClassicBingo",
+        "SpecialName": "ClassicBingo", "Name": "Meadow", "Puzzle1Count": 6, "Puzzle2Count": 6, "Puzzle3Count": 6,
+        "UnlockLevel": 1, "XpToolValue": 5}})",
+                    level));
+  }
+  return fmt::format("[{}]", fmt::join(rows, ","));
+}
+
 const std::map<std::string, Sheets> kTables{
-    {"GameLevelConfig", {{"GameLevelConfig", R"([{"Level": 7, "Puzzle1Count": 6, "XpToolValue": 5}])"}}},
+    {"GameLevelConfig", {{"GameLevelConfig", Levels()}}},
     {"PlayerLevelConfigs", {{"PlayerLevelConfig", R"([{"LevelMin": 1, "LevelMax": 9, "NeedXp": 9999, "NeedRounder": 1},
                                 {"LevelMin": 10, "LevelMax": 99, "NeedXp": 100, "NeedRounder": 2}])"}}},
     {"BingoConfigs",

@@ -16,10 +16,11 @@
 using CallReaction = void (*)(BingoPanel& card, int number);
 
 class RoundTest : public FrameworkTest, public Tracked {
- protected:
-  /// The one level of the test tables.
+ public:
+  /// The level that the tests play: the last of the test tables, which have every level up to it.
   static constexpr int kLevel = 7;
 
+ protected:
   RoundTest();
 
   /// Picks the level as the map does, as one that is played in the named room.

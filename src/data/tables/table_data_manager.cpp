@@ -8,8 +8,9 @@ std::string TableDataMannager::ExcelSheetCacheKey(std::string_view excelName, st
 
 const KeyValueSheet* TableDataMannager::GetVertTableData(std::string_view excelName, std::string_view sheetName) {
   const auto parse = [this](std::string_view bytes) {
-    auto sheet = ExcelTools::ReadVertTable(bytes, OnException);
-    return sheet ? std::make_optional<std::any>(std::move(*sheet)) : std::nullopt;
+    std::optional<KeyValueSheet> sheet = ExcelTools::ReadVertTable(bytes, OnException);
+    if (!sheet) throw ByteFormatError("a key is cut off or repeated");
+    return std::any(std::move(*sheet));
   };
   return std::any_cast<KeyValueSheet>(GetTableData(excelName, sheetName, parse));
 }
@@ -18,11 +19,31 @@ const std::any* TableDataMannager::GetTableData(std::string_view excelName, std:
                                                 const Parser& parse) {
   const std::string cacheKey = ExcelSheetCacheKey(excelName, sheetName);
   if (const auto known = readTableDatas_.find(cacheKey); known != readTableDatas_.end()) return &known->second;
-  const std::string_view bytes = ReadSheetData(excelName, cacheKey);
-  if (bytes.empty()) return nullptr;
-  std::optional<std::any> parsed = parse(bytes);
-  if (!parsed) return nullptr;
-  return &readTableDatas_.emplace(cacheKey, std::move(*parsed)).first->second;
+  std::string fault;
+  try {
+    const std::string_view bytes = ReadSheetData(excelName, cacheKey);
+    if (bytes.empty()) return nullptr;
+    return &readTableDatas_.emplace(cacheKey, parse(bytes)).first->second;
+  } catch (const ByteFormatError& error) {
+    fault = error.what();
+  } catch (const JsonError& error) {
+    fault = error.what();
+  }
+  ForgetTable(excelName);
+  const std::string excel(excelName);
+  if (FunHelper::SafeInvoke(refuser_, excel, "sheet " + std::string(sheetName) + ", " + fault, OnException)) {
+    return GetTableData(excelName, sheetName, parse);
+  }
+  // Refused for the rest of the run, so that it is told of once.
+  readTableDatas_.emplace(cacheKey, std::any());
+  return nullptr;
+}
+
+void TableDataMannager::ForgetTable(std::string_view excelName) {
+  const std::string prefix = ExcelSheetCacheKey(excelName, "");
+  const auto isOfTable = [&](const auto& entry) { return entry.first.starts_with(prefix); };
+  std::erase_if(tableDataCache_, isOfTable);
+  std::erase_if(readTableDatas_, isOfTable);
 }
 
 std::string_view TableDataMannager::ReadSheetData(std::string_view excelName, const std::string& cacheKey) {

@@ -8,13 +8,31 @@
 #include "framework/assets/resource_manager.h"
 #include "framework/scheduling/scheduler.h"
 #include "framework/screens/ui_manager.h"
+#include "platform/device/message_box.h"
 #include "ui/dialogs/dialog.h"
 
 namespace {
 
 constexpr float kMessageCloseSeconds = 0.5f;
+constexpr char kDamagedTitle[] = "Sorry";
+constexpr char kDamagedText[] =
+    "Some of the game's files are damaged, so its messages are shown in boxes like this one. Nothing of yours is lost. "
+    "Reinstalling the game mends it.";
 
 Handle<TipUIManagerCtrl>& Instance() { return RunState<Handle<TipUIManagerCtrl>>(); }
+
+/// Whether the overlay now being made is the plain one.
+struct PlainOverlay {
+  bool isPlain = false;
+};
+
+/// The overlay of the layout, whose controller has bound every part; empty when that fails.
+Handle<Node> LoadOverlay(const GameAsset& layout) {
+  const Handle<Node> overlay = ResourceManager::I().LoadAsset<Node>(layout);
+  if (overlay && Instance()) return overlay;
+  if (overlay) overlay->Destroy();
+  return {};
+}
 
 void SetLabel(const Handle<Button>& button, const std::string& label, const char* usual) {
   button->Owner()->GetInTree<Text>()->SetText(label.empty() ? usual : label);
@@ -28,7 +46,20 @@ TipUIManagerCtrl& TipUIManagerCtrl::I() {
 }
 
 void TipUIManagerCtrl::CreateUI() {
-  ResourceManager::I().LoadAsset<Node>(UITypeDefine::I().GlobalTipUI)->SetParent(UIManager::UIRoot());
+  const GameAsset& layout = UITypeDefine::I().GlobalTipUI;
+  Handle<Node> overlay = LoadOverlay(layout);
+  if (!overlay && ResourceManager::I().DropDownload(layout, "the overlay cannot be built from it")) {
+    overlay = LoadOverlay(layout);
+  }
+  if (!overlay) {
+    // Every screen goes through the overlay, so the game goes on without its looks rather than stop.
+    overlay = Node::Create(layout.assetName);
+    RunState<PlainOverlay>().isPlain = true;
+    overlay->Add<TipUIManagerCtrl>();
+    RunState<PlainOverlay>().isPlain = false;
+    ShowErrorBox(kDamagedTitle, kDamagedText);
+  }
+  overlay->SetParent(UIManager::UIRoot());
 }
 
 void TipUIManagerCtrl::OnAwake() {
@@ -36,7 +67,13 @@ void TipUIManagerCtrl::OnAwake() {
   Instance() = this;
 }
 
+void TipUIManagerCtrl::FindObjs() {
+  if (!RunState<PlainOverlay>().isPlain) return TipManagerUICtrl_Base::FindObjs();
+  uITopContaner_ = maxTopContaner_ = tempObj_ = Owner();
+}
+
 void TipUIManagerCtrl::InitUIEvent() {
+  if (IsPlain()) return;
   OnClick(errorTip_.yes, [this] { OnClickErrorTipButton(answers_.yes); });
   OnClick(errorTip_.oK, [this] { OnClickErrorTipButton(answers_.yes); });
   OnClick(errorTip_.no, [this] { OnClickErrorTipButton(answers_.no); });
@@ -46,6 +83,14 @@ void TipUIManagerCtrl::InitUIEvent() {
 
 void TipUIManagerCtrl::ShowErrorTimeByType(MessageButtons type, const std::string& title, const std::string& content,
                                            Callback<> clickYes, Callback<> clickNo, Callback<> clickClose) {
+  if (IsPlain()) {
+    ShowErrorBox(title, content);
+    // The box asks nothing, so a question takes the answer that changes nothing.
+    const Callback<>& answer = type == MessageButtons::Ok      ? clickYes
+                               : type == MessageButtons::YesNo ? clickNo
+                                                               : clickClose;
+    return FunHelper::SafeInvoke(answer);
+  }
   if (errorTip_.self->IsActiveSelf()) return;
   answers_ = {std::move(clickYes), std::move(clickNo), std::move(clickClose)};
   isAnswered_ = false;
@@ -60,7 +105,7 @@ void TipUIManagerCtrl::ShowErrorTimeByType(MessageButtons type, const std::strin
   DialogPanel::Open(errorTip_.content);
 }
 
-bool TipUIManagerCtrl::IsMessageShown() const { return errorTip_.self->IsActiveSelf(); }
+bool TipUIManagerCtrl::IsMessageShown() const { return !IsPlain() && errorTip_.self->IsActiveSelf(); }
 
 void TipUIManagerCtrl::ShowAskWindow(const std::string& title, const std::string& content, Callback<> clickYes,
                                      Callback<> clickNo) {
@@ -78,6 +123,7 @@ void TipUIManagerCtrl::ShowCancelAskWindow(const std::string& title, const std::
 }
 
 void TipUIManagerCtrl::SetErrotTipButtonText(const std::string& yes, const std::string& no, const std::string& ok) {
+  if (IsPlain()) return;
   SetLabel(errorTip_.yes, yes, "Yes");
   SetLabel(errorTip_.no, no, "No");
   SetLabel(errorTip_.oK, ok, "Ok");
@@ -94,11 +140,13 @@ void TipUIManagerCtrl::OnClickErrorTipButton(const Callback<>& action) {
 }
 
 void TipUIManagerCtrl::ShowWait(bool isShow, const std::string& tipText, Callback<> outTimeCallback, float witeTime) {
+  if (IsPlain()) return;
   if (isShow) waitTip_->Require<Text>("Text")->SetText(tipText);
   ShowSpinner(waitTip_, isShow, std::move(outTimeCallback), witeTime);
 }
 
 void TipUIManagerCtrl::ShowLoading(bool isShow, Callback<> outTimeCallback, float witeTime) {
+  if (IsPlain()) return;
   ShowSpinner(loading_, isShow, std::move(outTimeCallback), witeTime);
 }
 
@@ -121,12 +169,14 @@ void TipUIManagerCtrl::SenceSwapAniShow(Callback<> callback) {
 
 void TipUIManagerCtrl::SenceSwapAniHidden(Callback<> callback) {
   PlaySenceSwapAni(/*olderPlay=*/true, /*finishIsHidden=*/true, [this, callback = std::move(callback)] {
-    if (!cloudEffect_->IsActiveSelf()) IsSwapScencing = false;
+    if (IsPlain() || !cloudEffect_->IsActiveSelf()) IsSwapScencing = false;
     callback();
   });
 }
 
 void TipUIManagerCtrl::PlaySenceSwapAni(bool olderPlay, bool finishIsHidden, Callback<> callback) {
+  if (IsPlain())
+    return SchudleManger::I().NextFrame([callback = std::move(callback)] { FunHelper::SafeInvoke(callback); });
   cloudEffect_->SetActive(true);
   const Handle<Animation> clouds = cloudEffect_->Require<Animation>();
   clouds->Play({}, olderPlay ? 1 : -1);

@@ -23,7 +23,10 @@ const std::any* TableDataMannager::GetTableData(std::string_view excelName, std:
   try {
     const std::string_view bytes = ReadSheetData(excelName, cacheKey);
     if (bytes.empty()) return nullptr;
-    return &readTableDatas_.emplace(cacheKey, parse(bytes)).first->second;
+    std::any parsed = parse(bytes);
+    if (const std::string wrong = CheckSheet ? CheckSheet(sheetName, parsed) : ""; !wrong.empty())
+      throw JsonError(wrong);
+    return &readTableDatas_.emplace(cacheKey, std::move(parsed)).first->second;
   } catch (const ByteFormatError& error) {
     fault = error.what();
   } catch (const JsonError& error) {

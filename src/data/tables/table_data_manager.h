@@ -76,6 +76,9 @@ class TableDataMannager : public SingleSysObj<TableDataMannager> {
 
   /// Takes what the loader throws, and the errors of single values in a key/value sheet.
   ExceptionHandler OnException;
+  /// Checks each sheet as it is read, before anything uses it: answers what is wrong, naming the row and the field, or
+  /// "" when nothing is. A sheet that fails is refused as one that does not read.
+  std::function<std::string(std::string_view sheetName, const std::any& parsed)> CheckSheet;
 
  private:
   /// Makes a sheet's parsed form, which is empty for a sheet of null. Throws for one that is damaged.

@@ -9,6 +9,7 @@ namespace {
 using namespace std::string_literals;
 using ExcelReaderExtention::GetMultiple;
 using ExcelReaderExtention::GetSample;
+using testing::ElementsAre;
 
 std::string TableFile(const std::vector<std::pair<std::string, std::string>>& sheets) {
   ByteWriter writer;
@@ -27,15 +28,23 @@ const std::string kFile = TableFile({{"BoxConfig", R"([{"Level":1},{"Level":2,"R
                                      {"Repeated", "\1a\1\1\1a\1\1"},
                                      {"Cut", "\1a\4\7"}});
 
+/// Serves `file` as the table "T", and after a refusal `replacement` when there is one, as a shipped copy would.
 struct Tables : TableDataMannager {
-  explicit Tables(std::string file) {
-    InitConfig([this, file](const std::string& name) {
-      ++loads;
-      return name == "T" ? file : "";
-    });
+  explicit Tables(std::string file, std::optional<std::string> replacement = std::nullopt) {
+    InitConfig(
+        [this, file, replacement](const std::string& name) -> std::string {
+          ++loads;
+          if (name != "T") return "";
+          return refusals.empty() ? file : replacement.value_or(file);
+        },
+        [this, hasReplacement = replacement.has_value()](const std::string& name, const std::string& fault) {
+          refusals.push_back(name + ": " + fault);
+          return hasReplacement && refusals.size() == 1;
+        });
   }
 
   int loads = 0;
+  std::vector<std::string> refusals;
 };
 
 TEST(TableReader, OneLoadServesEverySheetAndWhatIsMissingIsTriedAgain) {
@@ -71,22 +80,49 @@ TEST(TableReader, ReadsTypedValuesByKey) {
   EXPECT_EQ(errors, 1);
 }
 
-TEST(TableReader, DamageGivesNothingOrAFormatError) {
+TEST(TableReader, DamageGivesNothingAndIsRefusedOnce) {
   for (std::size_t index = 0; index < kFile.size(); ++index) {
     std::string flipped = kFile;
     flipped[index] ^= '\x7f';
     std::string filled = kFile;
     filled[index] = '\xff';
     for (const std::string& damaged : {kFile.substr(0, index), flipped, filled}) {
+      // A sheet whose name is damaged is missing, which is not refused.
       Tables tables(damaged);
-      try {
-        tables.GetVertTableData("T", "Values");
-        tables.GetTableRowDatas<BoxConfig>("T");
-      } catch (const ByteFormatError&) {
-      } catch (const JsonError&) {
-      }
+      const auto* boxes = tables.GetTableRowDatas<BoxConfig>("T");
+      EXPECT_EQ(tables.GetTableRowDatas<BoxConfig>("T"), boxes);
+      EXPECT_THAT(tables.refusals, testing::Each(testing::StartsWith("T: sheet BoxConfig, "))) << index;
+      EXPECT_LE(tables.refusals.size(), 1u) << "told once";
     }
   }
+}
+
+TEST(TableReader, ARefusedTableIsNamedByRowAndFieldAndItsReplacementRead) {
+  const std::string wrongType = TableFile({{"BoxConfig", R"([{"Level":1},{"Level":"two"}])"}});
+  const std::string notARecord = TableFile({{"BoxConfig", R"([{"Level":1},7])"}});
+  const std::string broken = TableFile({{"BoxConfig", R"([{"Level":1},{"Lev)"}});
+  for (const auto& [damaged, named] :
+       {std::pair{wrongType, "row 2, field Level: "}, std::pair{notARecord, "row 2 is not a record"},
+        std::pair{broken, "parse error"}}) {
+    Tables tables(damaged, kFile);
+    const auto* boxes = tables.GetTableRowDatas<BoxConfig>("T");
+    ASSERT_TRUE(boxes) << named;
+    EXPECT_EQ(boxes->size(), 2u) << "from the replacement";
+    EXPECT_THAT(tables.refusals,
+                ElementsAre(testing::AllOf(testing::StartsWith("T: sheet BoxConfig, "), testing::HasSubstr(named))));
+    EXPECT_EQ(tables.GetVertTableData("T", "Values")->size(), 4u) << "the other sheets are read afresh too";
+  }
+}
+
+TEST(TableReader, ASheetThatFailsItsCheckIsRefused) {
+  Tables tables(kFile);
+  tables.CheckSheet = [](std::string_view sheet, const std::any& parsed) {
+    const auto* boxes = std::any_cast<std::vector<BoxConfig>>(&parsed);
+    return sheet == "BoxConfig" && boxes && boxes->size() < 3 ? "row 3 is missing" : "";
+  };
+  EXPECT_FALSE(tables.GetTableRowDatas<BoxConfig>("T"));
+  EXPECT_THAT(tables.refusals, ElementsAre("T: sheet BoxConfig, row 3 is missing"));
+  EXPECT_TRUE(tables.GetVertTableData("T", "Values"));
 }
 
 }  // namespace

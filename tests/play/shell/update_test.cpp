@@ -97,9 +97,10 @@ TEST_F(UpdateTest, ABundleRefusedWhenLoadedGivesWayToTheShippedOneAndIsNotFetche
   TestServer server;
   server.Serve(kServerFolder + std::string(kSceneBundle), {.body = bundle});
   server.Serve(kServerFolder + std::string(kOther), {.body = "other"});
-  server.Serve(kServerFolder + std::string("bundle_list.txt"),
-               {.body = StringHelper::Format("999999999999|1.0.1\n{0}|{1}\n{2}|{3}\n", kSceneBundle,
-                                             EncryptHelper::MD5Bytes(bundle), kOther, EncryptHelper::MD5Bytes("other"))});
+  server.Serve(
+      kServerFolder + std::string("bundle_list.txt"),
+      {.body = StringHelper::Format("999999999999|1.0.1\n{0}|{1}\n{2}|{3}\n", kSceneBundle,
+                                    EncryptHelper::MD5Bytes(bundle), kOther, EncryptHelper::MD5Bytes("other"))});
   Driver& game = StartAtMap({.settings = {"isBundleModel=true", "isUpdateModel=true", "localAssetServer=127.0.0.1",
                                           "assetServerPort=" + std::to_string(server.Port())}});
   game.Allow(kSceneBundle);

@@ -186,7 +186,14 @@ TEST_P(DamagedContent, CostsNothingTrapsNobodyAndIsToldOnceAndTruly) {
   }
 }
 
-const std::string kDownloadedFaultEnd = "so the copy that came with the game is used";
+/// A downloaded copy that fails gives way to the shipped one, and nothing needs telling.
+Damage Downloaded(const char* name, const char* path, const char* bundle, Damager damage = Cut) {
+  return {.name = name,
+          .path = path,
+          .damage = std::move(damage),
+          .bundle = bundle,
+          .logged = "so the copy that came with the game is used"};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     EachDamage, DamagedContent,
@@ -216,27 +223,11 @@ INSTANTIATE_TEST_SUITE_P(
                .winsBox = true},
         Damage{.name = "MainFontMissing", .path = kFont, .damage = Missing, .logged = "Fonts/LilitaOne cannot be used"},
         Damage{.name = "BackgroundCut", .path = kBackground, .logged = "BingoTemp/Sprite/Background/1.jpg"},
-        Damage{.name = "DownloadedBetLayoutCut",
-               .path = kBet,
-               .bundle = "bingotemp_prefab_ui_betselectui.bundle",
-               .logged = kDownloadedFaultEnd},
-        Damage{.name = "DownloadedBetLayoutMissing",
-               .path = kBet,
-               .damage = Missing,
-               .bundle = "bingotemp_prefab_ui_betselectui.bundle",
-               .logged = kDownloadedFaultEnd},
-        Damage{.name = "DownloadedTablesCut",
-               .path = kLevels,
-               .bundle = "gamedata_excletable.bundle",
-               .logged = kDownloadedFaultEnd},
-        Damage{.name = "DownloadedOverlayCut",
-               .path = kOverlay,
-               .bundle = "commonassets_prefab_ui_tipmanagerui.bundle",
-               .logged = kDownloadedFaultEnd},
-        Damage{.name = "DownloadedCardLayoutCut",
-               .path = kPanel,
-               .bundle = "bingotemp_prefab_gamepanel_classicbingo.bundle",
-               .logged = kDownloadedFaultEnd}),
+        Downloaded("DownloadedBetLayoutCut", kBet, "bingotemp_prefab_ui_betselectui.bundle"),
+        Downloaded("DownloadedBetLayoutMissing", kBet, "bingotemp_prefab_ui_betselectui.bundle", Missing),
+        Downloaded("DownloadedTablesCut", kLevels, "gamedata_excletable.bundle"),
+        Downloaded("DownloadedOverlayCut", kOverlay, "commonassets_prefab_ui_tipmanagerui.bundle"),
+        Downloaded("DownloadedCardLayoutCut", kPanel, "bingotemp_prefab_gamepanel_classicbingo.bundle")),
     [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
 }  // namespace

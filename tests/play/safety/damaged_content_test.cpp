@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "bingo/engine/config/bet_rules.h"
+#include "core/helpers/string_helper.h"
 #include "data/codec/byte_reader.h"
 #include "data/codec/byte_writer.h"
 #include "data/files/file_helper.h"
@@ -47,6 +48,13 @@ std::optional<std::string> Cut(std::string bytes) {
 }
 
 std::optional<std::string> Missing(const std::string&) { return std::nullopt; }
+
+/// Renames a part, so that whatever looks for it finds nothing.
+Damager Renamed(std::string name) {
+  return [name](const std::string& file) {
+    return StringHelper::Replace(file, "name=\"" + name + '"', "name=\"" + name + "Gone\"");
+  };
+}
 
 std::string CutSheetOf(const std::string& file, std::string_view sheetName) {
   ByteReader reader(file);
@@ -204,6 +212,11 @@ INSTANTIATE_TEST_SUITE_P(
                .message = kScreenText,
                .logged = kPanel},
         Damage{.name = "OverlayLayoutCut", .path = kOverlay, .message = kBoxText, .logged = kOverlay},
+        Damage{.name = "OverlayLayoutLacksAPart",
+               .path = kOverlay,
+               .damage = Renamed("WaitTip"),
+               .message = kBoxText,
+               .logged = "TipManagerUI has no \"WaitTip\""},
         Damage{.name = "LevelTableCut",
                .path = kLevels,
                .outcome = Outcome::kQuits,

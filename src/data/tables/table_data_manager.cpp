@@ -1,9 +1,37 @@
 #include "data/tables/table_data_manager.h"
 
+#include <algorithm>
+
 #include "data/codec/byte_reader.h"
 
 std::string TableDataMannager::ExcelSheetCacheKey(std::string_view excelName, std::string_view sheetName) {
   return std::string(excelName) + '_' + std::string(sheetName);
+}
+
+JsonValue TableDataMannager::ParseRows(std::string_view bytes) {
+  try {
+    return JsonValue::Parse(bytes);
+  } catch (const JsonError& fault) {
+    if (!fault.offset) throw;
+    // Counts the records that open within the array before the break, outside texts.
+    int row = 0;
+    int depth = 0;
+    bool isInText = false;
+    for (std::size_t at = 0; at < std::min(*fault.offset, bytes.size()); ++at) {
+      const char next = bytes[at];
+      if (isInText) {
+        if (next == '\\') ++at;
+        isInText = next != '"';
+      } else if (next == '"') {
+        isInText = true;
+      } else if (next == '[' || next == '{') {
+        if (++depth == 2 && next == '{') ++row;
+      } else if (next == ']' || next == '}') {
+        --depth;
+      }
+    }
+    throw JsonError("row " + std::to_string(std::max(row, 1)) + ": " + fault.what());
+  }
 }
 
 const KeyValueSheet* TableDataMannager::GetVertTableData(std::string_view excelName, std::string_view sheetName) {

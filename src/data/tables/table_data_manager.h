@@ -92,7 +92,7 @@ class TableDataMannager : public SingleSysObj<TableDataMannager> {
   /// A row that does not read is named by its place and the field, rather than by the text alone.
   template <class Row>
   static std::any ReadHoriTable(std::string_view bytes) {
-    const JsonValue sheet = JsonValue::Parse(bytes);
+    const JsonValue sheet = ParseRows(bytes);
     if (sheet.IsNull()) return {};
     std::vector<Row> rows;
     for (const JsonValue& element : sheet.AsArray()) {
@@ -109,6 +109,9 @@ class TableDataMannager : public SingleSysObj<TableDataMannager> {
     }
     return rows;
   }
+
+  /// Text that is not JSON is named by the row in which it breaks.
+  static JsonValue ParseRows(std::string_view bytes);
 
   const std::any* GetTableData(std::string_view excelName, std::string_view sheetName, const Parser& parse);
   std::string_view ReadSheetData(std::string_view excelName, const std::string& cacheKey);

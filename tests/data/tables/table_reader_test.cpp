@@ -103,7 +103,7 @@ TEST(TableReader, ARefusedTableIsNamedByRowAndFieldAndItsReplacementRead) {
   const std::string broken = TableFile({{"BoxConfig", R"([{"Level":1},{"Lev)"}});
   for (const auto& [damaged, named] :
        {std::pair{wrongType, "row 2, field Level: "}, std::pair{notARecord, "row 2 is not a record"},
-        std::pair{broken, "parse error"}}) {
+        std::pair{broken, "row 2: [json.exception.parse_error"}}) {
     Tables tables(damaged, kFile);
     const auto* boxes = tables.GetTableRowDatas<BoxConfig>("T");
     ASSERT_TRUE(boxes) << named;

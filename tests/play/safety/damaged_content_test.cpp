@@ -235,6 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                .logged = std::string(kBoxes) + " cannot be loaded: sheet BoxConfig, row 3: ",
                .winsBox = true},
         Damage{.name = "MainFontMissing", .path = kFont, .damage = Missing, .logged = "Fonts/LilitaOne cannot be used"},
+        Damage{.name = "MusicCut", .path = "BingoTemp/Sound/bgm.ogg", .logged = "BingoTemp/Sound/bgm is not a whole"},
         Damage{.name = "BackgroundCut", .path = kBackground, .logged = "BingoTemp/Sprite/Background/1.jpg"},
         Downloaded("DownloadedBetLayoutCut", kBet, "bingotemp_prefab_ui_betselectui.bundle"),
         Downloaded("DownloadedBetLayoutMissing", kBet, "bingotemp_prefab_ui_betselectui.bundle", Missing),

@@ -9,7 +9,6 @@
 #include "data/codec/byte_reader.h"
 #include "data/codec/byte_writer.h"
 #include "data/files/file_helper.h"
-#include "data/player/pdm.h"
 #include "platform/device/folders.h"
 #include "play/safety/visit_test.h"
 
@@ -175,8 +174,6 @@ TEST_P(DamagedContent, CostsNothingTrapsNobodyAndIsToldOnceAndTruly) {
       LeaveSummary();
     }
     EXPECT_TRUE(Game().Has("LevelMapUI"));
-    PDM::Save();
-    EXPECT_EQ(JsonHelper::DecodeJosn<PlayerGD>(StoredProgress())->DiamonCount, Gems()) << "the account is saved";
   }
 
   std::vector<std::string> errors;
@@ -184,6 +181,9 @@ TEST_P(DamagedContent, CostsNothingTrapsNobodyAndIsToldOnceAndTruly) {
     if (entry.text.starts_with("Message box: ")) messages_.push_back(entry.text);
     if (entry.kind != LogKind::Info) errors.push_back(entry.text);
   }
+  const std::int64_t gems = Gems();
+  Stop();
+  EXPECT_EQ(SavedGems(), gems) << "what the player had is on the disk";
   const std::vector<std::string> told =
       damage.message ? std::vector<std::string>{damage.message} : std::vector<std::string>{};
   EXPECT_EQ(messages_, told);

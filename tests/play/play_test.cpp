@@ -2,10 +2,11 @@
 
 #include <cstdlib>
 
-#include "core/helpers/string_helper.h"
 #include "data/files/compress_helper.h"
 #include "data/files/file_helper.h"
 #include "platform/device/folders.h"
+
+namespace fs = std::filesystem;
 
 Driver& PlayTest::Start(DriverOptions options) {
   Stop();
@@ -32,11 +33,26 @@ void PlayTest::Stop() {
   driver_.reset();
 }
 
-void PlayTest::DamageLayout(const std::string& address, const std::string& text) const {
-  const TemporaryFolder scratch;
-  const std::filesystem::path files = scratch.Path() / "files";
-  FileHelper::WriteAllBytes(files / "bundle.folders", std::filesystem::path(address).parent_path().string() + '\n');
-  if (!text.empty()) FileHelper::WriteAllBytes(files / (address + ".xml"), text);
-  const std::string bundle = StringHelper::ToLower(StringHelper::Replace(address, "/", "_")) + ".bundle";
+fs::path PlayTest::DamageShipped(const fs::path& path, const std::optional<std::string>& bytes) {
+  Stop();
+  const fs::path copy = scratch_.Path() / "shipped";
+  fs::remove_all(copy);
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Folders::Shipped())) {
+    if (!entry.is_regular_file()) continue;
+    const fs::path file = copy / fs::relative(entry.path(), Folders::Shipped());
+    fs::create_directories(file.parent_path());
+    fs::create_symlink(entry.path(), file);
+  }
+  fs::remove(copy / path);
+  if (bytes) FileHelper::WriteAllBytes(copy / path, *bytes);
+  return copy;
+}
+
+void PlayTest::DamageDownload(const fs::path& path, const std::optional<std::string>& bytes,
+                              const std::string& bundle) {
+  const fs::path files = scratch_.Path() / "bundle";
+  fs::remove_all(files);
+  FileHelper::WriteAllBytes(files / "bundle.folders", path.parent_path().string() + '\n');
+  if (bytes) FileHelper::WriteAllBytes(files / path, *bytes);
   CompressHelper::ZipCommpressFile(files, DataFolder() / "GameRes" / bundle, /*passWord=*/"", /*level=*/0);
 }

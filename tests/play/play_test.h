@@ -19,9 +19,14 @@ class PlayTest : public testing::Test {
   Driver& StartAtMap(DriverOptions options = {});
   void Stop();
 
-  /// Installs, as if downloaded, a copy of the bundle of the screen at `address` in which its layout reads `text`, or
-  /// is missing when that is empty. Runs with isBundleModel=true then use it.
-  void DamageLayout(const std::string& address, const std::string& text) const;
+  /// A copy of the shipped files, each a link to the real one, in which the file at `path` reads `bytes`, or is
+  /// missing when there are none. Runs started with it as DriverOptions::shipped use it. It quits a running game
+  /// first, whose shipped files may be an earlier copy.
+  std::filesystem::path DamageShipped(const std::filesystem::path& path, const std::optional<std::string>& bytes);
+  /// Installs, as if downloaded, the bundle `bundle` of the folder of `path`, in which that file reads `bytes`, or is
+  /// missing when there are none, and which holds nothing else. Runs with isBundleModel=true then use it.
+  void DamageDownload(const std::filesystem::path& path, const std::optional<std::string>& bytes,
+                      const std::string& bundle);
 
   bool IsStarted() const { return driver_.has_value(); }
   Driver& Game() { return driver_.value(); }
@@ -29,5 +34,6 @@ class PlayTest : public testing::Test {
 
  private:
   TemporaryFolder data_;
+  TemporaryFolder scratch_;
   std::optional<Driver> driver_;
 };

@@ -68,6 +68,7 @@ Driver::~Driver() { Quit(); }
 void Driver::Start(const DriverOptions& options) {
   StartRecording();
   if (!options.data.empty()) Folders::SetData(options.data);
+  if (!options.shipped.empty()) Folders::SetShipped(options.shipped);
   lock_.emplace(Folders::Data());
   // As the game does: a bad value is logged by name and the default stays.
   for (const std::string& setting : options.settings) GameSettings::Override(setting);

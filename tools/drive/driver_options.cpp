@@ -38,6 +38,8 @@ void DriverCommandLine::Read(std::span<const std::string> arguments) {
 
     if (argument == "--data") {
       options.data = value();
+    } else if (argument == "--shipped") {
+      options.shipped = value();
     } else if (argument == "--seed") {
       options.seed = ParseSeed(value());
     } else if (argument == "--size") {

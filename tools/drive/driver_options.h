@@ -12,6 +12,8 @@
 struct DriverOptions {
   /// The persistent data folder; empty for a fresh temporary one.
   std::filesystem::path data;
+  /// A folder that stands for the files that came with the game; empty for those beside the program.
+  std::filesystem::path shipped;
   std::uint32_t seed = 1;
   PixelSize size = Screen::kDesignSize;
   /// The local time at which the run starts.

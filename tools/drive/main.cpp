@@ -18,6 +18,7 @@ constexpr auto kUsage = R"(Usage: bingo-drive [OPTION]... [SCRIPT]
 Plays the game without a display, taking one command a line from SCRIPT or standard input.
 
   --data DIR        the persistent data folder (default: a fresh temporary one)
+  --shipped DIR     a folder that stands for the files that came with the game (default: those beside the program)
   --seed N          the seed of every random draw (default: 1)
   --size WxH        the window's size in pixels (default: 1334x750)
   --clock TIME      the local time at the start (default: 2026-03-04T12:00:00)

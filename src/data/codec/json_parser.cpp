@@ -42,6 +42,8 @@ JsonValue JsonValue::Parse(std::string_view json) {
   if (json.find_first_not_of(" \t\r\n") == std::string_view::npos) return {};
   try {
     return Convert(Parsed::parse(json, LimitDepth));
+  } catch (const Parsed::parse_error& error) {
+    throw JsonError(error.what(), error.byte);
   } catch (const Parsed::exception& error) {
     throw JsonError(error.what());
   }

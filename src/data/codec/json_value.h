@@ -3,6 +3,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -14,6 +15,10 @@
 class JsonError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+  JsonError(const std::string& what, std::size_t offset) : std::runtime_error(what), offset(offset) {}
+
+  /// For text that is not JSON: how far into it the parser read, in bytes.
+  std::optional<std::size_t> offset;
 };
 
 class JsonValue {

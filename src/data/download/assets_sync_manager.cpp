@@ -46,10 +46,14 @@ void WarnCopyFailed(const HttpResponse& response) {
   CLoger::LogWarning("DoCopyStreamAssetToResDir: " + response.error);
 }
 
+/// A file that was refused when it was loaded is not fetched again while the list names the same one.
 std::vector<std::string> FindOutOfDate(const std::vector<AssetListEntry>& list, const fs::path& bundleDir) {
   std::vector<std::string> paths;
   for (const AssetListEntry& entry : list) {
-    if (!entry.Matches(bundleDir / entry.path)) paths.push_back(entry.path);
+    const fs::path local = bundleDir / entry.path;
+    if (entry.Matches(local)) continue;
+    if (entry.Matches(local.string() + std::string(CFDefine::RefusedExtension))) continue;
+    paths.push_back(entry.path);
   }
   return paths;
 }

@@ -1,16 +1,62 @@
 #include "data/tables/table_data_manager.h"
 
+#include <algorithm>
+
 #include "data/codec/byte_reader.h"
 #include "data/tables/table_check.h"
+
+namespace {
+
+/// What the damage that `read` meets says, or nothing when there is none.
+template <class Read>
+std::optional<std::string> FaultOf(Read&& read) {
+  try {
+    read();
+    return std::nullopt;
+  } catch (const ByteFormatError& error) {
+    return error.what();
+  } catch (const JsonError& error) {
+    return error.what();
+  }
+}
+
+}  // namespace
 
 std::string TableDataMannager::ExcelSheetCacheKey(std::string_view excelName, std::string_view sheetName) {
   return std::string(excelName) + '_' + std::string(sheetName);
 }
 
+JsonValue TableDataMannager::ParseRows(std::string_view bytes) {
+  try {
+    return JsonValue::Parse(bytes);
+  } catch (const JsonError& fault) {
+    if (!fault.offset) throw;
+    // Counts the records that open within the array before the break, outside texts.
+    int row = 0;
+    int depth = 0;
+    bool isInText = false;
+    for (std::size_t at = 0; at < std::min(*fault.offset, bytes.size()); ++at) {
+      const char next = bytes[at];
+      if (isInText) {
+        if (next == '\\') ++at;
+        isInText = next != '"';
+      } else if (next == '"') {
+        isInText = true;
+      } else if (next == '[' || next == '{') {
+        if (++depth == 2 && next == '{') ++row;
+      } else if (next == ']' || next == '}') {
+        --depth;
+      }
+    }
+    throw JsonError("row " + std::to_string(std::max(row, 1)) + ": " + fault.what());
+  }
+}
+
 const KeyValueSheet* TableDataMannager::GetVertTableData(std::string_view excelName, std::string_view sheetName) {
   const auto parse = [this](std::string_view bytes) {
-    auto sheet = ExcelTools::ReadVertTable(bytes, OnException);
-    return sheet ? std::make_optional<std::any>(std::move(*sheet)) : std::nullopt;
+    std::optional<KeyValueSheet> sheet = ExcelTools::ReadVertTable(bytes, OnException);
+    if (!sheet) throw ByteFormatError("a key is cut off or repeated");
+    return std::any(std::move(*sheet));
   };
   return std::any_cast<KeyValueSheet>(GetTableData(excelName, sheetName, parse));
 }
@@ -19,11 +65,29 @@ const std::any* TableDataMannager::GetTableData(std::string_view excelName, std:
                                                 const Parser& parse) {
   const std::string cacheKey = ExcelSheetCacheKey(excelName, sheetName);
   if (const auto known = readTableDatas_.find(cacheKey); known != readTableDatas_.end()) return &known->second;
-  const std::string_view bytes = ReadSheetData(excelName, cacheKey);
-  if (bytes.empty()) return nullptr;
-  std::optional<std::any> parsed = parse(bytes);
-  if (!parsed) return nullptr;
-  return &readTableDatas_.emplace(cacheKey, std::move(*parsed)).first->second;
+  // The fault of a whole table names its sheet, or is in no sheet.
+  std::string_view bytes;
+  std::optional<std::string> fault = FaultOf([&] { bytes = ReadSheetData(excelName, cacheKey); });
+  if (!fault) {
+    if (bytes.empty()) return nullptr;
+    std::any parsed;
+    fault = FaultOf([&] { parsed = parse(bytes); });
+    if (!fault) return &readTableDatas_.emplace(cacheKey, std::move(parsed)).first->second;
+    fault = "sheet " + std::string(sheetName) + ", " + *fault;
+  }
+  ForgetTable(excelName);
+  const std::string excel(excelName);
+  if (FunHelper::SafeInvoke(refuser_, excel, *fault, OnException)) return GetTableData(excelName, sheetName, parse);
+  // Refused for the rest of the run, so that it is told of once.
+  readTableDatas_.emplace(cacheKey, std::any());
+  return nullptr;
+}
+
+void TableDataMannager::ForgetTable(std::string_view excelName) {
+  const std::string prefix = ExcelSheetCacheKey(excelName, "");
+  const auto isOfTable = [&](const auto& entry) { return entry.first.starts_with(prefix); };
+  std::erase_if(tableDataCache_, isOfTable);
+  std::erase_if(readTableDatas_, isOfTable);
 }
 
 std::string_view TableDataMannager::ReadSheetData(std::string_view excelName, const std::string& cacheKey) {
@@ -66,7 +130,7 @@ std::map<std::string, std::string> TableDataMannager::CheckedSheets(const std::s
     const std::string sheetName = reader.ReadString();
     const auto sheet = sheets.insert_or_assign(ExcelSheetCacheKey(excelName, sheetName), reader.ReadBytes()).first;
     if (const auto fault = TableRules::CheckSheet(sheetName, sheet->second, lookup)) {
-      throw JsonError(excelName + ": " + fault->ToString());
+      throw JsonError(fault->ToString());
     }
   }
   return sheets;

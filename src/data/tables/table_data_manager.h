@@ -17,20 +17,26 @@
 #include "data/codec/json.h"
 #include "data/tables/key_value_sheet.h"
 
-/// A missing table or sheet gives null and is tried again next time. A cut table file throws ByteFormatError, a damaged
-/// row sheet JsonError, and so does a table with a sheet whose rows break their rules (table_check.h), naming the
-/// table, the sheet, the row and the field. Nothing of a table that throws is kept. Where no sheet or table is named,
-/// it is the row type's `kSheet`.
+/// A missing table or sheet gives null and is tried again next time. A table file that is cut, or has a sheet whose
+/// rows break their rules (table_check.h), and a sheet whose rows do not read, are refused: they give null for the rest
+/// of the run, unless the refuser has put another copy of the file in place, which is then read. Where no sheet or
+/// table is named, it is the row type's `kSheet`.
 class TableDataMannager : public SingleSysObj<TableDataMannager> {
  public:
   /// Answers a table file's bytes by the table's name; none when there is no such table.
   using ExcelLoader = std::function<std::string(const std::string& excelName)>;
+  /// Told of a table file that fails to load, and why, naming the sheet, row and field. Answers whether another copy
+  /// of the file is now in place to be read.
+  using ExcelRefuser = std::function<bool(const std::string& excelName, const std::string& fault)>;
   template <class Row>
   using RowTest = std::function<bool(const Row&)>;
 
   static std::string ExcelSheetCacheKey(std::string_view excelName, std::string_view sheetName);
 
-  void InitConfig(ExcelLoader excelLoader) { excelLoader_ = std::move(excelLoader); }
+  void InitConfig(ExcelLoader excelLoader, ExcelRefuser refuser = {}) {
+    excelLoader_ = std::move(excelLoader);
+    refuser_ = std::move(refuser);
+  }
 
   template <class Row>
   const std::vector<Row>* GetTableRowDatas(std::string_view excelName = Row::kSheet) {
@@ -72,27 +78,48 @@ class TableDataMannager : public SingleSysObj<TableDataMannager> {
   ExceptionHandler OnException;
 
  private:
-  /// Makes a sheet's parsed form, or nothing when that is not to be kept.
-  using Parser = std::function<std::optional<std::any>(std::string_view bytes)>;
+  /// Makes a sheet's parsed form, which is empty for a sheet of null. Throws for one that is damaged.
+  using Parser = std::function<std::any(std::string_view bytes)>;
 
   template <class Row>
   const std::vector<Row>* RowsOf(std::string_view excelName, std::string_view sheetName) {
     return std::any_cast<std::vector<Row>>(GetTableData(excelName, sheetName, ReadHoriTable<Row>));
   }
 
+  /// A row that does not read is named by its place and the field, rather than by the text alone.
   template <class Row>
-  static std::optional<std::any> ReadHoriTable(std::string_view bytes) {
-    auto rows = JsonHelper::FromBytes<std::vector<Row>>(bytes);
-    return std::make_optional(rows ? std::any(std::move(*rows)) : std::any());
+  static std::any ReadHoriTable(std::string_view bytes) {
+    const JsonValue sheet = ParseRows(bytes);
+    if (sheet.IsNull()) return {};
+    std::vector<Row> rows;
+    for (const JsonValue& element : sheet.AsArray()) {
+      const std::string place = "row " + std::to_string(rows.size() + 1);
+      if (!element.IsObject()) throw JsonError(place + " is not a record");
+      rows.emplace_back().VisitFields([&](std::string_view name, auto& field) {
+        const JsonValue* member = json_detail::FindMember(element.AsObject(), name);
+        try {
+          if (member) json_detail::Decode(*member, field);
+        } catch (const JsonError& fault) {
+          throw JsonError(place + ", field " + std::string(name) + ": " + fault.what());
+        }
+      });
+    }
+    return rows;
   }
+
+  /// Text that is not JSON is named by the row in which it breaks.
+  static JsonValue ParseRows(std::string_view bytes);
 
   const std::any* GetTableData(std::string_view excelName, std::string_view sheetName, const Parser& parse);
   std::string_view ReadSheetData(std::string_view excelName, const std::string& cacheKey);
   void LoadTable(const std::string& excelName);
   /// The sheets of a table file by cache key. Throws when the file is cut or a sheet breaks the rules of its rows.
   std::map<std::string, std::string> CheckedSheets(const std::string& excelName, std::string_view file);
+  /// Forgets what has been read of a table file, so that the next use reads it afresh.
+  void ForgetTable(std::string_view excelName);
 
   ExcelLoader excelLoader_;
+  ExcelRefuser refuser_;
   std::map<std::string, std::any> readTableDatas_;
   std::map<std::string, std::string> tableDataCache_;
   /// The tables being loaded, the outermost first.

@@ -15,18 +15,30 @@ namespace {
 
 constexpr const char* kDefaultManifest = "GameRes";
 
-/// A downloaded file takes the place of the shipped one.
-AssetBundleRef ReadBundle(const std::string& name) {
+}  // namespace
+
+BundleFile ReadBundleFile(const std::string& name) {
   if (!FileHelper::IsContainedPath(name)) {
     CLoger::LogError("Refused the bundle name " + name);
-    return nullptr;
+    return {};
   }
   std::error_code ignored;
-  const bool isDownloaded = std::filesystem::exists(CFDefine::ResDir() + name, ignored);
-  return AssetBundle::FromFile((isDownloaded ? CFDefine::ResDir() : CFDefine::ShippedDir()) + name);
+  if (std::filesystem::exists(CFDefine::ResDir() + name, ignored)) {
+    // The bundle has logged why it cannot be opened.
+    if (AssetBundleRef bundle = AssetBundle::FromFile(CFDefine::ResDir() + name)) return {bundle, true};
+    SetAsideDownload(name, "it cannot be opened");
+  }
+  return {AssetBundle::FromFile(CFDefine::ShippedDir() + name)};
 }
 
-}  // namespace
+void SetAsideDownload(const std::string& name, const std::string& fault) {
+  const std::string file = CFDefine::ResDir() + name;
+  std::error_code error;
+  std::filesystem::rename(file, file + std::string(CFDefine::RefusedExtension), error);
+  if (error) std::filesystem::remove(file, error);
+  CLoger::LogError(
+      fmt::format("The downloaded {0} is damaged ({1}), so the copy that came with the game is used", file, fault));
+}
 
 void AssetBundleInfo::AddRenference(const Referrer& obj) {
   RemoveUnUseAsset();
@@ -50,7 +62,7 @@ void AssetBundleInfo::UpdateAccessTime() { LastAccessTime = FrameTime::Real(); }
 
 void BundleCache::LoadManifest(const std::string& manifestName) {
   if (assetBundleManifest_) return;
-  if (const AssetBundleRef bundle = ReadBundle(manifestName)) assetBundleManifest_ = bundle->Manifest();
+  if (const AssetBundleRef bundle = ReadBundleFile(manifestName).bundle) assetBundleManifest_ = bundle->Manifest();
   if (assetBundleManifest_) assetBundlePaths_ = assetBundleManifest_->BundleNames();
 }
 
@@ -81,11 +93,24 @@ AssetBundleInfo* BundleCache::SYNCLoadBunlde(const std::string& name) {
 
 AssetBundleInfo* BundleCache::LoadOne(const std::string& name, bool isDirectLoad) {
   if (AssetBundleInfo* loaded = GetLoadedAssetBundle(name)) return loaded;
-  AssetBundleRef bundle = ReadBundle(name);
-  if (!bundle) return nullptr;
-  AssetBundleInfo& info = loadedAssetBundles_[name] = {.AssetBundle = std::move(bundle), .IsDirectLoad = isDirectLoad};
+  BundleFile file = ReadBundleFile(name);
+  if (!file.bundle) return nullptr;
+  AssetBundleInfo& info = loadedAssetBundles_[name] = {
+      .AssetBundle = std::move(file.bundle), .IsDirectLoad = isDirectLoad, .IsDownloaded = file.isDownloaded};
   info.UpdateAccessTime();
   return &info;
+}
+
+bool BundleCache::DropDownload(const std::string& name, const std::string& fault) {
+  AssetBundleInfo* const info = GetLoadedAssetBundle(name);
+  std::error_code ignored;
+  // Without a shipped copy to take its place, the download may still serve what else it holds.
+  if (!info || !info->IsDownloaded || !std::filesystem::exists(CFDefine::ShippedDir() + name, ignored)) return false;
+  // What was taken from it lasts while it is held; the next load reads the shipped file.
+  info->Unload();
+  loadedAssetBundles_.erase(name);
+  SetAsideDownload(name, fault);
+  return true;
 }
 
 void BundleCache::SetAwaited(const std::string& name, bool isAwaited) {

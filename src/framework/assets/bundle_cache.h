@@ -10,6 +10,18 @@
 #include "core/lifetime.h"
 #include "platform/assets/asset_bundle.h"
 
+/// A bundle as read from its file: the downloaded copy when there is one that opens, and otherwise the shipped one.
+struct BundleFile {
+  AssetBundleRef bundle;
+  bool isDownloaded = false;
+};
+
+/// A downloaded copy that fails to open is set aside, with a line in the log, and the shipped copy read instead.
+BundleFile ReadBundleFile(const std::string& name);
+/// Moves the downloaded copy of a bundle out of the way of the shipped one, for good: while the asset list names the
+/// same file, the asset update does not fetch it again.
+void SetAsideDownload(const std::string& name, const std::string& fault);
+
 struct AssetBundleInfo {
   using Referrer = Handle<const Tracked>;
 
@@ -29,6 +41,7 @@ struct AssetBundleInfo {
   /// False for a bundle that was loaded only because another needs it; it goes when the last of those does.
   bool IsDirectLoad = false;
   bool IsUnload = false;
+  bool IsDownloaded = false;
 };
 
 /// Bundles are named as the manifest spells them. A bundle stays while a loaded one depends on it.
@@ -43,6 +56,9 @@ class BundleCache {
   AssetBundleInfo* GetLoadedAssetBundle(const std::string& name);
   /// The bundle, read at once with all that it needs unless it is loaded; null when it cannot be read.
   AssetBundleInfo* SYNCLoadBunlde(const std::string& name);
+  /// Unloads a loaded bundle that was downloaded and sets its file aside, so that the next load reads the shipped
+  /// copy. False when there is no such bundle, or no shipped copy.
+  bool DropDownload(const std::string& name, const std::string& fault);
   /// Marks a bundle that requests are waiting for, which keeps it from being unloaded.
   void SetAwaited(const std::string& name, bool isAwaited);
 

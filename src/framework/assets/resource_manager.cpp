@@ -89,7 +89,21 @@ Loaded<T> ResourceManager::LoadAsset(const std::string& abName, const std::strin
 
   const std::optional<std::string> bundleName = bundles_->GetRealAssetPath(BundleLoadAbName(abName));
   if (!bundleName) return nullptr;
-  return BundleInfoLoadAsset<T>(bundles_->SYNCLoadBunlde(*bundleName), assetName, refObj);
+  return FromBundle<T>(bundles_->SYNCLoadBunlde(*bundleName), *bundleName, assetName, refObj);
+}
+
+template <class T>
+Loaded<T> ResourceManager::FromBundle(AssetBundleInfo* bundle, const std::string& bundleName,
+                                      const std::string& assetName, const Referrer& refObj) {
+  const Loaded<T> asset = BundleInfoLoadAsset<T>(bundle, assetName, refObj);
+  if (asset || !bundles_->DropDownload(bundleName, "\"" + assetName + "\" cannot be loaded from it")) return asset;
+  return BundleInfoLoadAsset<T>(bundles_->SYNCLoadBunlde(bundleName), assetName, refObj);
+}
+
+bool ResourceManager::DropDownload(const GameAsset& asset, const std::string& fault) {
+  if (!AppConfigs::I().BundleMode) return false;
+  const std::optional<std::string> bundleName = bundles_->GetRealAssetPath(BundleLoadAbName(asset.abName));
+  return bundleName && bundles_->DropDownload(*bundleName, fault);
 }
 
 template <class T>
@@ -99,7 +113,9 @@ void ResourceManager::LoadAsset(const std::string& abName, const std::string& as
   if (abName.empty() || assetName.empty()) {
     func(nullptr);
   } else if (AppConfigs::I().BundleMode) {
-    QueueRequest(abName, [=](AssetBundleInfo* bundle) { func(BundleInfoLoadAsset<T>(bundle, assetName, refObj)); });
+    QueueRequest(abName, [=, this](AssetBundleInfo* bundle, const std::string& bundleName) {
+      func(FromBundle<T>(bundle, bundleName, assetName, refObj));
+    });
   } else if (isInAtlas) {
     func(ResourcesLoadAsset<T>(abName, assetName));
   } else {
@@ -109,7 +125,7 @@ void ResourceManager::LoadAsset(const std::string& abName, const std::string& as
 
 void ResourceManager::QueueRequest(const std::string& abName, LoadAssetRequest request) {
   const std::optional<std::string> bundleName = bundles_->GetRealAssetPath(BundleLoadAbName(abName));
-  if (!bundleName) return request(nullptr);
+  if (!bundleName) return request(nullptr, {});
 
   const auto [requests, isFirst] = loadRequests_.try_emplace(*bundleName);
   requests->second.push_back(std::move(request));
@@ -127,7 +143,7 @@ Routine ResourceManager::OnLoadAsset(std::string bundleName) {
 
   // By index: a callback may ask for more of this bundle, and is served in the same pass.
   const std::vector<LoadAssetRequest>& requests = loadRequests_[bundleName];
-  for (std::size_t i = 0; i < requests.size(); ++i) Log::Protect(bundleName, [&] { requests[i](bundle); });
+  for (std::size_t i = 0; i < requests.size(); ++i) Log::Protect(bundleName, [&] { requests[i](bundle, bundleName); });
   loadRequests_.erase(bundleName);
   bundles_->SetAwaited(bundleName, false);
 }

@@ -67,6 +67,11 @@ class ResourceManager : public SingleObject<ResourceManager> {
   void ClearnLoadSprites(const std::string& abName = {}, const std::string& atlasName = {},
                          const std::string& spriteName = {});
 
+  /// For an asset that was loaded but turns out unfit for use: in bundle mode, unloads the downloaded bundle that held
+  /// it and sets its file aside, so that loading it again reads the copy that came with the game. False when it did
+  /// not come from a downloaded bundle that the game was shipped with too.
+  bool DropDownload(const GameAsset& asset, const std::string& fault);
+
   /// These two take the name as the manifest spells it.
   bool IsBundleLoaded(const std::string& abName) const;
   /// Unloads a bundle that nothing holds, with the dependencies that only it needed. Assets that were taken from it
@@ -83,7 +88,12 @@ class ResourceManager : public SingleObject<ResourceManager> {
 
  private:
   /// Takes one asset from the bundle, which is null when it could not be read, and answers the caller.
-  using LoadAssetRequest = Callback<AssetBundleInfo*>;
+  using LoadAssetRequest = Callback<AssetBundleInfo*, const std::string&>;
+
+  /// An asset that a downloaded bundle fails to give is taken from the shipped copy of that bundle.
+  template <class T>
+  Loaded<T> FromBundle(AssetBundleInfo* bundle, const std::string& bundleName, const std::string& assetName,
+                       const Referrer& refObj);
 
   void QueueRequest(const std::string& abName, LoadAssetRequest request);
   Routine OnLoadAsset(std::string bundleName);

@@ -11,6 +11,9 @@ namespace CFDefine {
 
 inline constexpr std::string_view BundleListFile = "bundle_list.txt";
 inline constexpr std::string_view BundleExtension = BakedFormat::kBundleExtension;
+/// Added to the name of a downloaded file that failed to load. Kept aside, it tells the asset update not to fetch the
+/// same file again.
+inline constexpr std::string_view RefusedExtension = ".refused";
 
 std::string PersistentDir();
 /// The read-only files that came with the game.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/assets/resource_manager.h"
 #include "framework/nodes/screen_flags.h"
 #include "framework/nodes/util.h"
 #include "framework/scheduling/scheduler.h"
@@ -81,8 +82,7 @@ Handle<Node> UIManager::OpenUISync(const GameAsset& asset, Handle<Node> parent) 
   const ItemRef item = LoadPrefabItemSync(asset);
   if (!item) return {};
   item->parent = std::move(parent);
-  if (!ShowUI(item)) return {};
-  return item->instance;
+  return ShowUI(item);
 }
 
 void UIManager::OpenTemp(const PrefabItem& request) {
@@ -94,11 +94,11 @@ void UIManager::OpenTemp(const PrefabItem& request) {
   LoadPrefab(request.asset.abName, request.asset.assetName, Guard(this, show));
 }
 
-bool UIManager::ShowUI(const ItemRef& item) {
+Handle<Node> UIManager::ShowUI(const ItemRef& item) {
   const Handle<Node> ui = item->instance;
   if (!ui) {
     onOpenFailed(item->asset);
-    return false;
+    return {};
   }
   ui->SetParent(item->parent ? item->parent : UIRoot());
   ui->BringToFront();
@@ -110,24 +110,31 @@ bool UIManager::ShowUI(const ItemRef& item) {
   UpdateNowMajorUIAndNowUI();
   SetUIIsOpen(ui, true);
   item->addComponent(*ui);
-  if (GetUIIsBroken(ui)) {
-    Refuse(item);
-    return false;
-  }
+  if (GetUIIsBroken(ui)) return Refuse(item);
   item->onCreate(ui);
-  return true;
+  return ui;
 }
 
-void UIManager::Refuse(const ItemRef& item) {
+Handle<Node> UIManager::Refuse(const ItemRef& item) {
   // A half-bound screen would leave the player before dead buttons, so it goes at once, before its OnStart().
-  const GameAsset asset = item->asset;
+  const PrefabItem request = *item;
+  const bool isCached = FindPrefabItem(request.asset) == item;
   CloseUI(item);
-  if (FindPrefabItem(asset) == item) {
-    DestroyPrefabItem(asset, {}, /*isDestroy=*/true);
+  if (isCached) {
+    DestroyPrefabItem(request.asset, {}, /*isDestroy=*/true);
   } else {
     item->instance->Destroy();
   }
-  onOpenFailed(asset);
+  if (!ResourceManager::I().DropDownload(request.asset, "the screen cannot be built from it")) {
+    onOpenFailed(request.asset);
+    return {};
+  }
+  const ItemRef retry = isCached ? LoadPrefabItemSync(request.asset) : std::make_shared<PrefabItem>(request);
+  if (!isCached) retry->instance = ResourceManager::I().LoadAsset<Node>(request.asset);
+  retry->onCreate = request.onCreate;
+  retry->addComponent = request.addComponent;
+  retry->parent = request.parent;
+  return ShowUI(retry);
 }
 
 void UIManager::Close(const GameAsset& asset, bool isDestroy) {

@@ -41,8 +41,8 @@ class UIManager : public SingleObject<UIManager>, private PrefabLoader {
   /// Opens the screen at once; empty when it cannot be loaded. The callback of an earlier OpenUI() runs again.
   Handle<Node> OpenUISync(const GameAsset& asset, Handle<Node> parent = {});
 
-  /// Tells of a screen that could not be opened: its layout is missing, or lacks what the screen needs. Such a screen
-  /// is not left open, and its callback does not run.
+  /// Tells of a screen that could not be opened: its layout is missing, or lacks what the screen needs, and no copy
+  /// that came with the game is whole. Such a screen is not left open, and its callback does not run.
   Signal<const GameAsset&> onOpenFailed;
 
   /// Opens a further copy, outside the cache. Only CloseTempUI() closes it.
@@ -96,9 +96,10 @@ class UIManager : public SingleObject<UIManager>, private PrefabLoader {
 
   void Open(const PrefabItem& request);
   void OpenTemp(const PrefabItem& request);
-  /// False when the screen could not be shown, which has been told.
-  bool ShowUI(const ItemRef& item);
-  void Refuse(const ItemRef& item);
+  /// The copy that is shown; empty when the screen could not be shown, which has been told.
+  Handle<Node> ShowUI(const ItemRef& item);
+  /// Takes a broken copy away again, and shows the shipped layout in its place when the broken one was downloaded.
+  Handle<Node> Refuse(const ItemRef& item);
   void CloseUI(const ItemRef& item);
   void Move(const Handle<Node>& uiInstance, const Handle<Node>& target, bool above);
   /// The first open copy of `asset`, or that very one when `instance` is given.

@@ -107,6 +107,10 @@ void LevelMapUICtrl::SetAutoOpenBetUI(bool isOn) { RunState<MapState>().AutoOpen
 void LevelMapUICtrl::OnAwake() {
   LevelMapUICtrl_Base::OnAwake();
   RunState<MapState>().newest = this;
+  // A map without its rooms would be a dead end, so the screen stack takes it away and says why.
+  const auto* rows = TableDataMannager::I().GetTableRowDatas<GameLevelConfig>();
+  if (!rows || rows->empty()) return TransformExtensions::SetUIIsBroken(Owner(), true);
+  levelConfigs_ = *rows;
 }
 
 void LevelMapUICtrl::OnEnable() {
@@ -119,7 +123,6 @@ void LevelMapUICtrl::OnDisable() {
 }
 
 void LevelMapUICtrl::OnStart() {
-  if (const auto* rows = TableDataMannager::I().GetTableRowDatas<GameLevelConfig>()) levelConfigs_ = *rows;
   Require<TopBarCtrl>("Content/TopBar")->InitShowToSet([] { GameSetUICtrl::Show(UIShowPos::LevelMap); });
 
   BuildPages();

@@ -15,6 +15,10 @@ struct DataFolder {
   fs::path path;
 };
 
+struct ShippedFolder {
+  fs::path path;
+};
+
 struct ScratchFolder : TemporaryFolder {};
 
 fs::path PathFromEnvironment(const char* variable) {
@@ -53,6 +57,9 @@ fs::path Folders::DefaultData() {
 const fs::path& Folders::Temporary() { return RunState<ScratchFolder>().Path(); }
 
 const fs::path& Folders::Shipped() {
-  static const fs::path shipped = FindShipped();
+  fs::path& shipped = RunState<ShippedFolder>().path;
+  if (shipped.empty()) shipped = FindShipped();
   return shipped;
 }
+
+void Folders::SetShipped(const fs::path& folder) { RunState<ShippedFolder>().path = folder; }

@@ -18,5 +18,8 @@ const std::filesystem::path& Temporary();
 
 /// The read-only files that came with the game: "assets" beside the program, or under its installed prefix.
 const std::filesystem::path& Shipped();
+/// Makes `folder` stand for the shipped files for the rest of the run, as a test's damaged copy of them does. Call it
+/// before anything reads Shipped().
+void SetShipped(const std::filesystem::path& folder);
 
 }  // namespace Folders

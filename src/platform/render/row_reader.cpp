@@ -49,6 +49,10 @@ class JpegReader final : public RowReader {
     jpeg_.client_data = &onError_;
     errors_.error_exit = [](j_common_ptr jpeg) { std::longjmp(*static_cast<std::jmp_buf*>(jpeg->client_data), 1); };
     errors_.output_message = [](j_common_ptr) {};
+    // The library only warns of data that is cut short or corrupt, and would draw grey in its place.
+    errors_.emit_message = [](j_common_ptr jpeg, int level) {
+      if (level < 0) jpeg->err->error_exit(jpeg);
+    };
   }
   JpegReader(const JpegReader&) = delete;
   JpegReader& operator=(const JpegReader&) = delete;

@@ -7,6 +7,7 @@
 #include "core/helpers/string_helper.h"
 #include "core/run_state.h"
 #include "data/files/file_helper.h"
+#include "framework/assets/bundle_cache.h"
 #include "framework/config/folder_layout.h"
 #include "platform/assets/assets.h"
 #include "platform/assets/layout_template.h"
@@ -56,7 +57,12 @@ void WipeDownloads() {
 void MoveStagedFiles() {
   std::vector<std::string> files;
   if (fs::exists(CFDefine::DownloadDir())) FileHelper::GetAllFiles(files, CFDefine::DownloadDir());
-  for (const fs::path file : files) fs::rename(file, CFDefine::ResDir() / file.filename());
+  for (const fs::path file : files) {
+    const fs::path local = CFDefine::ResDir() / file.filename();
+    fs::rename(file, local);
+    // A newer file takes the place of one that was refused.
+    fs::remove(local.string() + std::string(CFDefine::RefusedExtension));
+  }
   StoreFlag(GameApp::CanMoveResKey, false);
 }
 
@@ -74,13 +80,17 @@ struct MainSceneBundle {
 
 void LoadMainScene() {
   AssetBundleRef& bundle = RunState<MainSceneBundle>().bundle;
-  bundle = GameApp::LoadAssetBundle(std::string(kMainSceneBundle).append(CFDefine::BundleExtension));
-  AssetRef<LayoutTemplate> scene = bundle ? bundle->Find<LayoutTemplate>(kMainScene) : nullptr;
-  if (!scene) {
-    // Rather than leave the player before an empty window, drop the update that broke it.
-    Log::Protect("the downloaded bundles", WipeDownloads);
-    scene = Assets::Load<LayoutTemplate>(kShippedMainScene);
+  const std::string name = StringHelper::ToLower(std::string(kMainSceneBundle).append(CFDefine::BundleExtension));
+  BundleFile file = ReadBundleFile(name);
+  AssetRef<LayoutTemplate> scene = file.bundle ? file.bundle->Find<LayoutTemplate>(kMainScene) : nullptr;
+  if (!scene && file.isDownloaded) {
+    SetAsideDownload(name, "it holds no scene that loads");
+    file = ReadBundleFile(name);
+    scene = file.bundle ? file.bundle->Find<LayoutTemplate>(kMainScene) : nullptr;
   }
+  bundle = file.bundle;
+  // Rather than leave the player before an empty window.
+  if (!scene) scene = Assets::Load<LayoutTemplate>(kShippedMainScene);
   if (scene) scene->LoadAsScene();
 }
 
@@ -91,12 +101,6 @@ std::string GameApp::ResDownloadDir() { return CFDefine::DownloadDir() + "GameRe
 void GameApp::SetIntoGame() { StoreFlag(IntoGameFailKey, false); }
 
 void GameApp::SetCanMove() { StoreFlag(CanMoveResKey, true); }
-
-AssetBundleRef GameApp::LoadAssetBundle(std::string_view bundleName) {
-  const std::string name = StringHelper::ToLower(bundleName);
-  const bool isDownloaded = FileHelper::GetFileType(CFDefine::ResDir() + name) == FileHelper::FileType::File;
-  return AssetBundle::FromFile((isDownloaded ? CFDefine::ResDir() : CFDefine::ShippedDir()) + name);
-}
 
 void GameApp::OnStart() { StartRoutine(CheckAsset()); }
 

@@ -21,8 +21,6 @@ class GameApp : public Component {
   static void SetIntoGame();
   /// An update has been staged, for the next launch to move into place.
   static void SetCanMove();
-  /// The downloaded bundle of that name, or else the shipped one.
-  static AssetBundleRef LoadAssetBundle(std::string_view bundleName);
 
  protected:
   void OnStart() override;

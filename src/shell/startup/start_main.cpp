@@ -1,5 +1,7 @@
 #include "shell/startup/start_main.h"
 
+#include <fmt/format.h>
+
 #include "core/helpers/fun_helper.h"
 #include "data/download/assets_sync_manager.h"
 #include "data/login/login_manager.h"
@@ -18,6 +20,7 @@
 #include "framework/services/frame_meter.h"
 #include "framework/services/input_watcher.h"
 #include "framework/tutorial/tutorial.h"
+#include "platform/assets/baked_format.h"
 #include "platform/device/application.h"
 #include "platform/device/device_info.h"
 #include "platform/device/game_settings.h"
@@ -63,6 +66,25 @@ std::string LoadTable(const std::string& name) {
   return table ? table->bytes : std::string();
 }
 
+constexpr char kDamagedTitle[] = "Sorry";
+constexpr char kDamagedTableText[] =
+    "Some of the game's files are damaged, so part of the game cannot be shown. Nothing of yours is lost. Reinstalling "
+    "the game mends it.";
+
+/// A downloaded table gives way to the shipped one. A shipped one is told of, unless a message is up already: the
+/// screen that could not do without it tells of its own loss.
+bool RefuseTable(const std::string& name, const std::string& fault) {
+  const GameAsset& tables = ProjectDefine::ExcelTableConfig;
+  CLoger::LogError(fmt::format("The table {0}{1}{2} cannot be loaded: {3}", tables.abName, name,
+                               BakedFormat::kTableExtension, fault));
+  if (ResourceManager::I().DropDownload({tables.abName, name}, "its table " + name + " cannot be loaded")) return true;
+  SchudleManger::I().NextFrame([] {
+    if (!TipUIManagerCtrl::I().IsMessageShown())
+      TipUIManagerCtrl::I().ShowErrorTip(kDamagedTableText, {}, kDamagedTitle);
+  });
+  return false;
+}
+
 /// Loading has nothing to wait for but the first advertisement.
 bool CanHurryLoading() { return AdsSuperManager::IsRemovedAds() || AdsSuperManager::I().InterAdIsLoad(); }
 
@@ -74,7 +96,6 @@ void StartAssetUpdate() {
 
 void OpenLevelMap() { UIManager::I().OpenUISync(UITypeDefine::I().LevelMapUI); }
 
-constexpr char kDamagedTitle[] = "Sorry";
 constexpr char kDamagedScreenText[] =
     "This could not be shown, as some of the game's files are damaged. Nothing of yours is lost. Reinstalling the game "
     "mends it.";
@@ -130,7 +151,7 @@ void StartMain::BeforeLoading() {
   SchudleManger::I().Schudle(OpenLevelMap, kLevelMapDelaySeconds);
   if (splash_) splash_->Destroy();
   FrameManager::I().Init();
-  TableDataMannager::I().InitConfig(LoadTable);
+  TableDataMannager::I().InitConfig(LoadTable, RefuseTable);
   TouristGuideManager::Init(std::string(ProjectDefine::TouristGuidePrefabsPath), ProjectDefine::CantJumpIndexs);
   IAPDefine::InitIAP();
   ResourceManager::I().Init(kManifestBundle, kIdleBundleSeconds);

@@ -55,7 +55,7 @@ SpriteRef LoadLevelMapSprite(const std::string& levelName) {
 
 Handle<Node> LoadPanel(const std::string& name, const Handle<Node>& contaner) {
   const Handle<Node> card = LoadCopy(PanelObjPath + name, name);
-  card->SetParent(contaner);
+  if (card) card->SetParent(contaner);
   return card;
 }
 

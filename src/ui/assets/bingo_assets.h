@@ -23,7 +23,7 @@ SpriteRef LoadBackground(const std::string& levelName);
 SpriteRef LoadPuzzleBg(const std::string& levelName);
 SpriteRef LoadLevelMapSprite(const std::string& levelName);
 
-// Each makes a new copy of a layout.
+// Each makes a new copy of a layout, or answers null when it cannot be loaded.
 Handle<Node> LoadPanel(const std::string& name, const Handle<Node>& contaner);
 /// Centred in `parent`.
 Handle<Node> LoadPuzzle(int count, const Handle<Node>& parent);

@@ -50,12 +50,14 @@ void TipUIManagerCtrl::ShowFlyText(Vec2 position, const std::string& text, const
 
 void TipUIManagerCtrl::ShowFlyText(Vec2 position, const std::string& text, float moveheight,
                                    const Handle<Node>& container, const Handle<Node>& textTemplate) {
+  if (IsPlain()) return;
   const Handle<Node> tip =
       CopyWithText(textTemplate ? textTemplate : flyTipText_, container ? container : tempObj_, position, text);
   RiseAndVanish(tip, moveheight, kTextSeconds);
 }
 
 void TipUIManagerCtrl::ShowFlyTextUnder(Vec2 position, const std::string& text, const Handle<Node>& target) {
+  if (IsPlain()) return;
   const Handle<Node> tip = CopyWithText(flyTipText_, tempObj_, position, text);
   const Rect under = target->WorldRect();
   const Vec2 rest{under.Center().x, under.min.y - kGapUnder - tip->WorldRect().Height() / 2};
@@ -76,6 +78,7 @@ void TipUIManagerCtrl::ShowFlyIconText(Vec2 position, const SpriteRef& sprite, c
 void TipUIManagerCtrl::ShowFlyIconText(Vec2 position, const SpriteRef& sprite, const std::string& text,
                                        float moveheight, const Handle<Node>& textTemplate,
                                        const Handle<Node>& container) {
+  if (IsPlain()) return;
   const Handle<Node> tip =
       Util::CreateObj(textTemplate ? textTemplate : flyIconText_, container ? container : tempObj_, position);
   IconValueCtrl::SetActiveIcon(tip, sprite != nullptr);
@@ -84,16 +87,19 @@ void TipUIManagerCtrl::ShowFlyIconText(Vec2 position, const SpriteRef& sprite, c
 }
 
 void TipUIManagerCtrl::ShowTipHand(Vec2 position) {
+  if (IsPlain()) return;
   handTip_->SetActive(true);
   handTip_->SetWorldPosition(position);
   SetHandLocalPos(handTip_, position);
   AnimationExtension::OrderPlay(handTip_->GetInTree<Animation>());
 }
 
-void TipUIManagerCtrl::HiddenHandTip() { handTip_->SetActive(false); }
+void TipUIManagerCtrl::HiddenHandTip() {
+  if (!IsPlain()) handTip_->SetActive(false);
+}
 
 Handle<Node> TipUIManagerCtrl::GetHandTip(const Handle<Node>& container, Vec2 position) {
-  if (!container) return {};
+  if (!container || IsPlain()) return {};
   const Handle<Node> copy = Util::CreateObj(handTip_, container, position);
   SetHandLocalPos(copy, position);
   return copy;

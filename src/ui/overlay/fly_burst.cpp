@@ -69,6 +69,7 @@ MultipleFlyData TipUIManagerCtrl::MultipleFlyObj(FlyObjType type, Vec2 startPos,
 }
 
 void TipUIManagerCtrl::MultipleFlyObj(MultipleFlyData flyData) {
+  if (IsPlain()) return FunHelper::SafeInvoke(flyData.finish);
   if (!flyData.iconTemplate) flyData.iconTemplate = mulitpFlyObjs_->Find(EnumName(flyData.objType));
   if (!flyData.iconTemplate) return;
 

@@ -34,6 +34,7 @@ const ToolsItem* FindHourlyBonus(const std::vector<ToolsItem>& rewards) {
 void TipUIManagerCtrl::ShowRewardTip(std::string content, std::vector<ToolsItem> rewards, Callback<> callback,
                                      std::string title) {
   if (rewards.empty()) return;
+  if (IsPlain()) return FunHelper::SafeInvoke(callback);
   rewardRequests_.push_back({std::move(title), std::move(content), std::move(rewards), std::move(callback)});
   if (rewardRequests_.size() == 1) OpenRewardPopup(rewardRequests_.front());
 }

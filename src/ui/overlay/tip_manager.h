@@ -1,6 +1,9 @@
 // The one overlay above every screen: the message dialog, the spinners, the clouds that cover a change of screen,
 // things that fly and rise, the pointing hand and the reward popup. Positions are in the world and times in seconds.
 // It outlives the screens that call it, so guard a callback that touches one.
+//
+// When its layout cannot be loaded, a plain overlay stands in: it shows nothing of its own, runs every callback as
+// though its part had been shown and closed, and puts its messages in the system's message box.
 #pragma once
 
 #include <deque>
@@ -94,6 +97,7 @@ class TipUIManagerCtrl : public TipManagerUICtrl_Base {
 
  protected:
   void OnAwake() override;
+  void FindObjs() override;
   void InitUIEvent() override;
 
  private:
@@ -110,6 +114,8 @@ class TipUIManagerCtrl : public TipManagerUICtrl_Base {
     Callback<> callback;
   };
 
+  /// Made without its layout.
+  bool IsPlain() const { return !errorTip_.self; }
   void OnClickErrorTipButton(const Callback<>& action);
   void ShowSpinner(const Handle<Node>& spinner, bool isShow, Callback<> outTimeCallback, float witeTime);
   void SetHandLocalPos(const Handle<Node>& handTip, Vec2 position) const;

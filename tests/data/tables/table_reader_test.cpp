@@ -9,6 +9,7 @@ namespace {
 using namespace std::string_literals;
 using ExcelReaderExtention::GetMultiple;
 using ExcelReaderExtention::GetSample;
+using testing::ElementsAre;
 
 std::string TableFile(const std::vector<std::pair<std::string, std::string>>& sheets) {
   ByteWriter writer;
@@ -26,15 +27,23 @@ const std::string kBoxes = R"([{"Level":1,"Rewards":[{"Type":"Key","Count":1,"Pr
 const std::string kFile =
     TableFile({{"BoxConfig", kBoxes}, {"Values", kValues}, {"Repeated", "\1a\1\1\1a\1\1"}, {"Cut", "\1a\4\7"}});
 
+/// Serves `file` as the table "T", and after a refusal `replacement` when there is one, as a shipped copy would.
 struct Tables : TableDataMannager {
-  explicit Tables(std::string file) {
-    InitConfig([this, file](const std::string& name) {
-      ++loads;
-      return name == "T" ? file : "";
-    });
+  explicit Tables(std::string file, std::optional<std::string> replacement = std::nullopt) {
+    InitConfig(
+        [this, file, replacement](const std::string& name) -> std::string {
+          ++loads;
+          if (name != "T") return "";
+          return refusals.empty() ? file : replacement.value_or(file);
+        },
+        [this, hasReplacement = replacement.has_value()](const std::string& name, const std::string& fault) {
+          refusals.push_back(name + ": " + fault);
+          return hasReplacement && refusals.size() == 1;
+        });
   }
 
   int loads = 0;
+  std::vector<std::string> refusals;
 };
 
 TEST(TableReader, OneLoadServesEverySheetAndWhatIsMissingIsTriedAgain) {
@@ -69,18 +78,15 @@ TEST(TableReader, ReadsTypedValuesByKey) {
   EXPECT_EQ(errors, 1);
 }
 
-// As a downloaded table may: the error names the table, sheet, row and field, and nothing of the table is kept.
+// As a downloaded table may: the fault names the table, sheet, row and field, and nothing of the table is kept.
 TEST(TableReader, RefusesAWholeTableWhoseRowsBreakTheirRules) {
   std::string broken = kBoxes;
   broken.replace(broken.find("\"Count\":5"), 9, "\"Count\":-5");
   Tables tables(TableFile({{"Values", kValues}, {"BoxConfig", broken}}));
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    EXPECT_THAT(
-        [&] { tables.GetVertTableData("T", "Values"); },
-        testing::ThrowsMessage<JsonError>("T: sheet BoxConfig, row 2, field Rewards 1 Count: is -5, and must be "
-                                          "at least 1"));
-  }
-  EXPECT_EQ(tables.loads, 2);
+  for (int attempt = 0; attempt < 2; ++attempt) EXPECT_FALSE(tables.GetVertTableData("T", "Values"));
+  EXPECT_THAT(tables.refusals, ElementsAre("T: sheet BoxConfig, row 2, field Rewards 1 Count: is -5, and must be at "
+                                           "least 1"));
+  EXPECT_EQ(tables.loads, 1);
 }
 
 TEST(TableReader, ChecksWhatATableNamesInAnother) {
@@ -91,15 +97,23 @@ TEST(TableReader, ChecksWhatATableNamesInAnother) {
         "SpecialName":")" + room + R"(","Name":"N","Puzzle1Count":6,"Puzzle2Count":6,"Puzzle3Count":6,
         "UnlockLevel":1,"XpToolValue":10}])"}});
   };
+  std::vector<std::string> refusals;
+  const auto refuse = [&](const std::string& name, const std::string& fault) {
+    refusals.push_back(name + ": " + fault);
+    return false;
+  };
   for (const auto& [room, fault] :
        {std::pair("Pyramid", ""), {"Sphinx", "field SpecialName: is \"Sphinx\", which no "}}) {
+    refusals.clear();
     TableDataMannager tables;
-    tables.InitConfig([&](const std::string& name) { return name == "BingoConfigs" ? rules : levels(room); });
+    tables.InitConfig([&](const std::string& name) { return name == "BingoConfigs" ? rules : levels(room); }, refuse);
+    const auto* rows = tables.GetTableRowDatas<GameLevelConfig>();
     if (*fault == '\0') {
-      EXPECT_EQ(tables.GetTableRowDatas<GameLevelConfig>()->front().SpecialName, room);
+      ASSERT_TRUE(rows);
+      EXPECT_EQ(rows->front().SpecialName, room);
     } else {
-      EXPECT_THAT([&] { tables.GetTableRowDatas<GameLevelConfig>(); },
-                  testing::ThrowsMessage<JsonError>(testing::HasSubstr(fault)));
+      EXPECT_FALSE(rows);
+      EXPECT_THAT(refusals, ElementsAre(testing::HasSubstr(fault)));
     }
   }
 
@@ -109,28 +123,46 @@ TEST(TableReader, ChecksWhatATableNamesInAnother) {
   EXPECT_TRUE(tables.GetTableRowDatas<GameLevelConfig>("BingoConfigs"));
 
   // A damaged table of rules is its own fault, not the levels'.
+  refusals.clear();
   TableDataMannager damaged;
   damaged.InitConfig(
-      [&](const std::string& name) { return name == "BingoConfigs" ? rules.substr(0, 9) : levels("Sphinx"); });
+      [&](const std::string& name) { return name == "BingoConfigs" ? rules.substr(0, 9) : levels("Sphinx"); }, refuse);
   EXPECT_TRUE(damaged.GetTableRowDatas<GameLevelConfig>());
-  EXPECT_THROW(damaged.GetTableRowDatas<GameRuleConfig>("BingoConfigs"), ByteFormatError);
+  EXPECT_FALSE(damaged.GetTableRowDatas<GameRuleConfig>("BingoConfigs"));
+  EXPECT_THAT(refusals, ElementsAre(testing::StartsWith("BingoConfigs: ")));
 }
 
-TEST(TableReader, DamageGivesNothingOrAFormatError) {
+TEST(TableReader, DamageGivesNothingAndIsRefusedOnce) {
   for (std::size_t index = 0; index < kFile.size(); ++index) {
     std::string flipped = kFile;
     flipped[index] ^= '\x7f';
     std::string filled = kFile;
     filled[index] = '\xff';
     for (const std::string& damaged : {kFile.substr(0, index), flipped, filled}) {
+      // A sheet whose name is damaged is missing, which is not refused.
       Tables tables(damaged);
-      try {
-        tables.GetVertTableData("T", "Values");
-        tables.GetTableRowDatas<BoxConfig>("T");
-      } catch (const ByteFormatError&) {
-      } catch (const JsonError&) {
-      }
+      const auto* boxes = tables.GetTableRowDatas<BoxConfig>("T");
+      EXPECT_EQ(tables.GetTableRowDatas<BoxConfig>("T"), boxes);
+      EXPECT_THAT(tables.refusals, testing::Each(testing::StartsWith("T: "))) << index;
+      EXPECT_LE(tables.refusals.size(), 1u) << "told once";
     }
+  }
+}
+
+TEST(TableReader, ARefusedTableIsNamedByRowAndFieldAndItsReplacementRead) {
+  const std::string wrongType = TableFile({{"BoxConfig", R"([{"Level":1},{"Level":"two"}])"}});
+  const std::string notARecord = TableFile({{"BoxConfig", R"([{"Level":1},7])"}});
+  const std::string broken = TableFile({{"BoxConfig", R"([{"Level":1},{"Lev)"}});
+  for (const auto& [damaged, named] :
+       {std::pair{wrongType, "row 2, field Level: "}, std::pair{notARecord, "row 2 is not a record"},
+        std::pair{broken, "row 2: [json.exception.parse_error"}}) {
+    Tables tables(damaged, kFile);
+    const auto* boxes = tables.GetTableRowDatas<BoxConfig>("T");
+    ASSERT_TRUE(boxes) << named;
+    EXPECT_EQ(boxes->size(), 2u) << "from the replacement";
+    EXPECT_THAT(tables.refusals,
+                ElementsAre(testing::AllOf(testing::StartsWith("T: sheet BoxConfig, "), testing::HasSubstr(named))));
+    EXPECT_EQ(tables.GetVertTableData("T", "Values")->size(), 4u) << "the other sheets are read afresh too";
   }
 }
 

@@ -73,8 +73,8 @@ TEST_F(BetScreenTest, ADamagedBetOrRoundLayoutCostsNothingAndLeavesTheScreenWork
       {"BingoTemp/Prefab/GameMain/TallowmereGameMain", "", "BetSelectUI"},
   };
   for (const Case& damage : cases) {
-    DamageLayout(damage.address, damage.text);
-    Driver& game = StartAtMap({.settings = {"isBundleModel=true"}});
+    const std::optional<std::string> text = damage.text.empty() ? std::nullopt : std::make_optional(damage.text);
+    Driver& game = StartAtMap({.shipped = DamageShipped(damage.address + std::string(".xml"), text)});
     game.Allow(std::filesystem::path(damage.address).filename().string());
     const std::int64_t gems = Gems();
     game.Tap("Level1");
@@ -92,7 +92,6 @@ TEST_F(BetScreenTest, ADamagedBetOrRoundLayoutCostsNothingAndLeavesTheScreenWork
     game.WaitGone("ErrorTip");
     const std::string button = damage.screen == std::string("LevelMapUI") ? "Level2" : "BetAdd";
     EXPECT_THAT(game.Tap(button), testing::HasSubstr(std::string(damage.screen) + '/')) << "it still answers";
-    std::filesystem::remove_all(DataFolder() / "GameRes");
   }
 }
 

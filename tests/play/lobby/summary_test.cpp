@@ -180,8 +180,7 @@ TEST_F(SummaryTest, ARoundWithoutWinningsShowsEachSizeOfPuzzleAndEnds) {
 }
 
 TEST_F(SummaryTest, ARoundWhoseSummaryCannotShowIsPaidOnTheWayToTheMap) {
-  DamageLayout("BingoTemp/Prefab/UI/SummaryUI", "");
-  Begin({.settings = {"isBundleModel=true"}});
+  Begin({.shipped = DamageShipped("BingoTemp/Prefab/UI/SummaryUI.xml", std::nullopt)});
   Game().Allow("SummaryUI");
   FinishRoundWith(kModestWin);
   Game().Wait("LevelMapUI");

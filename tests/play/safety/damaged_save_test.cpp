@@ -178,14 +178,6 @@ class DamagedSave : public VisitTest, public testing::WithParamInterface<Damage>
     Arrive("LevelMapUI");
   }
 
-  /// The gems in the main file.
-  std::int64_t SavedGems() const {
-    const SaveFile save = SaveFile::Decode(ReadAllBytes(SavePath()));
-    PlayerGD progress;
-    JsonHelper::PopulateObject(std::get<std::string>(save.entries.at(kProgressKey).data), progress);
-    return progress.DiamonCount;
-  }
-
   fs::path BackupPath() const { return SavePath().string() + ".cp"; }
 
   Copies copies_;

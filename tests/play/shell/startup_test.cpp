@@ -80,8 +80,7 @@ TEST_F(StartupTest, ASplashTimeOutOfRangeIsRefusedByNameAndTheSplashKeepsItsLeng
 }
 
 TEST_F(StartupTest, AMapThatCannotOpenIsToldOfAndItsOkLeavesTheGame) {
-  DamageLayout("CommonAssets/Prefab/UI/LevelMapUI", "<node name=");
-  Driver& game = Start({.settings = {"isBundleModel=true"}});
+  Driver& game = Start({.shipped = DamageShipped("CommonAssets/Prefab/UI/LevelMapUI.xml", "<node name=")});
   game.Allow("LevelMapUI");
   game.PassLoading();
   EXPECT_FALSE(game.Has("LevelMapUI"));

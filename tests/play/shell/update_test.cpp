@@ -82,6 +82,38 @@ TEST_F(UpdateTest, DownloadsAreKeptOnlyWhileTheyFitTheInstalledGame) {
   }
 }
 
+TEST_F(UpdateTest, ABundleRefusedWhenLoadedGivesWayToTheShippedOneAndIsNotFetchedAgain) {
+  // The scene of the update, with an entry larger than any asset may be.
+  const TemporaryFolder scratch;
+  const fs::path files = scratch.Path() / "files";
+  FileHelper::WriteAllBytes(files / "bundle.folders", "CommonAssets/Scene\n");
+  FileHelper::WriteAllBytes(files / "CommonAssets/Scene/main.xml", std::string((64 << 20) + 1, ' '));
+  CompressHelper::ZipCommpressFile(files, scratch.Path() / "scene.zip", /*passWord=*/"", /*level=*/9);
+  const std::string bundle = FileHelper::ReadAllBytes(scratch.Path() / "scene.zip");
+  FileHelper::WriteAllBytes(Local(kSceneBundle), bundle);
+
+  // Another file out of date, whose staging shows when the check has decided what to fetch.
+  constexpr char kOther[] = "commonassets_other.bundle";
+  TestServer server;
+  server.Serve(kServerFolder + std::string(kSceneBundle), {.body = bundle});
+  server.Serve(kServerFolder + std::string(kOther), {.body = "other"});
+  server.Serve(
+      kServerFolder + std::string("bundle_list.txt"),
+      {.body = StringHelper::Format("999999999999|1.0.1\n{0}|{1}\n{2}|{3}\n", kSceneBundle,
+                                    EncryptHelper::MD5Bytes(bundle), kOther, EncryptHelper::MD5Bytes("other"))});
+  Driver& game = StartAtMap({.settings = {"isBundleModel=true", "isUpdateModel=true", "localAssetServer=127.0.0.1",
+                                          "assetServerPort=" + std::to_string(server.Port())}});
+  game.Allow(kSceneBundle);
+  game.Allow("main.xml");
+  EXPECT_TRUE(game.Has("LevelMapUI"));
+  EXPECT_TRUE(fs::exists(Local(kSceneBundle + std::string(".refused"))));
+  game.WaitUntil(
+      "the update", [] { return StoredSettings::GetInt(GameApp::CanMoveResKey) == 1; }, kUpdateSeconds);
+  const std::vector<TestServer::Request> requests = server.Requests();
+  EXPECT_EQ(std::ranges::count(requests, kServerFolder + std::string(kOther), &TestServer::Request::path), 1);
+  EXPECT_EQ(std::ranges::count(requests, kServerFolder + std::string(kSceneBundle), &TestServer::Request::path), 0);
+}
+
 TEST_F(UpdateTest, ADamagedSceneBundleIsDroppedAndTheGameStillStarts) {
   FileHelper::WriteAllBytes(Local(kSceneBundle), "torn");
   StartAtMap().Allow(kSceneBundle);

@@ -68,6 +68,9 @@ void VesperQuillContentCtrl::OnAwake() {
   Engine = CreateRoundEngine();
   if (!Engine) throw std::runtime_error("No engine plays levels of the type \"" + level.LevelType + '"');
   InitUICardModelData();
+  panelPrefab_ = VQPCD::LoadPanel(level.PanelPath, panelContaner_);
+  // A round without its cards could never end, so the screen stack takes it away before the fee is taken.
+  if (!panelPrefab_) TransformExtensions::SetUIIsBroken(Owner(), true);
 }
 
 void VesperQuillContentCtrl::OnStart() {
@@ -79,7 +82,6 @@ void VesperQuillContentCtrl::OnStart() {
 
   const GameLevelConfig& level = ClassicBingoEngine::LevelConfig();
   if (const SpriteRef scenery = VQPCD::LoadBackground(std::to_string(level.Level))) background_->SetSprite(scenery);
-  panelPrefab_ = VQPCD::LoadPanel(level.PanelPath, panelContaner_);
 
   BingoGameMainUICtrl_Base::OnStart();
   SchudleManger::I().NextFrame([] { UIManager::I().UpdateRenderIndexs(); });

@@ -6,6 +6,7 @@
 
 #include "core/run_state.h"
 #include "platform/assets/assets.h"
+#include "platform/scene/log.h"
 #include "platform/scene/properties.h"
 
 namespace {
@@ -20,11 +21,20 @@ struct LoadedFonts {
   std::array<std::optional<FontRef>, kFontAddresses.size()> fonts;
 };
 
-/// Null when the font is missing, which is logged once.
+/// A typeface whose font is missing or damaged is drawn in the other one, which is logged once; null when both are.
 Font* FontOf(Typeface typeface) {
   const auto index = static_cast<std::size_t>(typeface);
   std::optional<FontRef>& font = RunState<LoadedFonts>().fonts[index];
   if (!font) font = Assets::Load<Font>(kFontAddresses[index]);
+  if (*font) return font->get();
+  const std::size_t other = (index + 1) % kFontAddresses.size();
+  std::optional<FontRef>& stand = RunState<LoadedFonts>().fonts[other];
+  if (!stand) stand = Assets::Load<Font>(kFontAddresses[other]);
+  if (*stand) {
+    Log::Error(std::string("The font ") + kFontAddresses[index] + " cannot be used, so its text is drawn in " +
+               kFontAddresses[other]);
+    *font = *stand;
+  }
   return font->get();
 }
 

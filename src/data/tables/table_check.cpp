@@ -266,7 +266,9 @@ std::optional<TableFault> CheckAsOneOf(std::string_view sheet, std::string_view 
     if (rows.AsArray().empty()) return whole("has no rows");
     return known->second(sheet, rows.AsArray(), lookup);
   } catch (const JsonError& error) {
-    return whole(error.what());
+    TableFault fault = whole(error.what());
+    if (error.offset) fault.row = RowAt(text, *error.offset);
+    return fault;
   }
 }
 
@@ -275,6 +277,26 @@ std::optional<TableFault> CheckAsOneOf(std::string_view sheet, std::string_view 
 std::optional<TableFault> CheckSheet(std::string_view sheet, std::string_view rows, const SheetLookup& lookup) {
   return CheckAsOneOf<GameLevelConfig, PlayerLevelConfig, GameVipConfig, GameTaskConfig, BoxConfig, IdleFarmLand,
                       GameRuleConfig>(sheet, rows, lookup);
+}
+
+int RowAt(std::string_view rows, std::size_t offset) {
+  int row = 0;
+  int depth = 0;
+  bool isInText = false;
+  for (std::size_t at = 0; at < std::min(offset, rows.size()); ++at) {
+    const char next = rows[at];
+    if (isInText) {
+      if (next == '\\') ++at;
+      isInText = next != '"';
+    } else if (next == '"') {
+      isInText = true;
+    } else if (next == '[' || next == '{') {
+      if (++depth == 2 && next == '{') ++row;
+    } else if (next == ']' || next == '}') {
+      --depth;
+    }
+  }
+  return std::max(row, 1);
 }
 
 std::optional<std::set<std::string>> ValuesOf(std::string_view rows, std::string_view field) {

@@ -31,6 +31,10 @@ using SheetLookup = std::function<std::optional<std::set<std::string>>(std::stri
 /// values that name rows of other tables are not checked.
 std::optional<TableFault> CheckSheet(std::string_view sheet, std::string_view rows, const SheetLookup& lookup = {});
 
+/// The row, from 1, in which a sheet's JSON text breaks at `offset`: the records that open within its list by then,
+/// outside texts.
+int RowAt(std::string_view rows, std::size_t offset);
+
 /// What the field holds in each row of a sheet's JSON text, written as JSON unless it is a text; nothing when the text
 /// is not a list of rows.
 std::optional<std::set<std::string>> ValuesOf(std::string_view rows, std::string_view field);

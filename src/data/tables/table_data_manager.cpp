@@ -31,24 +31,7 @@ JsonValue TableDataMannager::ParseRows(std::string_view bytes) {
     return JsonValue::Parse(bytes);
   } catch (const JsonError& fault) {
     if (!fault.offset) throw;
-    // Counts the records that open within the array before the break, outside texts.
-    int row = 0;
-    int depth = 0;
-    bool isInText = false;
-    for (std::size_t at = 0; at < std::min(*fault.offset, bytes.size()); ++at) {
-      const char next = bytes[at];
-      if (isInText) {
-        if (next == '\\') ++at;
-        isInText = next != '"';
-      } else if (next == '"') {
-        isInText = true;
-      } else if (next == '[' || next == '{') {
-        if (++depth == 2 && next == '{') ++row;
-      } else if (next == ']' || next == '}') {
-        --depth;
-      }
-    }
-    throw JsonError("row " + std::to_string(std::max(row, 1)) + ": " + fault.what());
+    throw JsonError("row " + std::to_string(TableRules::RowAt(bytes, *fault.offset)) + ": " + fault.what());
   }
 }
 
@@ -65,9 +48,12 @@ const std::any* TableDataMannager::GetTableData(std::string_view excelName, std:
                                                 const Parser& parse) {
   const std::string cacheKey = ExcelSheetCacheKey(excelName, sheetName);
   if (const auto known = readTableDatas_.find(cacheKey); known != readTableDatas_.end()) return &known->second;
+  const std::string excel(excelName);
+  if (refusedTables_.contains(excel)) return nullptr;
   // The fault of a whole table names its sheet, or is in no sheet.
   std::string_view bytes;
   std::optional<std::string> fault = FaultOf([&] { bytes = ReadSheetData(excelName, cacheKey); });
+  const bool isWholeTable = fault.has_value();
   if (!fault) {
     if (bytes.empty()) return nullptr;
     std::any parsed;
@@ -76,10 +62,13 @@ const std::any* TableDataMannager::GetTableData(std::string_view excelName, std:
     fault = "sheet " + std::string(sheetName) + ", " + *fault;
   }
   ForgetTable(excelName);
-  const std::string excel(excelName);
   if (FunHelper::SafeInvoke(refuser_, excel, *fault, OnException)) return GetTableData(excelName, sheetName, parse);
   // Refused for the rest of the run, so that it is told of once.
-  readTableDatas_.emplace(cacheKey, std::any());
+  if (isWholeTable) {
+    refusedTables_.insert(excel);
+  } else {
+    readTableDatas_.emplace(cacheKey, std::any());
+  }
   return nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,7 +96,7 @@ class TableDataMannager : public SingleSysObj<TableDataMannager> {
     for (const JsonValue& element : sheet.AsArray()) {
       const std::string place = "row " + std::to_string(rows.size() + 1);
       if (!element.IsObject()) throw JsonError(place + " is not a record");
-      rows.emplace_back().VisitFields([&](std::string_view name, auto& field) {
+      rows.emplace_back().VisitFields([&](std::string_view name, auto& field, const auto&...) {
         const JsonValue* member = json_detail::FindMember(element.AsObject(), name);
         try {
           if (member) json_detail::Decode(*member, field);
@@ -122,6 +123,8 @@ class TableDataMannager : public SingleSysObj<TableDataMannager> {
   ExcelRefuser refuser_;
   std::map<std::string, std::any> readTableDatas_;
   std::map<std::string, std::string> tableDataCache_;
+  /// Tables refused whole, which have no other copy.
+  std::set<std::string> refusedTables_;
   /// The tables being loaded, the outermost first.
   std::vector<std::string> loading_;
 };

@@ -3,5 +3,5 @@
 
 #include <string>
 
-/// Waits until the player closes it. When no box can be shown, logs why, with the text.
+/// Waits until the player closes it. The text is logged too; when no box can be shown, so is why.
 void ShowErrorBox(const std::string& title, const std::string& text);

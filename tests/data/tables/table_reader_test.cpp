@@ -150,11 +150,12 @@ TEST(TableReader, DamageGivesNothingAndIsRefusedOnce) {
 }
 
 TEST(TableReader, ARefusedTableIsNamedByRowAndFieldAndItsReplacementRead) {
-  const std::string wrongType = TableFile({{"BoxConfig", R"([{"Level":1},{"Level":"two"}])"}});
-  const std::string notARecord = TableFile({{"BoxConfig", R"([{"Level":1},7])"}});
-  const std::string broken = TableFile({{"BoxConfig", R"([{"Level":1},{"Lev)"}});
+  const std::string first = R"([{"Level":1,"Rewards":[{"Type":"Key","Count":1,"Probability":1}]},)";
+  const std::string wrongType = TableFile({{"BoxConfig", first + R"({"Level":"two"}])"}});
+  const std::string notARecord = TableFile({{"BoxConfig", first + "7]"}});
+  const std::string broken = TableFile({{"BoxConfig", first + R"({"Lev)"}});
   for (const auto& [damaged, named] :
-       {std::pair{wrongType, "row 2, field Level: "}, std::pair{notARecord, "row 2 is not a record"},
+       {std::pair{wrongType, "row 2, field Level: "}, std::pair{notARecord, "row 2: is 7, and must be an object"},
         std::pair{broken, "row 2: [json.exception.parse_error"}}) {
     Tables tables(damaged, kFile);
     const auto* boxes = tables.GetTableRowDatas<BoxConfig>("T");

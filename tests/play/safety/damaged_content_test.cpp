@@ -8,6 +8,7 @@
 #include "core/helpers/string_helper.h"
 #include "data/codec/byte_reader.h"
 #include "data/codec/byte_writer.h"
+#include "data/codec/json_value.h"
 #include "data/files/file_helper.h"
 #include "platform/device/folders.h"
 #include "play/safety/visit_test.h"
@@ -55,23 +56,44 @@ Damager Renamed(std::string name) {
   };
 }
 
-std::string CutSheetOf(const std::string& file, std::string_view sheetName) {
-  ByteReader reader(file);
-  ByteWriter writer;
-  const int count = reader.ReadByte();
-  writer.Write(static_cast<std::uint8_t>(count));
-  for (int i = 0; i < count; ++i) {
-    const std::string name = reader.ReadString();
-    const std::string bytes(reader.ReadBytes());
-    writer.Write(name);
-    writer.WriteBytes(name == sheetName ? *Cut(bytes) : bytes);
-  }
-  return writer.ToBytes();
+/// Makes one sheet of a table file anew from its text.
+Damager ChangeSheet(std::string_view sheetName, std::function<std::string(const std::string& text)> change) {
+  return [sheetName, change](const std::string& file) {
+    ByteReader reader(file);
+    ByteWriter writer;
+    const int count = reader.ReadByte();
+    writer.Write(static_cast<std::uint8_t>(count));
+    for (int i = 0; i < count; ++i) {
+      const std::string name = reader.ReadString();
+      const std::string bytes(reader.ReadBytes());
+      writer.Write(name);
+      writer.WriteBytes(name == sheetName ? change(bytes) : bytes);
+    }
+    return writer.ToBytes();
+  };
 }
 
 /// Cuts one sheet's text in half, which leaves its JSON broken.
 Damager CutSheet(std::string_view sheetName) {
-  return [sheetName](const std::string& file) { return CutSheetOf(file, sheetName); };
+  return ChangeSheet(sheetName, [](const std::string& text) { return *Cut(text); });
+}
+
+/// Leaves a row out of a sheet, as a table cut together by hand may.
+Damager WithoutRow(std::string_view sheetName, std::size_t row) {
+  return ChangeSheet(sheetName, [row](const std::string& text) {
+    JsonValue::Array rows = JsonValue::Parse(text).AsArray();
+    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(row - 1));
+    return JsonValue(rows).ToJson();
+  });
+}
+
+/// Sets fields of a sheet's first row to numbers that no designer means.
+Damager FirstRowSet(std::string_view sheetName, std::vector<std::pair<std::string, int>> values) {
+  return ChangeSheet(sheetName, [values](const std::string& text) {
+    JsonValue::Array rows = JsonValue::Parse(text).AsArray();
+    for (const auto& [field, value] : values) rows.front().Set(field, value);
+    return JsonValue(rows).ToJson();
+  });
 }
 
 /// Where the player is left after trying a round.
@@ -228,6 +250,17 @@ INSTANTIATE_TEST_SUITE_P(
                .outcome = Outcome::kQuits,
                .message = kMapText,
                .logged = std::string(kLevels) + " cannot be loaded: sheet GameLevelConfig, row 16: "},
+        Damage{.name = "LevelRowMissing",
+               .path = kLevels,
+               .damage = WithoutRow("GameLevelConfig", 12),
+               .outcome = Outcome::kQuits,
+               .message = kMapText,
+               .logged = std::string(kLevels) + " cannot be loaded: sheet GameLevelConfig, row 12, field Level: is 13"},
+        Damage{.name = "QuestRewardNegative",
+               .path = kBoxes,
+               .damage = FirstRowSet("GameTaskConfig", {{"rewardCount", -50}, {"targetCount", 0}}),
+               .message = kTableText,
+               .logged = std::string(kBoxes) + " cannot be loaded: sheet GameTaskConfig, row 1, field targetCount"},
         Damage{.name = "GiftBoxTableJsonBroken",
                .path = kBoxes,
                .damage = CutSheet("BoxConfig"),
@@ -240,6 +273,8 @@ INSTANTIATE_TEST_SUITE_P(
         Downloaded("DownloadedBetLayoutCut", kBet, "bingotemp_prefab_ui_betselectui.bundle"),
         Downloaded("DownloadedBetLayoutMissing", kBet, "bingotemp_prefab_ui_betselectui.bundle", Missing),
         Downloaded("DownloadedTablesCut", kLevels, "gamedata_excletable.bundle"),
+        Downloaded("DownloadedQuestRewardNegative", kBoxes, "gamedata_excletable.bundle",
+                   FirstRowSet("GameTaskConfig", {{"rewardCount", -50}, {"targetCount", 0}})),
         Downloaded("DownloadedOverlayCut", kOverlay, "commonassets_prefab_ui_tipmanagerui.bundle"),
         Downloaded("DownloadedCardLayoutCut", kPanel, "bingotemp_prefab_gamepanel_classicbingo.bundle")),
     [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });

@@ -40,7 +40,7 @@ void FinishLogin() {
   player.UniqueId = client.UniqueId();
   player.InviteCode = client.InviteCode();
   client.SetValue("Channel", std::string(EnumName(AppConfigs::I().Channel)), [](bool) {
-    CLoger::LogWarning("AnalyseManager conect server successful! UniqueId:" + PlayerData::r().UniqueId);
+    CLoger::LogWarning(fmt::format("{} UniqueId:{}", kLoginSucceeded, PlayerData::r().UniqueId));
     MessageManger::SendMessage(ProjectMessage::LoginFinish);
   });
 }

@@ -24,7 +24,7 @@ using testing::HasSubstr;
 /// Main-thread processor time that a frame may take.
 constexpr double kLongestFrameMilliseconds = 50;
 /// How much the process may grow beyond what it held before the game started.
-constexpr double kMostAddedMegabytes = 250;
+constexpr double kMostAddedMegabytes = 150;
 constexpr char kServerFolder[] = "/download/Assets/korvessa_corvellian/Google/1_0_1/";
 
 double ThreadMilliseconds() {
@@ -111,8 +111,8 @@ class HostileServerTest : public PlayTest {
   /// Reports and checks what the case has cost so far.
   Cost Measured(std::string_view name) {
     const Cost cost{worst_, StatusMegabytes("VmHWM:") - startMegabytes_};
-    std::cout << fmt::format("[ figures  ] {}: worst frame {:.1f} ms, peak memory +{:.0f} MB\n", name,
-                             cost.worstFrameMilliseconds, cost.peakMegabytes);
+    std::cout << fmt::format("[ figures  ] {}: worst frame {:.1f} ms, peak memory {:.0f} MB, {:+.0f} MB on the start\n",
+                             name, cost.worstFrameMilliseconds, StatusMegabytes("VmHWM:"), cost.peakMegabytes);
     EXPECT_LT(cost.worstFrameMilliseconds, kLongestFrameMilliseconds) << name;
     EXPECT_LT(cost.peakMegabytes, kMostAddedMegabytes) << name;
     return cost;
@@ -136,15 +136,18 @@ class HostileServerTest : public PlayTest {
 };
 
 TEST_F(HostileServerTest, AHugeUserServiceReplyIsRefused) {
-  TestServer server;
-  server.Serve("/api/UserData/Register", {.body = std::string(1 << 20, ' '), .repeats = 100});
-  Driver& game = StartMeasured(UserServerAt(server));
-  game.Allow("AnalyseManager");
-  game.WaitUntil(
-      "three tries", [&] { return server.Requests().size() >= 3; }, 60);
-  game.Step(2);
-  Measured("a user-service reply of 100 MB");
-  EXPECT_THAT(LogText(), HasSubstr("limit"));
+  for (const bool isChunked : {false, true}) {
+    TestServer server;
+    server.Serve("/api/UserData/Register", {.body = std::string(1 << 20, ' '), .repeats = 100, .isChunked = isChunked});
+    Driver& game = StartMeasured(UserServerAt(server));
+    game.Allow("AnalyseManager");
+    game.WaitUntil(
+        "three tries", [&] { return server.Requests().size() >= 3; }, 60);
+    game.Step(2);
+    Measured(isChunked ? "a user-service reply of 100 MB, in chunks" : "a user-service reply of 100 MB");
+    EXPECT_THAT(LogText(), HasSubstr("larger than the limit"));
+    log_.clear();
+  }
 }
 
 TEST_F(HostileServerTest, AFailedLoginSaysWhy) {

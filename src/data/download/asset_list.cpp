@@ -45,7 +45,8 @@ std::vector<AssetListEntry> ParseAssetList(std::string_view text) {
   }
   // Once for the whole list, which may have any number of such lines.
   if (skipped > 0) {
-    CLoger::LogWarning(fmt::format("Skipped {} lines of the asset list, the first: {}", skipped, firstSkipped));
+    CLoger::LogWarning(
+        fmt::format("Skipped {} lines of the asset list, the first: {}", skipped, CLoger::Escape(firstSkipped)));
   }
   return entries;
 }

@@ -205,6 +205,7 @@ Routine AssetsSyncManager::VerifyAndFinish(Tasks tasks) {
   auto scan = std::async(std::launch::async, DeleteMismatches, fs::path(StagedList()), fs::path(downloadPath_));
   co_await Await(scan);
   const std::vector<std::string> damaged = scan.get();
-  for (const std::string& path : damaged) CLoger::LogException("The download does not match the asset list: " + path);
+  for (const std::string& path : damaged)
+    CLoger::LogException("The download does not match the asset list: " + CLoger::Escape(path));
   if (damaged.empty()) SyncFinish();
 }

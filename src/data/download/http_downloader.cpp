@@ -176,7 +176,7 @@ void HttpDownloader::DoTaskFinish(const TaskRef& task) {
 
 void HttpDownloader::DoTaskError(const TaskRef& task) {
   if (task->IsRefused()) {
-    CLoger::LogWarning("Refused a download: " + task->ErrorInfo());
+    CLoger::LogWarning("Refused a download: " + CLoger::Escape(task->ErrorInfo()));
     return DoTaskCancel(task);
   }
   if (!FunHelper::SafeInvoke(task->onFail ? task->onFail : defaultFialHander, *task)) return DoTaskCancel(task);

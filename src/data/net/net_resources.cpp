@@ -29,7 +29,11 @@ void AnswerAll(std::map<std::string, std::vector<Waiter>>& waiting, const std::s
 
 void Post(HttpRequest request, std::string replyLabel, NetResMannager::ReplyCallback onFinish) {
   Http::Send(std::move(request), [replyLabel, onFinish](const HttpResponse& response) {
-    if (response.Succeeded()) CLoger::LogWarning(replyLabel + response.body);
+    // The start of what the server said is enough to trace it.
+    constexpr std::size_t kLoggedReplyBytes = 1024;
+    if (response.Succeeded()) {
+      CLoger::LogWarning(replyLabel + CLoger::Escape(std::string_view(response.body).substr(0, kLoggedReplyBytes)));
+    }
     FunHelper::SafeInvoke(onFinish, response.Succeeded(), response.Succeeded() ? response.body : response.error);
   });
 }
@@ -63,7 +67,7 @@ void NetResMannager::LoadSprite(const std::string& url, SpriteCallback callBack)
     return FunHelper::SafeInvoke(callBack, SpriteRef(cached->second));
   }
   if (!Join(loadingList_, url, std::move(callBack))) return;
-  CLoger::LogWarning("request : " + url);
+  CLoger::LogWarning("request : " + CLoger::Escape(url));
   Http::Send({.url = url, .maxBodyBytes = kMaxPictureBytes},
              Guard(this, [this, url](const HttpResponse& response) { LoadImageCallBack(url, response); }));
 }

@@ -21,11 +21,11 @@ constexpr std::uintmax_t kMaxFileBytes = 5 * 1024 * 1024;
 bool LetsThrough(LogKind kind) { return AppConfigs::I().logLevel <= CLoger::EngineLogToMyLogLevel(kind); }
 
 void WriteWithCaller(LogKind kind, std::string_view text, const std::source_location& caller) {
-  if (LetsThrough(kind)) Log::Write({kind, fmt::format("{}|{}", Util::GetIntoMethName(caller), CLoger::Escape(text))});
+  if (LetsThrough(kind)) Log::Write({kind, fmt::format("{}|{}", Util::GetIntoMethName(caller), text)});
 }
 
 void WriteWithTrace(LogKind kind, std::string_view text, const std::source_location& caller) {
-  if (LetsThrough(kind)) Log::Write({kind, CLoger::Escape(text), Util::GetIntoMethName(caller)});
+  if (LetsThrough(kind)) Log::Write({kind, std::string(text), Util::GetIntoMethName(caller)});
 }
 
 bool IsControl(char32_t character) { return character < U' ' || character == U'\x7f'; }
@@ -102,7 +102,7 @@ void CLoger::Init(std::string logFilePath, bool isLogToFile, LogLevel logLevel) 
 void CLoger::CacheEntry(const LogEntry& entry) {
   const LogLevel level = EngineLogToMyLogLevel(entry.kind);
   if (!isLogToFile_ || level < logLevel_) return;
-  // Entries of the engine's own log come here unescaped.
+  // One line for each entry, whatever its text holds.
   std::string text = Escape(entry.text);
   if (level == LogLevel::Error || level == LogLevel::Exception) text += " \r\n  StackTrace:-->" + entry.trace;
   logToFileLogCache_ +=

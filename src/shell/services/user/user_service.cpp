@@ -67,8 +67,8 @@ void Init() {
 }
 
 void OnRequestFail(const AnalyseError& error) {
-  CLoger::LogWarning(
-      fmt::format("AnalyseManager error! --> url:{}  send:{}  message:{}", error.Url, error.Send, error.Message));
+  CLoger::LogWarning(fmt::format("AnalyseManager error! --> url:{}  send:{}  message:{}", CLoger::Escape(error.Url),
+                                 CLoger::Escape(error.Send), CLoger::Escape(error.Message)));
 }
 
 void SetUserWealth() {

@@ -23,8 +23,12 @@ using testing::HasSubstr;
 
 /// Main-thread processor time that a frame may take.
 constexpr double kLongestFrameMilliseconds = 50;
-/// How much the process may grow beyond what it held before the game started.
+/// How much the process may grow beyond what it held before the game started. The sanitizer keeps freed memory aside.
+#ifdef __SANITIZE_ADDRESS__
+constexpr double kMostAddedMegabytes = 400;
+#else
 constexpr double kMostAddedMegabytes = 150;
+#endif
 constexpr char kServerFolder[] = "/download/Assets/korvessa_corvellian/Google/1_0_1/";
 
 double ThreadMilliseconds() {

@@ -11,6 +11,7 @@
 #include <fmt/core.h>
 
 #include "platform/device/application.h"
+#include "platform/device/files.h"
 #include "platform/device/folder_lock.h"
 #include "platform/device/folders.h"
 #include "platform/device/game_settings.h"
@@ -78,8 +79,23 @@ void PrintInformation(const LogEntry& entry) {
   std::fflush(stdout);
 }
 
+/// Throws, with a message for the player, when nothing could be kept in the data folder: no save, no settings, no
+/// downloads. The game would only fail at every write.
+void RequireUsable(const std::filesystem::path& folder) {
+  const std::filesystem::path probe = folder / ".usable";
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (!error) error = Files::WriteDurably(probe, "");
+  if (error) {
+    throw std::runtime_error(fmt::format("The data folder cannot be used ({}). Choose another with --data: {}",
+                                         error.message(), folder.string()));
+  }
+  std::filesystem::remove(probe, error);
+}
+
 void Play(const CommandLine& line) {
   Folders::SetData(line.data);
+  RequireUsable(Folders::Data());
   const FolderLock lock(Folders::Data());
   // A bad value is refused by name and the default stays, just as in settings.json.
   for (const std::string& setting : line.settings) GameSettings::Override(setting);

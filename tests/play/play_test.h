@@ -8,6 +8,10 @@
 #include "drive/driver.h"
 #include "platform/device/temporary_folder.h"
 
+/// The game time to wait for a dropped picture, which is read off the main thread on real time while the driver's
+/// frames cost next to none.
+inline constexpr double kPhotoSeconds = 3600;
+
 /// Runs at logLevel=Warning, and fails the test on any warning or error that Driver::Allow() has not declared.
 class PlayTest : public testing::Test {
  protected:

@@ -44,6 +44,22 @@ struct TestServer::State {
     response.status = request.ranges.empty() ? reply.status : 206;
     for (const auto& [name, value] : reply.headers) response.set_header(name, value);
 
+    if (reply.repeats > 1 || reply.isChunked) {
+      const auto whole = std::make_shared<Reply>(reply);
+      const std::size_t total = reply.body.size() * reply.repeats;
+      // Up to the end of one copy of the body, from `offset` in the whole.
+      const auto write = [whole](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+        const std::size_t start = offset % whole->body.size();
+        return sink.write(whole->body.data() + start, std::min(length, whole->body.size() - start));
+      };
+      if (!reply.isChunked) return response.set_content_provider(total, kBodyType, write);
+      return response.set_chunked_content_provider(kBodyType,
+                                                   [write, total](std::size_t offset, httplib::DataSink& sink) {
+                                                     if (offset < total) return write(offset, total - offset, sink);
+                                                     sink.done();
+                                                     return true;
+                                                   });
+    }
     if (!reply.cutAfter) return response.set_content(reply.body, kBodyType);
     response.set_content_provider(reply.body.size(), kBodyType,
                                   [reply](std::size_t offset, std::size_t length, httplib::DataSink& sink) {

@@ -34,6 +34,10 @@ class TestServer {
     std::optional<std::size_t> cutAfter;
     /// Sends nothing until the server is destroyed.
     bool hangs = false;
+    /// Sends the body this many times over, without holding more than one copy.
+    std::size_t repeats = 1;
+    /// Sends the body in chunks, without stating its length.
+    bool isChunked = false;
   };
 
   /// Runs on one of the server's threads.

@@ -24,6 +24,7 @@
 #include "platform/ui/input/event_system.h"
 #include "shell/game.h"
 #include "shell/layout_preview.h"
+#include "shell/services/user/user_service.h"
 
 namespace {
 
@@ -84,6 +85,8 @@ void Driver::Start(const DriverOptions& options) {
 }
 
 void Driver::StartRecording() {
+  // A login is told of as a warning, so that it shows at the level that shows the requests.
+  Allow(AnalyseDefine::kLoginSucceeded);
   Log::OnEntry().Add(this, [this](const LogEntry& entry) {
     log_.push_back(entry);
     if (entry.kind != LogKind::Info) problems_.push_back(fmt::format("{}: {}", EnumName(entry.kind), entry.text));

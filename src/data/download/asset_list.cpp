@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "data/codec/encrypt_helper.h"
 #include "data/files/file_helper.h"
 #include "framework/config/logger.h"
 
 namespace {
+
+constexpr std::size_t kShownLineBytes = 120;
 
 /// Takes the text up to the next of `separators`, and that separator, off `text`.
 std::string_view TakeField(std::string_view& text, std::string_view separators) {
@@ -24,6 +28,8 @@ bool AssetListEntry::Matches(const std::filesystem::path& file) const {
 std::vector<AssetListEntry> ParseAssetList(std::string_view text) {
   constexpr std::string_view kLineBreaks = "\r\n";
   std::vector<AssetListEntry> entries;
+  std::size_t skipped = 0;
+  std::string firstSkipped;
   TakeField(text, kLineBreaks);
   while (!text.empty()) {
     const std::string_view line = TakeField(text, kLineBreaks);
@@ -33,9 +39,14 @@ std::vector<AssetListEntry> ParseAssetList(std::string_view text) {
     // In an address, what follows '?' or '#' is no longer the path.
     if (path != line && FileHelper::IsContainedPath(path) && path.find_first_of("?#") == std::string_view::npos) {
       entries.push_back({std::string(path), std::string(TakeField(fields, "|"))});
-    } else {
-      CLoger::LogWarning("Skipped a line of the asset list: " + std::string(line));
+    } else if (skipped++ == 0) {
+      firstSkipped = line.substr(0, kShownLineBytes);
     }
+  }
+  // Once for the whole list, which may have any number of such lines.
+  if (skipped > 0) {
+    CLoger::LogWarning(
+        fmt::format("Skipped {} lines of the asset list, the first: {}", skipped, CLoger::Escape(firstSkipped)));
   }
   return entries;
 }

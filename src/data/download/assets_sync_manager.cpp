@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <future>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -20,10 +21,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-Routine Fetch(std::string url, HttpResponse& response) {
+/// The game's list has a line of some 70 bytes for each of its 150-odd bundles.
+constexpr std::int64_t kMaxListBytes = 1 << 20;
+/// Six times the largest bundle, which is a full-screen picture.
+constexpr std::int64_t kMaxBundleBytes = 32 << 20;
+/// What a whole update may take of the disk: some ten times all of the game's bundles.
+constexpr std::int64_t kMaxUpdateBytes = 256 << 20;
+constexpr DownloadLimits kListLimits{.fileBytes = kMaxListBytes, .taskBytes = kMaxListBytes};
+constexpr DownloadLimits kUpdateLimits{.fileBytes = kMaxBundleBytes, .taskBytes = kMaxUpdateBytes};
+
+Routine Fetch(std::string url, HttpResponse& response, std::int64_t maxBytes = HttpRequest::kDefaultMaxBodyBytes) {
   // Shared with the request, which outlives a routine that is stopped.
   const auto answer = std::make_shared<std::optional<HttpResponse>>();
-  Http::Send({.url = std::move(url)}, [answer](const HttpResponse& arrived) { *answer = arrived; });
+  Http::Send({.url = std::move(url), .maxBodyBytes = maxBytes},
+             [answer](const HttpResponse& arrived) { *answer = arrived; });
   while (!*answer) co_await Wait::NextFrame();
   response = std::move(**answer);
 }
@@ -46,20 +57,31 @@ void WarnCopyFailed(const HttpResponse& response) {
   CLoger::LogWarning("DoCopyStreamAssetToResDir: " + response.error);
 }
 
-/// A file that was refused when it was loaded is not fetched again while the list names the same one.
-std::vector<std::string> FindOutOfDate(const std::vector<AssetListEntry>& list, const fs::path& bundleDir) {
+/// The files of the server's list that the game has and that differ from the local copies. Only the bundles that the
+/// game ships can be used, so only those are ever downloaded, whatever the list names. A file that was refused when it
+/// was loaded is not fetched again while the list names the same one.
+std::vector<std::string> FindOutOfDate(const fs::path& serverList, const std::string& shippedList,
+                                       const fs::path& bundleDir) {
+  std::set<std::string> shipped;
+  for (AssetListEntry& entry : ParseAssetList(shippedList)) shipped.insert(std::move(entry.path));
   std::vector<std::string> paths;
-  for (const AssetListEntry& entry : list) {
+  std::size_t unknown = 0;
+  for (const AssetListEntry& entry : ParseAssetList(FileHelper::ReadAllBytes(serverList))) {
     const fs::path local = bundleDir / entry.path;
-    if (entry.Matches(local)) continue;
-    if (entry.Matches(local.string() + std::string(CFDefine::RefusedExtension))) continue;
-    paths.push_back(entry.path);
+    if (!shipped.contains(entry.path)) {
+      ++unknown;
+    } else if (!entry.Matches(local) && !entry.Matches(local.string() + std::string(CFDefine::RefusedExtension))) {
+      paths.push_back(entry.path);
+    }
   }
+  if (unknown > 0)
+    CLoger::LogWarning(fmt::format("The asset list names {} files that the game does not have", unknown));
   return paths;
 }
 
 /// Deletes the staged files that differ from the list, and answers their names. Staging is flat.
-std::vector<std::string> DeleteMismatches(const std::vector<AssetListEntry>& list, const fs::path& stagingDir) {
+std::vector<std::string> DeleteMismatches(const fs::path& stagedList, const fs::path& stagingDir) {
+  const std::vector<AssetListEntry> list = ParseAssetList(FileHelper::ReadAllBytes(stagedList));
   std::vector<std::string> deleted;
   for (const AssetListEntry& entry : list) {
     const fs::path staged = stagingDir / fs::path(entry.path).filename();
@@ -90,7 +112,9 @@ void AssetsSyncManager::StartSync() {
   if (!IsSwitchedOn()) return;
   std::vector<std::string> urls;
   for (const std::string& path : needSyncFiles_) urls.push_back(rometeHost_ + path);
-  StartRoutine(VerifyAndFinish({DownloadManager::I().Download(urls, downloadPath_)}));
+  const auto task = DownloadManager::I().Download(urls, downloadPath_);
+  task->limits = kUpdateLimits;
+  StartRoutine(VerifyAndFinish({task}));
 }
 
 void AssetsSyncManager::SyncFinish() { MessageManger::SendMessage(AssetsSyncEvent::SyncFinish); }
@@ -118,7 +142,7 @@ Routine AssetsSyncManager::Check() {
   Tasks continued;
   co_await DoCheckHasNoFinishTask(continued);
   if (continued.empty()) {
-    co_await DoCheckNeedSync();
+    co_await DoCheckNeedSync(std::move(shipped.body));
   } else {
     co_await VerifyAndFinish(continued);
   }
@@ -151,24 +175,27 @@ Routine AssetsSyncManager::DoCopyStreamAssetToResDir(std::string shippedList) {
 Routine AssetsSyncManager::DoCheckHasNoFinishTask(Tasks& continued) {
   if (DownloadManager::I().GetNoFinishTask().empty()) co_return;
   HttpResponse serverList;
-  co_await Fetch(rometeHost_ + bundleListFile_, serverList);
+  co_await Fetch(rometeHost_ + bundleListFile_, serverList, kMaxListBytes);
   const std::optional<std::string> stagedList = Files::Read(StagedList());
   if (serverList.Succeeded() && stagedList && HaveSameBuildCode(serverList.body, *stagedList)) {
     continued = DownloadManager::I().ContiuneTask();
+    for (const auto& task : continued) task->limits = kUpdateLimits;
   } else {
     DownloadManager::I().ClearnTask();
   }
 }
 
-Routine AssetsSyncManager::DoCheckNeedSync() {
+Routine AssetsSyncManager::DoCheckNeedSync(std::string shippedList) {
   const std::string url = rometeHost_ + bundleListFile_;
   CLoger::Log("DoCheckNeedSync:" + url);
-  co_await AwaitFinish(DownloadManager::I().Download(url, downloadPath_));
+  const auto list = DownloadManager::I().Download(url, downloadPath_);
+  list->limits = kListLimits;
+  co_await AwaitFinish(list);
 
   needSyncFiles_.clear();
   CLoger::Log("start find need sync assets");
-  auto scan = std::async(std::launch::async, FindOutOfDate, ParseAssetList(FileHelper::ReadAllBytes(StagedList())),
-                         CFDefine::ResDir());
+  auto scan = std::async(std::launch::async, FindOutOfDate, fs::path(StagedList()), std::move(shippedList),
+                         fs::path(CFDefine::ResDir()));
   co_await Await(scan);
   needSyncFiles_ = scan.get();
   CLoger::Log(fmt::format("DoCheckNeedSync result: {0} file need syc!", needSyncFiles_.size()));
@@ -177,10 +204,10 @@ Routine AssetsSyncManager::DoCheckNeedSync() {
 
 Routine AssetsSyncManager::VerifyAndFinish(Tasks tasks) {
   for (const auto& task : tasks) co_await AwaitFinish(task);
-  auto scan = std::async(std::launch::async, DeleteMismatches, ParseAssetList(FileHelper::ReadAllBytes(StagedList())),
-                         downloadPath_);
+  auto scan = std::async(std::launch::async, DeleteMismatches, fs::path(StagedList()), fs::path(downloadPath_));
   co_await Await(scan);
   const std::vector<std::string> damaged = scan.get();
-  for (const std::string& path : damaged) CLoger::LogException("The download does not match the asset list: " + path);
+  for (const std::string& path : damaged)
+    CLoger::LogException("The download does not match the asset list: " + CLoger::Escape(path));
   if (damaged.empty()) SyncFinish();
 }

@@ -42,7 +42,7 @@ class AssetsSyncManager : public SingleObject<AssetsSyncManager> {
   Routine Check();
   Routine DoCopyStreamAssetToResDir(std::string shippedList);
   Routine DoCheckHasNoFinishTask(Tasks& continued);
-  Routine DoCheckNeedSync();
+  Routine DoCheckNeedSync(std::string shippedList);
   Routine VerifyAndFinish(Tasks tasks);
 
   bool isInit_ = false;

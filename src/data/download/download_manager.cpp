@@ -12,6 +12,6 @@ DownloadManager::DownloadManager() : HttpDownloader(CFDefine::CacheDir() + "Down
 }
 
 bool DownloadManager::OnDownloadError(DownloadTask& task) {
-  CLoger::Log("DownloadError -->" + task.ErrorInfo());
+  CLoger::Log("DownloadError -->" + CLoger::Escape(task.ErrorInfo()));
   return task.RetryTimes < kMaxRetries;
 }

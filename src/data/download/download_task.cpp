@@ -20,6 +20,11 @@ DownloadRecord DownloadTask::Record() const {
   return record_;
 }
 
+bool DownloadTask::IsRefused() const {
+  const std::lock_guard lock(mutex_);
+  return isRefused_;
+}
+
 DownloadState DownloadTask::State() const {
   const std::lock_guard lock(mutex_);
   return record_.state;
@@ -58,11 +63,12 @@ void DownloadTask::ChangeState(DownloadState state) {
   if (record_.state != DownloadState::Finish) record_.state = state;
 }
 
-void DownloadTask::EndWork(DownloadState outcome, std::string errorInfo) {
+void DownloadTask::EndWork(DownloadState outcome, std::string errorInfo, bool isRefused) {
   const std::lock_guard lock(mutex_);
   if (record_.state != DownloadState::Working) return;
   record_.state = outcome;
   errorInfo_ = std::move(errorInfo);
+  isRefused_ = isRefused;
 }
 
 void DownloadTask::SetItem(std::size_t index, const DownloadTaskItem& item) {

@@ -10,6 +10,14 @@
 #include "core/callback.h"
 #include "core/time/date_time.h"
 
+/// What one task may bring. Past either limit the task is refused, its partial files are deleted, and it is not tried
+/// again: the server would only send the same.
+struct DownloadLimits {
+  std::int64_t fileBytes = 32 << 20;
+  /// All its files together: what the task may take of the disk.
+  std::int64_t taskBytes = 256 << 20;
+};
+
 /// The task list file stores these numbers.
 enum class DownloadState { None = 0, Waiting = 1, Working = 2, Finish = 3, Stop = 4, Error = 5, Cancel = 6 };
 
@@ -58,6 +66,8 @@ class DownloadTask {
   DownloadState State() const;
   bool IsFinish() const { return State() == DownloadState::Finish; }
   std::string ErrorInfo() const;
+  /// Whether the last attempt failed on a limit.
+  bool IsRefused() const;
 
   std::int64_t TotalSize() const;
   std::int64_t Download() const;
@@ -74,6 +84,8 @@ class DownloadTask {
   Callback<DownloadTask&> onFinish;
   /// Whether to try again after a failure. When empty, the downloader's rule decides.
   RetryRule onFail;
+  /// Read when the task starts.
+  DownloadLimits limits;
   int RetryTimes = 0;
   /// When the task started, or the last tick that found more bytes.
   DateTime LastReceiveTime;
@@ -84,10 +96,11 @@ class DownloadTask {
 
   void ChangeState(DownloadState state);
   /// The worker's last word, which counts only if nobody has stopped or cancelled the task meanwhile.
-  void EndWork(DownloadState outcome, std::string errorInfo = {});
+  void EndWork(DownloadState outcome, std::string errorInfo = {}, bool isRefused = false);
   void SetItem(std::size_t index, const DownloadTaskItem& item);
 
   mutable std::mutex mutex_;
   DownloadRecord record_;
   std::string errorInfo_;
+  bool isRefused_ = false;
 };

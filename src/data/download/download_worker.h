@@ -5,7 +5,9 @@
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "data/download/download_task.h"
 
@@ -21,20 +23,23 @@ class DownloadWorker {
   bool HasEnded() const { return hasEnded_; }
   /// Whether bytes arrived since this was last asked.
   bool TakeReceived() { return received_.exchange(false); }
-  /// Whether a file was completed since this was last asked.
-  bool TakeItemFinished() { return itemFinished_.exchange(false); }
+  /// The indexes of the files completed since this was last asked.
+  std::vector<std::size_t> TakeFinishedItems();
 
  private:
   void Run(const std::stop_token& stop);
-  void FetchItem(std::size_t index, DownloadTaskItem item, const std::stop_token& stop);
+  /// Answers the size of the file.
+  std::int64_t FetchItem(std::size_t index, DownloadTaskItem item, std::int64_t room, const std::stop_token& stop);
   void MoveToSaveDir(const DownloadRecord& record) const;
   bool ShouldEnd(const std::stop_token& stop) const;
 
   const std::shared_ptr<DownloadTask> task_;
   const std::filesystem::path cachePath_;
+  const DownloadLimits limits_;
   std::atomic<bool> hasEnded_ = false;
   std::atomic<bool> received_ = false;
-  std::atomic<bool> itemFinished_ = false;
+  std::mutex finishedMutex_;
+  std::vector<std::size_t> finishedItems_;
   /// Last, so that it starts after and is joined before everything that it uses.
   std::jthread thread_;
 };

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "core/helpers/fun_helper.h"
 #include "core/helpers/string_helper.h"
 #include "core/objects/unique_id.h"
 #include "data/codec/json.h"
 #include "data/download/download_worker.h"
 #include "data/files/file_helper.h"
+#include "framework/config/logger.h"
 #include "platform/scene/log.h"
 
 namespace fs = std::filesystem;
@@ -15,6 +18,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kTaskListFile = "downlaodTask.Json";
+/// The files completed since the task list was last written, one "task-id index" line each, so that a long task costs
+/// one short append per file rather than a rewrite of the whole list.
+constexpr std::string_view kFinishedFile = "downlaodTask.done";
 
 using TaskList = std::map<std::int64_t, DownloadRecord>;
 
@@ -37,9 +43,24 @@ void HttpDownloader::LoadTasks() {
   needSaveTask_ = true;
   TaskList saved;
   JsonHelper::PopulateObject(FileHelper::ReadAllBytes(cachePath_ / kTaskListFile), saved);
-  for (const auto& [id, record] : saved) {
+  const bool hasFinished = fs::exists(cachePath_ / kFinishedFile);
+  if (hasFinished) MarkFinished(saved, FileHelper::ReadAllBytes(cachePath_ / kFinishedFile));
+  for (auto& [id, record] : saved) {
     if (record.state == DownloadState::Cancel || record.state == DownloadState::Finish) continue;
-    tasks_[record.Id] = std::make_shared<DownloadTask>(record);
+    const auto task = std::make_shared<DownloadTask>(std::move(record));
+    task->limits = defaultLimits;
+    tasks_[task->Id()] = task;
+  }
+  if (hasFinished) SaveTask(false);
+}
+
+void HttpDownloader::MarkFinished(std::map<std::int64_t, DownloadRecord>& saved, std::string_view lines) {
+  for (const std::string& line : StringHelper::Split(lines, '\n')) {
+    const std::vector<std::string> fields = StringHelper::Split(line, ' ');
+    if (fields.size() != 2) continue;  // The last line of a run that was killed may be cut short.
+    const auto task = saved.find(StringHelper::ToLong(fields[0]));
+    const auto index = static_cast<std::size_t>(StringHelper::ToLong(fields[1]));
+    if (task != saved.end() && index < task->second.contents.size()) task->second.contents[index].isFinish = true;
   }
 }
 
@@ -48,7 +69,15 @@ void HttpDownloader::SaveTask(bool canDealy) {
   if (canDealy) return;
   TaskList list;
   for (const auto& [id, task] : tasks_) list[id] = task->Record();
-  Log::Protect(kTaskListFile, [&] { FileHelper::WriteAllBytes(cachePath_ / kTaskListFile, JsonHelper::ToJson(list)); });
+  Log::Protect(kTaskListFile, [&] {
+    FileHelper::WriteAllBytes(cachePath_ / kTaskListFile, JsonHelper::ToJson(list));
+    fs::remove(cachePath_ / kFinishedFile);
+  });
+}
+
+void HttpDownloader::SaveFinished(std::string_view lines) {
+  if (lines.empty() || needSaveTask_) return;  // A whole list is written this tick anyway.
+  Log::Protect(kFinishedFile, [&] { FileHelper::AppendBytes(cachePath_ / kFinishedFile, lines); });
 }
 
 HttpDownloader::TaskRef HttpDownloader::Download(const std::string& url, const std::string& saveDir,
@@ -65,6 +94,7 @@ HttpDownloader::TaskRef HttpDownloader::Download(const std::vector<std::string>&
 HttpDownloader::TaskRef HttpDownloader::AddTask(std::vector<DownloadTaskItem> items, const std::string& saveDir) {
   auto task = std::make_shared<DownloadTask>(
       DownloadRecord{.contents = std::move(items), .Id = IdGenerater::GetUniqueId(), .SaveDir = saveDir});
+  task->limits = defaultLimits;
   tasks_[task->Id()] = task;
   Enqueue(task);
   return task;
@@ -85,13 +115,16 @@ bool HttpDownloader::IsRunning(const TaskRef& task) const {
 void HttpDownloader::Update() {
   DeliverTask();
   TaskStateCheck();
+  std::string finished;
   // By index, as a callback may drop every task.
   for (std::size_t index = 0; index < workers_.size(); ++index) {
     const TaskRef task = workers_[index]->Task();
     if (workers_[index]->TakeReceived()) task->LastReceiveTime = DateTime::Now();
-    if (workers_[index]->TakeItemFinished()) needSaveTask_ = true;
+    for (const std::size_t item : workers_[index]->TakeFinishedItems())
+      finished += fmt::format("{} {}\n", task->Id(), item);
     FunHelper::SafeInvoke(task->onUpdate, *task);
   }
+  SaveFinished(finished);
   if (needSaveTask_) SaveTask(false);
 }
 
@@ -142,6 +175,10 @@ void HttpDownloader::DoTaskFinish(const TaskRef& task) {
 }
 
 void HttpDownloader::DoTaskError(const TaskRef& task) {
+  if (task->IsRefused()) {
+    CLoger::LogWarning("Refused a download: " + CLoger::Escape(task->ErrorInfo()));
+    return DoTaskCancel(task);
+  }
   if (!FunHelper::SafeInvoke(task->onFail ? task->onFail : defaultFialHander, *task)) return DoTaskCancel(task);
   ++task->RetryTimes;
   Enqueue(task);

@@ -45,9 +45,14 @@ class HttpDownloader {
 
   /// Decides on a retry for the tasks that have no rule of their own.
   DownloadTask::RetryRule defaultFialHander = [](DownloadTask& task) { return task.RetryTimes < kMaxRetries; };
+  /// What each new task, and each task of an earlier run, may bring until its owner says otherwise.
+  DownloadLimits defaultLimits;
 
  private:
   void LoadTasks();
+  static void MarkFinished(std::map<std::int64_t, DownloadRecord>& saved, std::string_view lines);
+  /// Appends the lines of files completed since the last tick.
+  void SaveFinished(std::string_view lines);
   TaskRef AddTask(std::vector<DownloadTaskItem> items, const std::string& saveDir);
   void Enqueue(const TaskRef& task);
   bool IsRunning(const TaskRef& task) const;

@@ -29,7 +29,11 @@ void AnswerAll(std::map<std::string, std::vector<Waiter>>& waiting, const std::s
 
 void Post(HttpRequest request, std::string replyLabel, NetResMannager::ReplyCallback onFinish) {
   Http::Send(std::move(request), [replyLabel, onFinish](const HttpResponse& response) {
-    if (response.Succeeded()) CLoger::LogWarning(replyLabel + response.body);
+    // The start of what the server said is enough to trace it.
+    constexpr std::size_t kLoggedReplyBytes = 1024;
+    if (response.Succeeded()) {
+      CLoger::LogWarning(replyLabel + CLoger::Escape(std::string_view(response.body).substr(0, kLoggedReplyBytes)));
+    }
     FunHelper::SafeInvoke(onFinish, response.Succeeded(), response.Succeeded() ? response.body : response.error);
   });
 }
@@ -41,6 +45,21 @@ std::optional<HttpForm> FormWithFile(std::string field, std::string data) {
   return form;
 }
 
+/// The pictures are avatars, 256 pixels square. The limits keep decoding one on the main thread well within a frame.
+constexpr std::int64_t kMaxPictureBytes = 1 << 20;
+constexpr int kMaxPictureSide = 1024;
+
+/// What is wrong with the bytes of a picture; nothing when they may be decoded.
+std::optional<std::string> PictureFault(const HttpResponse& response) {
+  if (!response.Succeeded()) return response.error;
+  const std::optional<PixelSize> size = Bitmap::PeekSize(response.body);
+  if (!size) return "not a picture";
+  if (size->width > kMaxPictureSide || size->height > kMaxPictureSide) {
+    return fmt::format("a picture of {} x {} is larger than an avatar may be", size->width, size->height);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void NetResMannager::LoadSprite(const std::string& url, SpriteCallback callBack) {
@@ -48,19 +67,21 @@ void NetResMannager::LoadSprite(const std::string& url, SpriteCallback callBack)
     return FunHelper::SafeInvoke(callBack, SpriteRef(cached->second));
   }
   if (!Join(loadingList_, url, std::move(callBack))) return;
-  CLoger::LogWarning("request : " + url);
-  Http::Send({.url = url},
+  CLoger::LogWarning("request : " + CLoger::Escape(url));
+  Http::Send({.url = url, .maxBodyBytes = kMaxPictureBytes},
              Guard(this, [this, url](const HttpResponse& response) { LoadImageCallBack(url, response); }));
 }
 
 void NetResMannager::LoadImageCallBack(const std::string& url, const HttpResponse& response) {
   SpriteRef sprite;
+  std::optional<std::string> fault = PictureFault(response);
   // Decoded now rather than when first drawn, so that a damaged picture counts as a failure.
-  if (auto bitmap = response.Succeeded() ? Bitmap::Decode(response.body) : std::nullopt) {
+  std::optional<Bitmap> bitmap = fault ? std::nullopt : Bitmap::Decode(response.body);
+  if (bitmap) {
     sprite = allLoaedSprite_[url] = Sprite::Whole(Texture::FromBitmap(std::move(*bitmap), url));
   } else {
-    CLoger::LogWarning(fmt::format("LoadSprite error,code:{0} request error : {1}", response.status,
-                                   response.Succeeded() ? "not a picture" : response.error));
+    CLoger::LogWarning(
+        fmt::format("LoadSprite error,code:{0} request error : {1}", response.status, fault.value_or("not a picture")));
   }
   AnswerAll(loadingList_, url, sprite);
 }

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "core/helpers/unicode.h"
 #include "core/time/date_time.h"
 #include "framework/nodes/util.h"
 #include "framework/scheduling/scheduler.h"
@@ -26,6 +27,8 @@ void WriteWithCaller(LogKind kind, std::string_view text, const std::source_loca
 void WriteWithTrace(LogKind kind, std::string_view text, const std::source_location& caller) {
   if (LetsThrough(kind)) Log::Write({kind, std::string(text), Util::GetIntoMethName(caller)});
 }
+
+bool IsControl(char32_t character) { return character < U' ' || character == U'\x7f'; }
 
 }  // namespace
 
@@ -62,6 +65,24 @@ LogLevel CLoger::EngineLogToMyLogLevel(LogKind kind) {
   }
 }
 
+std::string CLoger::Escape(std::string_view text) {
+  constexpr std::string_view kReplacementBytes = "\xef\xbf\xbd";
+  std::string escaped;
+  escaped.reserve(text.size());
+  while (!text.empty()) {
+    const std::string_view rest = text;
+    const char32_t character = Unicode::TakeCharacter(text);
+    const std::string_view bytes = rest.substr(0, rest.size() - text.size());
+    const bool isMalformed = character == Unicode::kReplacement && bytes != kReplacementBytes;
+    if (!isMalformed && !IsControl(character)) {
+      escaped += bytes;
+      continue;
+    }
+    for (const char byte : bytes) escaped += fmt::format("\\x{:02x}", static_cast<unsigned char>(byte));
+  }
+  return escaped;
+}
+
 void CLoger::Init(std::string logFilePath, bool isLogToFile, LogLevel logLevel) {
   logFilePath_ = std::move(logFilePath);
   isLogToFile_ = isLogToFile;
@@ -81,7 +102,8 @@ void CLoger::Init(std::string logFilePath, bool isLogToFile, LogLevel logLevel) 
 void CLoger::CacheEntry(const LogEntry& entry) {
   const LogLevel level = EngineLogToMyLogLevel(entry.kind);
   if (!isLogToFile_ || level < logLevel_) return;
-  std::string text = entry.text;
+  // One line for each entry, whatever its text holds.
+  std::string text = Escape(entry.text);
   if (level == LogLevel::Error || level == LogLevel::Exception) text += " \r\n  StackTrace:-->" + entry.trace;
   logToFileLogCache_ +=
       fmt::format("{0}|{1}|{2}\n", DateTime::Now().ToString("yy-MM-dd HH:mm:ss"), EnumName(level), text);

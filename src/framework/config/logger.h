@@ -22,6 +22,10 @@ class CLoger : public SingleObject<CLoger> {
   static void LogError(std::string_view text, std::source_location caller = std::source_location::current());
 
   static LogLevel EngineLogToMyLogLevel(LogKind kind);
+  /// The text with control characters and bytes that are not UTF-8 written as escapes, so that text from outside can
+  /// neither break a line of the log nor forge one. What a server or a file says goes through it before it is logged,
+  /// and every entry before it goes into the file.
+  static std::string Escape(std::string_view text);
 
   /// With `isLogToFile`, appends every entry of the engine's log from `logLevel` up to the file, every two seconds.
   void Init(std::string logFilePath, bool isLogToFile, LogLevel logLevel);

@@ -40,6 +40,11 @@ struct HttpRequest {
   std::chrono::milliseconds timeout{0};
   /// The limit for connecting, and for any later stretch in which nothing arrives.
   std::chrono::seconds idleTimeout{30};
+  /// The most bytes of body that the answer may have, whether gathered or streamed; a longer one is refused as soon as
+  /// its length is stated or reached.
+  std::int64_t maxBodyBytes = kDefaultMaxBodyBytes;
+
+  static constexpr std::int64_t kDefaultMaxBodyBytes = 16 << 20;
 };
 
 struct HttpResponse {
@@ -52,6 +57,8 @@ struct HttpResponse {
   int status = 0;  ///< 0 when no answer came.
   std::string body;
   std::string error;
+  /// The answer was longer than the request allowed. Asking again would only bring the same.
+  bool isTooLarge = false;
 };
 
 /// Takes a successful answer piece by piece. What its functions throw ends the request and becomes its error.

@@ -26,11 +26,11 @@ std::string Unescape(const std::string& text) {
 }
 
 /// A file address may carry its path as it is or percent-encoded.
-std::optional<std::string> ReadAddress(const std::string& url) {
-  if (!url.starts_with(kFileScheme)) return Files::Read(url);
+std::filesystem::path PathOf(const std::string& url) {
+  if (!url.starts_with(kFileScheme)) return url;
   const std::string path = url.substr(kFileScheme.size());
-  auto bytes = Files::Read(path);
-  return bytes ? bytes : Files::Read(Unescape(path));
+  std::error_code error;
+  return std::filesystem::exists(path, error) ? path : Unescape(path);
 }
 
 }  // namespace
@@ -114,7 +114,11 @@ void Transfer::AttachForm(const HttpForm& form) {
 }
 
 void Transfer::ReadLocalFile() {
-  const std::optional<std::string> bytes = ReadAddress(request_.url);
+  const std::filesystem::path path = PathOf(request_.url);
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (!error && IsOverLimit(static_cast<std::int64_t>(size))) return;
+  const std::optional<std::string> bytes = Files::Read(path);
   if (!bytes) {
     response_ = {.status = kNotFound, .error = "Cannot read " + request_.url};
     return;
@@ -146,8 +150,17 @@ void Transfer::Finish(CURLcode result) {
   }
 }
 
+bool Transfer::IsOverLimit(std::int64_t bytes) {
+  if (bytes <= request_.maxBodyBytes) return false;
+  response_.error = fmt::format("The answer is larger than the limit of {} bytes", request_.maxBodyBytes);
+  response_.isTooLarge = true;
+  return true;
+}
+
 bool Transfer::Receive(std::string_view bytes) {
   const bool isWanted = response_.status < kFirstErrorStatus;
+  received_ += std::ssize(bytes);
+  if (IsOverLimit(std::max(received_, length_.value_or(0)))) return false;
   try {
     if (isWanted && !std::exchange(announced_, true) && receiver_.onStart) receiver_.onStart(response_.status, length_);
     if (!isWanted || !receiver_.onData) {

@@ -42,14 +42,16 @@ class Transfer {
   void ReadLocalFile();
   void ReadStatus();
   void Finish(CURLcode result);
-  /// Hands bytes on, announcing the answer first. False when the receiver failed.
+  /// Hands bytes on, announcing the answer first. False when the receiver failed, or the body is over its limit.
   bool Receive(std::string_view bytes);
+  bool IsOverLimit(std::int64_t bytes);
   static std::size_t OnCurlData(char* data, std::size_t size, std::size_t count, void* transfer);
 
   HttpRequest request_;
   HttpReceiver receiver_;
   HttpResponse response_;
   std::optional<std::int64_t> length_;
+  std::int64_t received_ = 0;
   bool announced_ = false;
   std::unique_ptr<curl_slist, CurlDeleter<curl_slist_free_all>> headers_;
   std::unique_ptr<curl_mime, CurlDeleter<curl_mime_free>> form_;

@@ -1,6 +1,7 @@
 #include "shell/desktop/photo_prompt.h"
 
 #include <algorithm>
+#include <future>
 #include <utility>
 
 #include "platform/device/application.h"
@@ -16,12 +17,8 @@ constexpr int kPhotoSide = 256;
 constexpr int kPhotoQuality = 95;
 /// Anything may be dropped, a film included, and a file is read whole.
 constexpr std::uintmax_t kLargestFileBytes = 64 << 20;
-
-std::optional<Bitmap> ReadPicture(const std::filesystem::path& file) {
-  std::error_code error;
-  if (std::filesystem::file_size(file, error) > kLargestFileBytes || error) return std::nullopt;
-  return Bitmap::Decode(Files::Read(file).value_or(""));
-}
+/// A phone camera's photo fits, and decodes into at most 64 MB. A larger picture is refused from its header.
+constexpr int kLargestSide = 4096;
 
 /// The mean of the pixels from `first` up to `end`, as they would look on white paper.
 Pixel MeanOf(const Bitmap& picture, glm::ivec2 first, glm::ivec2 end) {
@@ -50,6 +47,18 @@ Bitmap SquarePhotoOf(const Bitmap& picture) {
   return photo;
 }
 
+/// The photo's JPEG file, or nothing when `file` is not a picture or too large a one. Slow: off the main thread.
+std::optional<std::string> PhotoFrom(const std::filesystem::path& file) {
+  std::error_code error;
+  if (std::filesystem::file_size(file, error) > kLargestFileBytes || error) return std::nullopt;
+  const std::string bytes = Files::Read(file).value_or("");
+  const std::optional<PixelSize> size = Bitmap::PeekSize(bytes);
+  if (!size || size->width > kLargestSide || size->height > kLargestSide) return std::nullopt;
+  const std::optional<Bitmap> picture = Bitmap::Decode(bytes);
+  if (!picture) return std::nullopt;
+  return SquarePhotoOf(*picture).EncodeJpeg(kPhotoQuality);
+}
+
 }  // namespace
 
 void PhotoPrompt::Show(std::filesystem::path target, Callback<bool> onDone) {
@@ -66,14 +75,23 @@ void PhotoPrompt::InitUIEvent() {
 }
 
 void PhotoPrompt::OnFileDropped(const std::filesystem::path& file) {
-  if (IsDismissed()) return;
-  const std::optional<Bitmap> picture = ReadPicture(file);
-  if (!picture) {
+  if (IsDismissed() || isReading_) return;
+  isReading_ = true;
+  StartRoutine(Take(file));
+}
+
+Routine PhotoPrompt::Take(std::filesystem::path file) {
+  std::future<std::optional<std::string>> photo = std::async(std::launch::async, PhotoFrom, std::move(file));
+  co_await Wait::Until([&photo] { return photo.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+  isReading_ = false;
+  const std::optional<std::string> jpeg = photo.get();
+  if (IsDismissed()) co_return;
+  if (!jpeg) {
     Require("Content/Well/Hint")->SetActive(false);
     Require("Content/Well/Refusal")->SetActive(true);
-    return;
+    co_return;
   }
-  const std::error_code error = Files::WriteDurably(target_, SquarePhotoOf(*picture).EncodeJpeg(kPhotoQuality));
+  const std::error_code error = Files::WriteDurably(target_, *jpeg);
   if (error) Log::Error("Cannot write " + target_.string() + ": " + error.message());
   Finish(!error);
 }

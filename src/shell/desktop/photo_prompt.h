@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "platform/scene/routine.h"
 #include "shell/desktop/device_prompt.h"
 
 class PhotoPrompt : public DevicePrompt {
@@ -16,8 +17,11 @@ class PhotoPrompt : public DevicePrompt {
 
  private:
   void OnFileDropped(const std::filesystem::path& file);
+  /// Reads the picture off the main thread, and saves its photo or refuses it.
+  Routine Take(std::filesystem::path file);
   void Finish(bool isTaken);
 
   std::filesystem::path target_;
   Callback<bool> onDone_;
+  bool isReading_ = false;
 };

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/helpers/string_helper.h"
 #include "data/codec/encrypt_helper.h"
 #include "data/download/asset_list.h"
 #include "data/download/assets_sync_manager.h"
@@ -16,6 +17,7 @@ using FileHelper::ReadAllBytes;
 using FileHelper::WriteAllBytes;
 using testing::ElementsAre;
 using testing::SizeIs;
+using testing::UnorderedElementsAre;
 
 constexpr const char* kList = "bundle_list.txt";
 
@@ -28,10 +30,10 @@ class AssetUpdateTest : public NetworkTest {
   AssetUpdateTest() {
     // The list of an earlier update, which keeps the shipped bundles from being copied.
     WriteAllBytes(local_ / kList, "earlier|1.0.1\n");
-    WriteAllBytes(local_ / "same", "same");
-    WriteAllBytes(local_ / "changed", "old");
-    server_.Serve("/changed", {.body = "new"});
-    server_.Serve("/added", {.body = "added"});
+    WriteAllBytes(local_ / same_, "same");
+    WriteAllBytes(local_ / changed_, "old");
+    server_.Serve("/" + changed_, {.body = "new"});
+    server_.Serve("/" + added_, {.body = "added"});
     ServeList("7");
     Start();
   }
@@ -43,8 +45,8 @@ class AssetUpdateTest : public NetworkTest {
   }
 
   void ServeList(const std::string& build, const std::string& moreLines = {}) {
-    server_.Serve("/bundle_list.txt", {.body = build + "|1.0.1\n" + Line("same", "same") + Line("changed", "new") +
-                                               moreLines + Line("added", "added")});
+    server_.Serve("/bundle_list.txt", {.body = build + "|1.0.1\n" + Line(same_, "same") + Line(changed_, "new") +
+                                               moreLines + Line(added_, "added")});
   }
 
   /// Whether the check found anything to fetch; nothing when it finished an earlier sync instead.
@@ -57,14 +59,14 @@ class AssetUpdateTest : public NetworkTest {
 
   /// Quits while the second file of a sync is on its way.
   void InterruptASync() {
-    server_.Serve("/added", {.hangs = true});
+    server_.Serve("/" + added_, {.hangs = true});
     Check();
     AssetsSyncManager::I().StartSync();
-    RunUntil([&] { return !RangesAskedOf("/added").empty(); });
+    RunUntil([&] { return !RangesAskedOf("/" + added_).empty(); });
     StepFrames();
     Restart();
     Start();
-    server_.Serve("/added", {.body = "added"});
+    server_.Serve("/" + added_, {.body = "added"});
   }
 
   std::vector<std::string> StagedFiles() const {
@@ -74,6 +76,14 @@ class AssetUpdateTest : public NetworkTest {
     return files;
   }
 
+  /// A bundle of the game's own list, as an update brings no others.
+  static std::string ShippedBundle(int line) {
+    return StringHelper::Split(StringHelper::ReadLine(ReadAllBytes(CFDefine::ShippedDir() + kList), line), '|').at(0);
+  }
+
+  const std::string same_ = ShippedBundle(2);
+  const std::string changed_ = ShippedBundle(3);
+  const std::string added_ = ShippedBundle(4);
   const fs::path local_ = CFDefine::ResDir();
   const fs::path staged_ = CFDefine::DownloadDir() + "GameRes";
   bool synced_ = false;
@@ -81,31 +91,31 @@ class AssetUpdateTest : public NetworkTest {
 
 TEST_F(AssetUpdateTest, StagesWhatIsOutOfDateAndIgnoresHostileLines) {
   ServeList("7", "\nno bar\n" + Line("../up", "x") + Line("/etc/x", "x") + Line("a/../../b", "x") + Line("..?x", "x") +
-                     Line("dir/", "x") + Line("", "x"));
+                     Line("dir/", "x") + Line("", "x") + Line("not.shipped.bundle", "x"));
   EXPECT_EQ(Check(), true);
   AssetsSyncManager::I().StartSync();
   RunUntil([&] { return synced_; });
-  EXPECT_THAT(StagedFiles(), ElementsAre("added", kList, "changed"));
+  EXPECT_THAT(StagedFiles(), UnorderedElementsAre(added_, kList, changed_));
   EXPECT_THAT(server_.Requests(), SizeIs(3));
-  EXPECT_EQ(ReadAllBytes(staged_ / "changed"), "new");
-  EXPECT_EQ(ReadAllBytes(local_ / "changed"), "old");
+  EXPECT_EQ(ReadAllBytes(staged_ / changed_), "new");
+  EXPECT_EQ(ReadAllBytes(local_ / changed_), "old");
 }
 
 TEST_F(AssetUpdateTest, AFileWithAnotherDigestIsDeletedAndNothingIsAnnounced) {
-  server_.Serve("/added", {.body = "tampered"});
+  server_.Serve("/" + added_, {.body = "tampered"});
   Check();
   AssetsSyncManager::I().StartSync();
   RunUntil([&] { return !TakeFailures().empty(); });
   StepFrames(3);
   EXPECT_FALSE(synced_);
-  EXPECT_THAT(StagedFiles(), ElementsAre(kList, "changed"));
+  EXPECT_THAT(StagedFiles(), UnorderedElementsAre(kList, changed_));
 }
 
 TEST_F(AssetUpdateTest, AnInterruptedSyncGoesOnWhileTheServerHasTheSameBuild) {
   InterruptASync();
   EXPECT_EQ(Check(), std::nullopt);
-  EXPECT_THAT(RangesAskedOf("/changed"), SizeIs(1));
-  EXPECT_THAT(StagedFiles(), ElementsAre("added", kList, "changed"));
+  EXPECT_THAT(RangesAskedOf("/" + changed_), SizeIs(1));
+  EXPECT_THAT(StagedFiles(), UnorderedElementsAre(added_, kList, changed_));
 }
 
 TEST_F(AssetUpdateTest, AnInterruptedSyncOfAnotherBuildIsDropped) {

@@ -75,6 +75,30 @@ TEST_F(DownloaderTest, AfterFourFailuresATaskIsDroppedAndDeliversNothing) {
   EXPECT_FALSE(fs::exists(PartialOf("/a")));
 }
 
+TEST_F(DownloaderTest, ATaskOverALimitIsRefusedAtOnceAndLeavesNothing) {
+  AppConfigs::I().logLevel = LogLevel::Warning;
+  server_.Serve("/b", {.body = body_});
+  server_.Serve("/unstated", {.body = body_, .repeats = 1000, .isChunked = true});
+  const std::map<std::string, std::pair<std::vector<std::string>, DownloadLimits>> cases = {
+      {"a stated length over the file's limit", {{"/a"}, {.fileBytes = 1000}}},
+      {"files that together pass the task's limit", {{"/a", "/b"}, {.taskBytes = 60'000}}},
+      {"a long body without a stated length", {{"/unstated"}, {.fileBytes = 100'000}}},
+  };
+  for (const auto& [name, files] : cases) {
+    std::vector<std::string> urls;
+    for (const std::string& path : files.first) urls.push_back(server_.Url(path + "?" + std::to_string(urls.size())));
+    const auto task = downloader_->Download(urls, saved_);
+    task->limits = files.second;
+    task->onFinish = [](DownloadTask&) { ADD_FAILURE(); };
+    Complete(task);
+    EXPECT_TRUE(task->IsRefused()) << name;
+    EXPECT_THAT(TakeFailures(), ElementsAre(testing::HasSubstr("Refused a download"))) << name;
+    EXPECT_FALSE(fs::exists(saved_)) << name;
+    EXPECT_TRUE(fs::is_empty(cache_) || ReadAllBytes(cache_ / "downlaodTask.Json") == "{}") << name;
+  }
+  EXPECT_THAT(server_.Requests(), SizeIs(4)) << "none is tried again";
+}
+
 TEST_F(DownloaderTest, ANameCannotLeadOutOfTheSaveFolder) {
   for (const auto& [path, name] : {std::pair{"/a/", ""}, {"/a/..", ""}, {"/a", "."}, {"/a", "../out"}}) {
     const auto task = downloader_->Download(server_.Url(path), saved_, name);

@@ -20,8 +20,10 @@ TEST(BitmapTest, RefusesDamagedAndOversizedFiles) {
   const std::string png = Bitmap({8, 8}).EncodePng();
   std::string oversized = png;
   oversized[16] = '\x7f';
+  // A chunk after the header that claims two gigabytes, which the decoder would read to its end, past the file's.
+  const std::string boastful = png.substr(0, 33) + std::string("\x7f\0\0\0sRGB\0", 9) + png.substr(33);
   for (const std::string& bytes : {std::string(), std::string("not a picture"), png.substr(0, 20), png.substr(0, 40),
-                                   oversized, Bitmap({8, 8}).EncodeJpeg().substr(0, 30)}) {
+                                   oversized, boastful, Bitmap({8, 8}).EncodeJpeg().substr(0, 30)}) {
     EXPECT_FALSE(Bitmap::Decode(bytes)) << bytes.size() << " bytes";
   }
 }

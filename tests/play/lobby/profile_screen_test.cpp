@@ -24,7 +24,8 @@ class ProfileScreenTest : public LobbyTest {
     Game().Tap("ChangeHeadPic");
     Arrive("PhotoPrompt");
     Game().Drop(file);
-    Game().WaitUntil("the photo", [&] { return PlayerData::r().HeadPic != before; });
+    Game().WaitUntil(
+        "the photo", [&] { return PlayerData::r().HeadPic != before; }, kPhotoSeconds);
     Game().WaitGone("PhotoPrompt");
     return PlayerData::r().HeadPic;
   }

@@ -37,7 +37,7 @@ TEST_F(ShellScreensTest, ThePhotoPromptCanBeCancelledAndTakesOnlyPictures) {
   ask();
   FileHelper::WriteAllBytes(file, "a letter");
   game.Drop(file);
-  EXPECT_TRUE(game.Has("PhotoPrompt/**/Refusal"));
+  game.Wait("PhotoPrompt/**/Refusal");
   game.Tap("PhotoPrompt/Content/Cancel");
   game.WaitGone("PhotoPrompt");
   EXPECT_EQ(code, "");
@@ -45,7 +45,8 @@ TEST_F(ShellScreensTest, ThePhotoPromptCanBeCancelledAndTakesOnlyPictures) {
   ask();
   FileHelper::WriteAllBytes(file, Bitmap({900, 500}, {0, 0, 200, 255}).EncodePng());
   game.Drop(file);
-  game.WaitUntil("the photo", [&] { return !code.empty(); });
+  game.WaitUntil(
+      "the photo", [&] { return !code.empty(); }, kPhotoSeconds);
   const Bitmap photo =
       Bitmap::Decode(FileHelper::ReadAllBytes(ProjectDefine::HeadPicLocalCacheDir() + code.substr(1) + ".jpg")).value();
   EXPECT_EQ(photo.Size(), PixelSize({256, 256}));

@@ -109,7 +109,7 @@ TEST_F(UserServiceTest, AFailedLoginLeavesNoSession) {
   service_.Misbehave("Login", {R"({"SC":0,"EM":"banned"})"});
   EXPECT_FALSE(LogIn(service_.Url()));
 
-  EXPECT_THAT(TakeReports(), ElementsAre("Login error!", "Error Code:7", "banned"));
+  EXPECT_THAT(TakeReports(), ElementsAre("Login error! Couldn't connect to server", "Error Code:7", "banned"));
   EXPECT_FALSE(Client().IsLogin());
   EXPECT_EQ(Client().UserId() + Client().Host(), "");
 }

@@ -2,6 +2,31 @@
 
 #include <SDL_image.h>
 
+namespace {
+
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+
+std::uint32_t ReadBigEndian(std::string_view bytes) {
+  std::uint32_t value = 0;
+  for (const char byte : bytes.substr(0, 4)) value = value << 8 | static_cast<unsigned char>(byte);
+  return value;
+}
+
+/// Whether no chunk of a PNG file claims more bytes than the file has. The decoder reads such a chunk to its claimed
+/// end all the same, past the end of the file, which for a length of two gigabytes takes seconds.
+bool HasHonestChunks(std::string_view png) {
+  constexpr std::size_t kChunkFrame = 12;  // Length, type and checksum.
+  for (std::string_view rest = png.substr(kPngSignature.size()); rest.size() >= kChunkFrame;) {
+    const std::uint32_t length = ReadBigEndian(rest);
+    if (length > rest.size() - kChunkFrame) return false;
+    if (rest.substr(4, 4) == "IEND") return true;
+    rest.remove_prefix(kChunkFrame + length);
+  }
+  return true;
+}
+
+}  // namespace
+
 SurfacePtr SurfaceOver(const Bitmap& bitmap) {
   return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.Pixels().data()), bitmap.Width(),
                                                        bitmap.Height(), sizeof(Pixel) * 8,
@@ -12,6 +37,7 @@ SurfacePtr DecodeSurface(std::string_view bytes) {
   // Left to itself the library starts its decoders on first use, which two threads could do at once.
   [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   if (!Bitmap::PeekSize(bytes)) return nullptr;
+  if (bytes.starts_with(kPngSignature) && !HasHonestChunks(bytes)) return nullptr;
   return SurfacePtr(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
 }
 

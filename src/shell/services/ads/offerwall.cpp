@@ -43,7 +43,9 @@ void OfferwallController::SendNetWorlk(Callback<int> callback) {
     answer(0);
     return;
   }
-  Http::Send({.url = url}, [answer](const HttpResponse& response) {
+  // The answer is a whole number; a longer one is no percentage, and counts as 0.
+  constexpr std::int64_t kMaxAnswerBytes = 64;
+  Http::Send({.url = url, .maxBodyBytes = kMaxAnswerBytes}, [answer](const HttpResponse& response) {
     answer(response.Succeeded() ? StringHelper::ToInt(response.body, 0) : 0);
   });
 }

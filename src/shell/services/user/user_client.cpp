@@ -10,6 +10,9 @@
 namespace {
 
 constexpr float kHeartbeatSeconds = 60;
+/// The longest reply of the service is a rank board, which is a few kilobytes; the limit keeps parsing any reply well
+/// within a frame.
+constexpr std::int64_t kMaxReplyBytes = 256 << 10;
 
 static_assert(static_cast<int>(user_service::MsgState::Succeed) == NetMsgState::Success);
 
@@ -55,7 +58,8 @@ void AnalyseManager::DoTextRequest(const Request& request, Callback<bool, const 
   Http::Send({.url = request.url,
               .headers = {{"Content-Type", "application/json;charset=utf-8"}},
               .body = request.send,
-              .timeout = std::chrono::ceil<std::chrono::milliseconds>(timeout)},
+              .timeout = std::chrono::ceil<std::chrono::milliseconds>(timeout),
+              .maxBodyBytes = kMaxReplyBytes},
              Guard(runner_, [done](const HttpResponse& response) {
                const bool ok = response.Succeeded() && response.status == HttpResponse::kOk;
                done(ok, ok ? response.body : response.error);
@@ -65,7 +69,8 @@ void AnalyseManager::DoTextRequest(const Request& request, Callback<bool, const 
 void AnalyseManager::CommonRequestTextIsOk(Request request, Done done, Reader readPayload) {
   DoTextRequest(request, [this, request, done, readPayload](bool isAnswered, const std::string& text) {
     const std::optional<std::string> fault =
-        isAnswered ? FaultOf(text, readPayload) : request.transportError.value_or(text);
+        isAnswered ? FaultOf(text, readPayload)
+                   : (request.transportError ? *request.transportError + ' ' + text : text);
     if (fault) OnRequestFail({request.url, request.send, *fault});
     done(!fault);
   });
@@ -89,6 +94,10 @@ void AnalyseManager::Login(const std::string& host, const std::string& appId, co
       [this, done](bool isRegistered) { isRegistered ? SendLoginEvent(done) : done(false); },
       [this, host, appId](const JsonValue& payload) {
         const UserValues ids = JsonHelper::FromJsonValue<UserValues>(payload).value_or(UserValues());
+        // Later requests would carry empty ids, which the service cannot tell apart from anybody else's.
+        if (TextOf(ids, "UniqueId").empty() || TextOf(ids, "UserId").empty()) {
+          throw JsonError("The login reply carries no ids");
+        }
         session_ = {host, appId, TextOf(ids, "UniqueId"), TextOf(ids, "UserId"), TextOf(ids, "InviteCode")};
       });
 }

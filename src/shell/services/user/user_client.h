@@ -111,7 +111,7 @@ class AnalyseManager : public SingleSysObj<AnalyseManager> {
     std::string url;
     std::string send;
     bool requestLogin = true;
-    /// Reported in place of the transport's own text when no answer comes.
+    /// Reported before the transport's own text when no answer comes.
     std::optional<std::string> transportError;
   };
 

@@ -40,7 +40,7 @@ void FinishLogin() {
   player.UniqueId = client.UniqueId();
   player.InviteCode = client.InviteCode();
   client.SetValue("Channel", std::string(EnumName(AppConfigs::I().Channel)), [](bool) {
-    CLoger::LogWarning("AnalyseManager conect server successful! UniqueId:" + PlayerData::r().UniqueId);
+    CLoger::LogWarning(fmt::format("{} UniqueId:{}", kLoginSucceeded, PlayerData::r().UniqueId));
     MessageManger::SendMessage(ProjectMessage::LoginFinish);
   });
 }
@@ -67,8 +67,8 @@ void Init() {
 }
 
 void OnRequestFail(const AnalyseError& error) {
-  CLoger::LogWarning(
-      fmt::format("AnalyseManager error! --> url:{}  send:{}  message:{}", error.Url, error.Send, error.Message));
+  CLoger::LogWarning(fmt::format("AnalyseManager error! --> url:{}  send:{}  message:{}", CLoger::Escape(error.Url),
+                                 CLoger::Escape(error.Send), CLoger::Escape(error.Message)));
 }
 
 void SetUserWealth() {

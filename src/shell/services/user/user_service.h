@@ -10,6 +10,8 @@
 namespace AnalyseDefine {
 
 inline constexpr char AppId[] = "korvessa_tallowmere";
+/// Begins the warning that a login has succeeded: the one warning that a run with a server set is expected to log.
+inline constexpr char kLoginSucceeded[] = "AnalyseManager conect server successful!";
 
 int WebServerPort();
 

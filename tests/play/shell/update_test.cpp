@@ -93,7 +93,7 @@ TEST_F(UpdateTest, ABundleRefusedWhenLoadedGivesWayToTheShippedOneAndIsNotFetche
   FileHelper::WriteAllBytes(Local(kSceneBundle), bundle);
 
   // Another file out of date, whose staging shows when the check has decided what to fetch.
-  constexpr char kOther[] = "commonassets_other.bundle";
+  constexpr char kOther[] = "bingotemp_prefab_ui_betselectui.bundle";
   TestServer server;
   server.Serve(kServerFolder + std::string(kSceneBundle), {.body = bundle});
   server.Serve(kServerFolder + std::string(kOther), {.body = "other"});

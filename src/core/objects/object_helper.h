@@ -129,9 +129,9 @@ void DropStored(const std::type_info& type, std::string_view key);
 /// Copies each field that `inner` lists in VisitFields() to the field of the same name in `outer`, unless it is null or
 /// `excluder(name)` says so. A value that does not fit its target throws.
 void LCBFN(auto& inner, auto& outer, const std::function<bool(std::string_view)>& excluder = {}) {
-  inner.VisitFields([&](std::string_view name, const auto& source) {
+  inner.VisitFields([&](std::string_view name, const auto& source, const auto&...) {
     if (excluder && excluder(name)) return;
-    outer.VisitFields([&](std::string_view targetName, auto& target) {
+    outer.VisitFields([&](std::string_view targetName, auto& target, const auto&...) {
       if (targetName == name) detail::CopyField(name, source, target);
     });
   });

@@ -2,6 +2,7 @@
 //
 // A record lists its members once, in the order in which they are written; a member that it leaves out is ignored:
 //   void VisitFields(auto&& visit) { visit("Coin", Coin); visit("Name", Name); }
+// A member may be followed by more that its readers need, such as the values that a save may hold; this codec skips it.
 // Members may be flags, numbers, enumerations (as numbers), texts, date-times, JsonValues, records, vectors, sets, maps
 // with text or integer keys, and optionals or shared_ptrs of these (null when empty).
 //
@@ -23,7 +24,7 @@
 namespace json_detail {
 
 struct IgnoreField {
-  void operator()(std::string_view, auto&) const {}
+  void operator()(std::string_view, auto&, const auto&...) const {}
 };
 
 template <class T>
@@ -62,7 +63,7 @@ JsonValue Encode(const T& source) {
     JsonValue::Object members;
     // The one field list serves reading too, so it cannot be const.
     const_cast<T&>(source).VisitFields(
-        [&](std::string_view name, const auto& field) { members.emplace_back(name, Encode(field)); });
+        [&](std::string_view name, const auto& field, const auto&...) { members.emplace_back(name, Encode(field)); });
     return members;
   } else if constexpr (std::constructible_from<JsonValue, const T&>) {
     return JsonValue(source);
@@ -112,7 +113,7 @@ void Decode(const JsonValue& value, T& target) {
     Decode(value, *target);
   } else if constexpr (Record<T>) {
     const JsonValue::Object& members = value.AsObject();
-    target.VisitFields([&](std::string_view name, auto& field) {
+    target.VisitFields([&](std::string_view name, auto& field, const auto&...) {
       if (const JsonValue* member = FindMember(members, name)) Decode(*member, field);
     });
   } else if constexpr (Map<T>) {

@@ -36,11 +36,22 @@ constexpr bool IsProgress() {
   }
 }
 
-/// Puts right each field that holds a value which its rule does not allow: from `other`, the record as the other copy
-/// holds it, where that value is allowed, and else to the nearest allowed value. Each is reported once.
+/// Puts the field right when it holds a value that its rule does not allow: from `spare`, the field as the other copy
+/// holds it, where that value is allowed, and else to the nearest allowed value.
+template <class Field, class Rule>
+void HoldToRule(std::string_view key, std::string_view name, Field& field, const Field* spare, const Rule& allows) {
+  if (allows.Holds(field)) return;
+  const std::string held = JsonHelper::ToJson(field);
+  const bool isFromOther = spare && allows.Holds(*spare);
+  field = isFromOther ? *spare : allows.Nearest(field);
+  ReportUnreachable(key, name, held, isFromOther, IsProgress<Rule>());
+}
+
+/// Holds each field that names a rule to it. `other` is the record as the other copy holds it, if it does.
 template <class T>
 void HoldToRules(std::string_view key, T& record, const T* other) {
   if constexpr (json_detail::Record<T>) {
+    // The same record lists the same fields in the same order.
     std::vector<const void*> others;
     if (other) {
       const_cast<T&>(*other).VisitFields(
@@ -50,14 +61,7 @@ void HoldToRules(std::string_view key, T& record, const T* other) {
     record.VisitFields([&]<class Field, class... Rule>(std::string_view name, Field& field, const Rule&... rule) {
       const auto* spare = other ? static_cast<const Field*>(others[index]) : nullptr;
       ++index;
-      if constexpr (sizeof...(Rule) == 1) {
-        const auto& allows = (rule, ...);
-        if (allows.Holds(field)) return;
-        const std::string held = JsonHelper::ToJson(field);
-        const bool isFromOther = spare && allows.Holds(*spare);
-        field = isFromOther ? *spare : allows.Nearest(field);
-        ReportUnreachable(key, name, held, isFromOther, IsProgress<Rule...>());
-      }
+      if constexpr (sizeof...(Rule) > 0) HoldToRule(key, name, field, spare, rule...);
     });
   }
 }

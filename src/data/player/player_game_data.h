@@ -42,23 +42,23 @@ class PlayerGD final : public PlayerDataBase<PlayerGD> {
 
   /// Each field that play bounds names its bounds, which reading the record holds it to.
   void VisitFields(auto&& visit) {
-    visit("CoinCount", CoinCount, Reachable::kNotNegative);
-    visit("DiamonCount", DiamonCount, Reachable::kNotNegative);
-    visit("GemPointCount", GemPointCount, Reachable::kNotNegative);
+    visit("CoinCount", CoinCount, Reachable::kAmount);
+    visit("DiamonCount", DiamonCount, Reachable::kAmount);
+    visit("GemPointCount", GemPointCount, Reachable::kAmount);
     visit("PlayerLevel", PlayerLevel, Reachable::Level{});
-    visit("NowXpCount", NowXpCount, Reachable::kNotNegative);
-    visit("LevelUpPalyTimes", LevelUpPalyTimes, Reachable::kNotNegative);
-    visit("VipLevel", VipLevel, Reachable::kNotNegative);
-    visit("NowVipPoint", NowVipPoint, Reachable::kNotNegative);
+    visit("NowXpCount", NowXpCount, Reachable::kCount);
+    visit("LevelUpPalyTimes", LevelUpPalyTimes, Reachable::kCount);
+    visit("VipLevel", VipLevel, Reachable::kCount);
+    visit("NowVipPoint", NowVipPoint, Reachable::kCount);
     visit("GameRateSate", GameRateSate, Reachable::Between{0, 2});
     visit("LGSBT", LGSBT);
-    visit("HouriBounsCount", HouriBounsCount, Reachable::kNotNegative);
+    visit("HouriBounsCount", HouriBounsCount, Reachable::kCount);
     visit("IsBuyRemoveAd", IsBuyRemoveAd);
-    visit("Version", Version, Reachable::kNotNegative);
+    visit("Version", Version, Reachable::kAmount);
     visit("InstallTime", InstallTime);
-    visit("TotalBingoCount", TotalBingoCount, Reachable::kNotNegative);
-    visit("TotalCardPlay", TotalCardPlay, Reachable::kNotNegative);
-    visit("ServerPuzzleVersion", ServerPuzzleVersion, Reachable::kNotNegative);
+    visit("TotalBingoCount", TotalBingoCount, Reachable::kAmount);
+    visit("TotalCardPlay", TotalCardPlay, Reachable::kAmount);
+    visit("ServerPuzzleVersion", ServerPuzzleVersion, Reachable::kAmount);
     visit("IsInit", IsInit);
     visit("IsNoramlReward", IsNoramlReward);
     visit("LGVBT", LGVBT);

@@ -41,7 +41,7 @@ class PlayerGOD final : public PlayerDataBase<PlayerGOD> {
 
   void VisitFields(auto&& visit) {
     visit("CanNotifications", CanNotifications);
-    visit("LevelMapLastPage", LevelMapLastPage, Reachable::kNotNegative);
+    visit("LevelMapLastPage", LevelMapLastPage, Reachable::kCount);
     visit("LastBetCount", LastBetCount, Reachable::Between{-1});
     visit("LastPlayCardCount", LastPlayCardCount, Reachable::Between{1});
     visit("PlayerIsChangeBet", PlayerIsChangeBet);
@@ -49,7 +49,7 @@ class PlayerGOD final : public PlayerDataBase<PlayerGOD> {
     visit("LastIntoLevel", LastIntoLevel, Reachable::Between{1});
     visit("LastIntoStepLevel", LastIntoStepLevel);
     visit("IntoGameTime", IntoGameTime);
-    visit("PlayBingoTimes", PlayBingoTimes, Reachable::kNotNegative);
+    visit("PlayBingoTimes", PlayBingoTimes, Reachable::kCount);
     visit("IsAutoSelect", IsAutoSelect);
     visit("LastWatchVdioTime", LastWatchVdioTime);
     visit("WatchVideoTimes", WatchVideoTimes);
@@ -61,8 +61,8 @@ class PlayerGOD final : public PlayerDataBase<PlayerGOD> {
     visit("CallNumberTipIsShow", CallNumberTipIsShow);
     visit("ShareDailyTime", ShareDailyTime);
     visit("ShareWeeklyTime", ShareWeeklyTime);
-    visit("LocalPuzzleVersion", LocalPuzzleVersion, Reachable::kNotNegative);
-    visit("LostAllDiamonCount", LostAllDiamonCount, Reachable::kNotNegative);
+    visit("LocalPuzzleVersion", LocalPuzzleVersion, Reachable::kAmount);
+    visit("LostAllDiamonCount", LostAllDiamonCount, Reachable::kCount);
     visit("LevelMapIsStepMode", LevelMapIsStepMode);
     visit("TipUnlockLevels", TipUnlockLevels);
     visit("UploadHeadPics", UploadHeadPics);

@@ -43,7 +43,7 @@ std::vector<ToolsItemOf<ItemType>> Stocks::Nearest(const std::vector<ToolsItemOf
   std::vector<ToolsItemOf<ItemType>> sound;
   for (const auto& stock : stocks) {
     const bool isRepeat = std::ranges::any_of(sound, [&](const auto& kept) { return kept.Type == stock.Type; });
-    if (!isRepeat) sound.push_back({stock.Type, std::max(stock.Count, 0)});
+    if (!isRepeat) sound.push_back({stock.Type, kCount.Nearest(stock.Count)});
   }
   return sound;
 }

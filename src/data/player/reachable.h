@@ -30,8 +30,10 @@ struct Between {
   }
 };
 
-/// Wealth, counts and times spent.
-inline constexpr Between kNotNegative{};
+/// Counts kept in 32 bits: experience, rounds, points. Far beyond play, with room left for any one gain to be added.
+inline constexpr Between kCount{0, 1'000'000'000};
+/// Wealth and totals kept in 64 bits, bounded in the same way.
+inline constexpr Between kAmount{0, 1'000'000'000'000'000};
 
 /// A player level from which the level table leads on to the next one.
 struct Level {
@@ -47,10 +49,10 @@ struct ObjectText {
   static std::string Nearest(const std::string&) { return {}; }
 };
 
-/// Power stocks: no count below zero, and no kind twice.
+/// Power stocks: each a count, and no kind twice.
 struct Stocks {
   static bool Holds(const std::vector<ToolsItemOf<ItemType>>& stocks);
-  /// The first entry of each kind, as the stocks are read, with no count below zero.
+  /// The first entry of each kind, as the stocks are read, with its count held to a count's bounds.
   static std::vector<ToolsItemOf<ItemType>> Nearest(const std::vector<ToolsItemOf<ItemType>>& stocks);
 };
 

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "data/files/file_helper.h"
@@ -153,6 +155,7 @@ TEST_F(RecordsTest, ValuesThatNoPlayGivesComeFromTheOtherCopyElseTheNearestSound
     return save.Encode();
   };
   const std::string unsound = damaged([](PlayerGD& p) {
+    p.CoinCount = std::numeric_limits<std::int64_t>::max();
     p.DiamonCount = -5;
     p.NowXpCount = -1;
     p.PowerData = {{ItemType::XpTool, 3}, {ItemType::XpTool, 9}, {ItemType::CoinTool, -2}};
@@ -166,6 +169,7 @@ TEST_F(RecordsTest, ValuesThatNoPlayGivesComeFromTheOtherCopyElseTheNearestSound
     StoreHooks::I().tell = [&told](SaveNotice notice) { told.push_back(notice); };
 
     const PlayerGD& progress = PlayerGD::r();
+    EXPECT_EQ(progress.CoinCount, isBackupUnsound ? 1'000'000'000'000'000 : 10000);
     EXPECT_EQ(progress.DiamonCount, isBackupUnsound ? 0 : 112);
     EXPECT_EQ(progress.NowXpCount, 0);
     if (isBackupUnsound) {
@@ -174,8 +178,9 @@ TEST_F(RecordsTest, ValuesThatNoPlayGivesComeFromTheOtherCopyElseTheNearestSound
     } else {
       EXPECT_EQ(progress.PowerData.size(), 8u);
     }
-    EXPECT_THAT(TakeFailures(), ElementsAre(HasSubstr("DiamonCount of datakey_3"), HasSubstr("Kept a copy"),
-                                            HasSubstr("NowXpCount of datakey_3"), HasSubstr("PowerData of datakey_3")));
+    EXPECT_THAT(TakeFailures(),
+                ElementsAre(HasSubstr("CoinCount of datakey_3"), HasSubstr("Kept a copy"), HasSubstr("DiamonCount of"),
+                            HasSubstr("NowXpCount of"), HasSubstr("PowerData of")));
     EXPECT_EQ(FileHelper::ReadAllBytes(main.string() + ".damaged"), unsound);
     EXPECT_EQ(told, std::vector<SaveNotice>()) << "nothing that play gives was lost";
   }

@@ -414,7 +414,8 @@ TEST_F(VisitTest, APurchaseThatTheStoreHeardOfOutlivesAKillAndADamagedMainFile) 
 }
 
 /// A played account's save, with one bit flipped at a time. Every start must either open the same progress or find the
-/// damage: log it, or keep the damaged copy aside. BINGO_FLIPS=all flips one bit in each byte; without it, a sample.
+/// damage: log it, or keep the damaged copy aside. BINGO_FLIPS=all flips one bit in each byte; without it, every bit of
+/// the header and one in a spread of the entries.
 class BitFlipSweep : public VisitTest {
  protected:
   using Files = std::map<std::string, std::string>;
@@ -456,7 +457,7 @@ class BitFlipSweep : public VisitTest {
       StartAtMap();
       Game().Step(kSettleSeconds);
       start.isFound = !Game().Problems().empty();
-    } catch (const DriverError& error) {
+    } catch (const DriverError&) {
       // A start that does not reach the map changes nothing silently: the player sees it.
       start.isFound = true;
     }
@@ -484,13 +485,21 @@ TEST_F(BitFlipSweep, NoFlippedBitChangesProgressUnnoticed) {
   const std::string& main = played.at("gameData.gb");
   const char* const wanted = std::getenv("BINGO_FLIPS");
   const bool isFull = wanted && std::string_view(wanted) == "all";
-  // The header whole, and a spread of the entries.
+  // Every bit of the header, and one bit in a spread of the entries' bytes.
   constexpr std::size_t kHeaderBytes = 16;
-  constexpr std::size_t kSampleStride = 23;
+  constexpr std::size_t kSampleStride = 37;
+  std::vector<std::pair<std::size_t, int>> flips;
+  for (std::size_t at = 0; at < main.size(); at += isFull || at < kHeaderBytes ? 1 : kSampleStride) {
+    if (isFull || at >= kHeaderBytes) {
+      flips.emplace_back(at, at % 8);
+    } else {
+      for (int bit = 0; bit < 8; ++bit) flips.emplace_back(at, bit);
+    }
+  }
   int starts = 0, changed = 0, silent = 0, silentProgress = 0;
-  for (std::size_t at = 0; at < main.size(); at += (isFull || at < kHeaderBytes) ? 1 : kSampleStride) {
+  for (const auto& [at, bit] : flips) {
     Files damaged = played;
-    damaged["gameData.gb"][at] ^= static_cast<char>(1 << (at % 8));
+    damaged["gameData.gb"][at] ^= static_cast<char>(1 << bit);
     const Start start = StartOn(damaged);
     ++starts;
     if (start.state == reference.state) continue;
@@ -499,8 +508,9 @@ TEST_F(BitFlipSweep, NoFlippedBitChangesProgressUnnoticed) {
     ++silent;
     const bool isProgress = start.state.at(kProgressKey) != reference.state.at(kProgressKey);
     silentProgress += isProgress;
-    ADD_FAILURE() << "byte " << at << " changed " << (isProgress ? "the progress" : "the state") << " unnoticed";
+    ADD_FAILURE() << "bit " << bit << " of byte " << at << " changed " << (isProgress ? "the progress" : "the state")
+                  << " unnoticed";
   }
-  std::cout << "Starts " << starts << " of " << main.size() << " bytes; changed " << changed << ", unnoticed " << silent
-            << ", of them the progress " << silentProgress << '\n';
+  std::cout << "Starts " << starts << " on a save of " << main.size() << " bytes; changed " << changed << ", unnoticed "
+            << silent << ", of them the progress " << silentProgress << '\n';
 }

@@ -2,7 +2,7 @@
 //
 // A record lists its members once, in the order in which they are written; a member that it leaves out is ignored:
 //   void VisitFields(auto&& visit) { visit("Coin", Coin); visit("Name", Name); }
-// A member may be followed by more that its readers need, such as the values that a save may hold; this codec skips it.
+// What follows a member's name and field, such as the rules of a design table's row, is no concern of the codec.
 // Members may be flags, numbers, enumerations (as numbers), texts, date-times, JsonValues, records, vectors, sets, maps
 // with text or integer keys, and optionals or shared_ptrs of these (null when empty).
 //

@@ -1,5 +1,7 @@
 #include "lobby/quests/quest_manager.h"
 
+#include <gmock/gmock.h>
+
 #include "data/player/player_game_data.h"
 #include "framework/messages/message_bus.h"
 #include "support/account_test.h"
@@ -126,7 +128,8 @@ TEST_F(QuestManagerTest, UnreadableSavedQuestsStartAgain) {
   PlayerGD::w().TaskInfo = R"({"1":{"Count":)";
   ComeBackAt(March(4, 13));
   EXPECT_EQ(Quest(kDailyRounds).State, InProgress);
-  EXPECT_EQ(TakeFailures().size(), 1);
+  // The account store finds the broken list as it reads the record, and keeps the file that held it.
+  EXPECT_THAT(TakeFailures(), testing::Contains(testing::HasSubstr("TaskInfo")));
 }
 
 }  // namespace

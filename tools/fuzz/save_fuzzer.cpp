@@ -9,6 +9,7 @@
 #include "data/player/tutorial_data.h"
 #include "data/store/pending_events.h"
 #include "data/store/save_file.h"
+#include "data/store/stored_json.h"
 #include "fuzz/harness.h"
 #include "lobby/quests/quest_manager.h"
 
@@ -17,11 +18,25 @@ namespace {
 using Puzzles = LevelMap<std::shared_ptr<PuzzleDeatil>>;
 using Quests = std::map<int, QuestSaveItem>;
 
+/// Reading holds a record to the values that play gives, and what it makes of one holds to them.
+template <class Record>
+void HoldToRules(const JsonValue& json) {
+  std::optional<Record> record;
+  MayRefuse<JsonError>([&] { record = JsonHelper::FromJsonValue<Record>(json); });
+  if (!record) return;
+  AccountDataManager::detail::HoldToRules("fuzz", *record, static_cast<const Record*>(nullptr));
+  const std::string held = JsonHelper::ToJson(*record);
+  AccountDataManager::detail::HoldToRules("fuzz", *record, static_cast<const Record*>(nullptr));
+  Require(JsonHelper::ToJson(*record) == held, "a record put right holds to its rules");
+}
+
 template <class... Records>
 void ReadAsEach(std::string_view text) {
   JsonValue json;
   MayRefuse<JsonError>([&] { json = JsonValue::Parse(text); });
   (ReadAndWriteBack<Records>(json), ...);
+  HoldToRules<PlayerGD>(json);
+  HoldToRules<PlayerGOD>(json);
 }
 
 void ReadRecord(std::string_view text) {

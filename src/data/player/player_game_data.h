@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/player/player_data_base.h"
+#include "data/player/reachable.h"
 #include "defs/tools_item.h"
 
 struct SyncData;
@@ -39,31 +40,32 @@ class PlayerGD final : public PlayerDataBase<PlayerGD> {
   std::vector<ToolsItemOf<ItemType>> PowerData;
   std::set<std::string> GrantedOrders;  ///< The stores' ids of the purchases that have been granted.
 
+  /// Each field that play bounds names its bounds, which reading the record holds it to.
   void VisitFields(auto&& visit) {
-    visit("CoinCount", CoinCount);
-    visit("DiamonCount", DiamonCount);
-    visit("GemPointCount", GemPointCount);
-    visit("PlayerLevel", PlayerLevel);
-    visit("NowXpCount", NowXpCount);
-    visit("LevelUpPalyTimes", LevelUpPalyTimes);
-    visit("VipLevel", VipLevel);
-    visit("NowVipPoint", NowVipPoint);
-    visit("GameRateSate", GameRateSate);
+    visit("CoinCount", CoinCount, Reachable::kAmount);
+    visit("DiamonCount", DiamonCount, Reachable::kAmount);
+    visit("GemPointCount", GemPointCount, Reachable::kAmount);
+    visit("PlayerLevel", PlayerLevel, Reachable::Level{});
+    visit("NowXpCount", NowXpCount, Reachable::kCount);
+    visit("LevelUpPalyTimes", LevelUpPalyTimes, Reachable::kCount);
+    visit("VipLevel", VipLevel, Reachable::kCount);
+    visit("NowVipPoint", NowVipPoint, Reachable::kCount);
+    visit("GameRateSate", GameRateSate, Reachable::Between{0, 2});
     visit("LGSBT", LGSBT);
-    visit("HouriBounsCount", HouriBounsCount);
+    visit("HouriBounsCount", HouriBounsCount, Reachable::kCount);
     visit("IsBuyRemoveAd", IsBuyRemoveAd);
-    visit("Version", Version);
+    visit("Version", Version, Reachable::kAmount);
     visit("InstallTime", InstallTime);
-    visit("TotalBingoCount", TotalBingoCount);
-    visit("TotalCardPlay", TotalCardPlay);
-    visit("ServerPuzzleVersion", ServerPuzzleVersion);
+    visit("TotalBingoCount", TotalBingoCount, Reachable::kAmount);
+    visit("TotalCardPlay", TotalCardPlay, Reachable::kAmount);
+    visit("ServerPuzzleVersion", ServerPuzzleVersion, Reachable::kAmount);
     visit("IsInit", IsInit);
     visit("IsNoramlReward", IsNoramlReward);
     visit("LGVBT", LGVBT);
     visit("UnlockLevels", UnlockLevels);
-    visit("TaskInfo", TaskInfo);
+    visit("TaskInfo", TaskInfo, Reachable::ObjectText{});
     visit("UnLockCardCounts", UnLockCardCounts);
-    visit("PowerData", PowerData);
+    visit("PowerData", PowerData, Reachable::Stocks{});
     visit("GrantedOrders", GrantedOrders);
   }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/player/player_data_base.h"
+#include "data/player/reachable.h"
 
 class PlayerGOD final : public PlayerDataBase<PlayerGOD> {
  public:
@@ -40,15 +41,15 @@ class PlayerGOD final : public PlayerDataBase<PlayerGOD> {
 
   void VisitFields(auto&& visit) {
     visit("CanNotifications", CanNotifications);
-    visit("LevelMapLastPage", LevelMapLastPage);
-    visit("LastBetCount", LastBetCount);
-    visit("LastPlayCardCount", LastPlayCardCount);
+    visit("LevelMapLastPage", LevelMapLastPage, Reachable::kCount);
+    visit("LastBetCount", LastBetCount, Reachable::Between{-1});
+    visit("LastPlayCardCount", LastPlayCardCount, Reachable::Between{1});
     visit("PlayerIsChangeBet", PlayerIsChangeBet);
     visit("LevelMapLastPos", LevelMapLastPos);
-    visit("LastIntoLevel", LastIntoLevel);
+    visit("LastIntoLevel", LastIntoLevel, Reachable::Between{1});
     visit("LastIntoStepLevel", LastIntoStepLevel);
     visit("IntoGameTime", IntoGameTime);
-    visit("PlayBingoTimes", PlayBingoTimes);
+    visit("PlayBingoTimes", PlayBingoTimes, Reachable::kCount);
     visit("IsAutoSelect", IsAutoSelect);
     visit("LastWatchVdioTime", LastWatchVdioTime);
     visit("WatchVideoTimes", WatchVideoTimes);
@@ -60,8 +61,8 @@ class PlayerGOD final : public PlayerDataBase<PlayerGOD> {
     visit("CallNumberTipIsShow", CallNumberTipIsShow);
     visit("ShareDailyTime", ShareDailyTime);
     visit("ShareWeeklyTime", ShareWeeklyTime);
-    visit("LocalPuzzleVersion", LocalPuzzleVersion);
-    visit("LostAllDiamonCount", LostAllDiamonCount);
+    visit("LocalPuzzleVersion", LocalPuzzleVersion, Reachable::kAmount);
+    visit("LostAllDiamonCount", LostAllDiamonCount, Reachable::kCount);
     visit("LevelMapIsStepMode", LevelMapIsStepMode);
     visit("TipUnlockLevels", TipUnlockLevels);
     visit("UploadHeadPics", UploadHeadPics);

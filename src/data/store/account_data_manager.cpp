@@ -76,6 +76,18 @@ void ScheduleBackup() {
   SchudleManger::I().CallOnce(mainFile, backUp, kBackupSeconds);
 }
 
+/// The file that opened, beside the main file, as it was before anything in it was put right.
+void KeepOpenedOnce() {
+  Store& store = State();
+  if (!std::exchange(store.isDamageKept, true) && !store.openedBytes.empty()) {
+    Log::Protect("keeping the damaged save", [&] { store.folder.KeepDamaged(store.openedBytes); });
+  }
+}
+
+void TellPartLostOnce() {
+  if (!std::exchange(State().isPartLostTold, true)) Tell(SaveNotice::PartLost);
+}
+
 /// A player who changes nothing further must not be left unsaved once the disk has recovered.
 void RetryUntilWritten() {
   if (std::exchange(State().isRetrying, true)) return;
@@ -102,12 +114,13 @@ void NoteFailedWrite() {
 void SaveDataAction() {
   Store& store = State();
   if (!store.save) return;
+  const std::int64_t written = store.save->version;
   try {
-    ++store.save->version;
+    store.save->version = SaveFile::Raised(written);
     store.folder.SaveDataToFile(*store.save);
   } catch (const std::exception& error) {
     // The version counts the files written, and the file is as it was.
-    --store.save->version;
+    store.save->version = written;
     CLoger::LogException(error);
     return NoteFailedWrite();
   }
@@ -147,6 +160,19 @@ void Init(std::string_view useId) {
 bool IsOpen() { return State().save.has_value(); }
 
 bool IsWritten() { return IsOpen() && !State().hasWriteFailed; }
+
+bool SaveToBothCopies() {
+  if (!IsOpen()) return false;
+  WriteEverything();
+  Store& store = State();
+  if (store.hasWriteFailed || !store.isSound) return false;
+  try {
+    return store.folder.CheckWriteCopy();
+  } catch (const std::exception& error) {
+    CLoger::LogException(error);
+    return false;
+  }
+}
 
 void Close() {
   PendingSaves::Flush();
@@ -202,7 +228,7 @@ std::string GetBytes(std::string_view key, std::string_view defaultValue) {
 
 bool HasKey(std::string_view key) { return Find(key) != nullptr; }
 
-std::optional<std::string> GetBackupString(std::string_view key) {
+std::optional<std::string> GetOtherCopyString(std::string_view key) {
   const std::optional<SaveFile>& backup = State().backup;
   if (!IsOpen() || !backup) return std::nullopt;
   const auto found = backup->entries.find(key);
@@ -215,13 +241,21 @@ void ReportUnreadable(std::string_view key, std::string_view reason, bool isFrom
   Store& store = State();
   if (!IsOpen()) return;
   CLoger::LogException(fmt::format("Cannot read {} in {}: {}. {}", key, store.folder.MainFile().string(), reason,
-                                   isFromBackup ? "It is taken from the backup" : "It starts afresh"));
-  if (!std::exchange(store.isDamageKept, true) && !store.openedBytes.empty()) {
-    Log::Protect("keeping the damaged save", [&] { store.folder.KeepDamaged(store.openedBytes); });
-  }
+                                   isFromBackup ? "It is taken from the other copy" : "It starts afresh"));
+  KeepOpenedOnce();
   if (isFromBackup) return;
   store.isSound = false;
-  if (!std::exchange(store.isPartLostTold, true)) Tell(SaveNotice::PartLost);
+  TellPartLostOnce();
+}
+
+void ReportUnreachable(std::string_view key, std::string_view field, std::string_view held, bool isFromOther,
+                       bool isLoss) {
+  if (!IsOpen()) return;
+  CLoger::LogException(fmt::format(
+      "{} of {} in {} holds {}, which no play reaches. {}", field, key, State().folder.MainFile().string(), held,
+      isFromOther ? "It is taken from the other copy" : "It is set to the nearest value that play reaches"));
+  KeepOpenedOnce();
+  if (isLoss && !isFromOther) TellPartLostOnce();
 }
 
 void DeleteKey(std::string_view key, bool immediately) {

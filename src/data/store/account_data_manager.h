@@ -23,6 +23,9 @@ void Init(std::string_view useId);
 bool IsOpen();
 /// Whether the store is open and its last write reached the disk.
 bool IsWritten();
+/// Runs the pending saves and writes the main file and the backup now, rather than the backup a second later. Whether
+/// both hold the store as it is. For what a kill followed by a damaged main file must not take: a paid grant.
+bool SaveToBothCopies();
 /// Runs the pending saves, writes, and closes.
 void Close();
 /// Closes the store and deletes every account's files.
@@ -47,12 +50,17 @@ std::string GetBytes(std::string_view key, std::string_view defaultValue = {});
 
 bool HasKey(std::string_view key);
 
-/// The text that the backup held under the key when the account was opened from a main file and the backup could be
-/// read too. For a record that the main file holds but cannot be decoded.
-std::optional<std::string> GetBackupString(std::string_view key);
+/// The text that the other copy held under the key, when both copies could be read at opening. For a record, or a field
+/// of one, that the opened copy holds but which cannot be used.
+std::optional<std::string> GetOtherCopyString(std::string_view key);
 /// A record under the key could not be decoded: logs it, and keeps a copy of the file it was opened from. When the
-/// backup did not serve either, the record starts afresh, the player is told, and the backup is left as it is.
+/// other copy did not serve either, the record starts afresh, the player is told, and the backup is left as it is.
 void ReportUnreadable(std::string_view key, std::string_view reason, bool isFromBackup);
+/// A field of the record under the key held a value that no play reaches, and was taken from the other copy or set to
+/// the nearest one that play reaches: logs it, and keeps a copy of the file it was opened from. The player is told
+/// when that lost something of theirs.
+void ReportUnreachable(std::string_view key, std::string_view field, std::string_view held, bool isFromOther,
+                       bool isLoss);
 void DeleteKey(std::string_view key, bool immediately = false);
 void DeleteAll(bool immediately = false);
 

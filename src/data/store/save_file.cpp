@@ -1,8 +1,11 @@
 #include "data/store/save_file.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
+#include "core/helpers/collections_helper.h"
+#include "data/codec/encrypt_helper.h"
 #include "data/files/file_helper.h"
 #include "framework/config/logger.h"
 #include "platform/scene/log.h"
@@ -14,6 +17,13 @@ namespace {
 constexpr std::size_t kLengthBytes = sizeof(std::int32_t);
 /// Damaged copies kept of each file, the newest first.
 constexpr int kDamagedKept = 3;
+/// Far beyond any save that play makes, which is some kilobytes; a file larger than this is damage, and is not read.
+constexpr std::uintmax_t kMostSaveBytes = 16 << 20;
+constexpr std::uintmax_t kMostDigestsBytes = 4 << 10;
+/// Failed writes whose digests are still named, beside that of the copy's last sound content.
+constexpr std::size_t kTriesNamed = 3;
+constexpr std::size_t kDigestChars = 32;
+const std::string kCheckWord = "check ";
 
 /// The game names its entries in plain ASCII, so any other byte in a key is damage rather than a name.
 bool IsPlainName(std::string_view key) {
@@ -22,29 +32,6 @@ bool IsPlainName(std::string_view key) {
 
 bool CheckFileIsRight(std::string_view bytes) {
   return bytes.size() >= kLengthBytes && std::cmp_equal(ByteReader(bytes).ReadInt(), bytes.size());
-}
-
-/// One copy as found on the disk.
-struct Copy {
-  bool isThere = false;
-  std::string bytes;
-  /// Empty unless the copy reads whole.
-  std::optional<SaveFile> save;
-};
-
-Copy ReadCopy(const fs::path& file) {
-  Copy copy;
-  std::error_code error;
-  copy.isThere = fs::symlink_status(file, error).type() != fs::file_type::not_found;
-  if (!copy.isThere) return copy;
-  try {
-    copy.bytes = FileHelper::ReadAllBytes(file);
-    if (!CheckFileIsRight(copy.bytes)) throw ByteFormatError("Its length is not the one it states");
-    copy.save = SaveFile::Decode(copy.bytes);
-  } catch (const std::exception& failure) {
-    CLoger::LogException("Cannot read " + file.string() + ": " + failure.what());
-  }
-  return copy;
 }
 
 fs::path DamagedName(const fs::path& file, int age) {
@@ -72,6 +59,42 @@ void ClearTemporary(const fs::path& file) {
   if (fs::is_directory(fs::symlink_status(temporary))) SetAside(temporary);
 }
 
+/// Reads a file no larger than `most` bytes; a larger one is not read at all. Throws.
+std::string ReadBounded(const fs::path& file, std::uintmax_t most) {
+  if (fs::file_size(file) > most) throw ByteFormatError("It is larger than the game ever writes it");
+  return FileHelper::ReadAllBytes(file);
+}
+
+/// The digests file: one digest a line, then "check" and the digest of the lines before it, so that damage to the
+/// digests themselves is told from damage to the copy.
+std::string DigestsText(const std::vector<std::string>& digests) {
+  std::string text;
+  for (const std::string& digest : digests) text += digest + '\n';
+  return text + kCheckWord + EncryptHelper::MD5Bytes(text) + '\n';
+}
+
+/// The digests that the file names, or nothing when there is no file, or none that can be trusted.
+std::optional<std::vector<std::string>> ReadDigests(const fs::path& file) {
+  std::error_code error;
+  if (fs::symlink_status(file, error).type() == fs::file_type::not_found) return std::nullopt;
+  try {
+    const std::string text = ReadBounded(file, kMostDigestsBytes);
+    const std::size_t check = text.rfind(kCheckWord);
+    if (check == std::string::npos ||
+        text.substr(check) != kCheckWord + EncryptHelper::MD5Bytes(text.substr(0, check)) + '\n') {
+      throw ByteFormatError("It does not match its own check");
+    }
+    std::vector<std::string> digests;
+    for (std::size_t line = 0; line < check; line += kDigestChars + 1) {
+      digests.push_back(text.substr(line, kDigestChars));
+    }
+    return digests;
+  } catch (const std::exception& failure) {
+    CLoger::LogException("Cannot read " + file.string() + ", so its copy is read without it: " + failure.what());
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
 std::string SaveFile::Encode() const {
@@ -94,6 +117,7 @@ SaveFile SaveFile::Decode(std::string_view bytes) {
   ByteReader reader(bytes);
   reader.ReadInt();
   SaveFile save{.version = reader.ReadLong()};
+  if (save.version < 0) throw ByteFormatError("The save file states a version that no write gives");
   for (int remaining = reader.ReadInt(); remaining > 0; --remaining) {
     const std::string key = reader.ReadString();
     if (!IsPlainName(key)) throw ByteFormatError("The save file holds a key that the game never writes");
@@ -107,60 +131,127 @@ SaveFile SaveFile::Decode(std::string_view bytes) {
   return save;
 }
 
+std::int64_t SaveFile::Raised(std::int64_t version) {
+  return version == std::numeric_limits<std::int64_t>::max() ? version : version + 1;
+}
+
+SaveCopy::SaveCopy(fs::path file) : file_(std::move(file)), digests_(file_.string() + ".sum") {}
+
+SaveCopy::Found SaveCopy::Read() {
+  Found found;
+  held_.clear();
+  tried_.clear();
+  std::error_code error;
+  found.isThere = fs::symlink_status(file_, error).type() != fs::file_type::not_found;
+  if (!found.isThere) return found;
+  try {
+    found.bytes = ReadBounded(file_, kMostSaveBytes);
+    if (!CheckFileIsRight(found.bytes)) throw ByteFormatError("Its length is not the one it states");
+    const std::string digest = EncryptHelper::MD5Bytes(found.bytes);
+    if (const auto digests = ReadDigests(digests_); digests && !CollectionsHelper::Contains(*digests, digest)) {
+      throw ByteFormatError("Its bytes are not any that were written");
+    }
+    found.save = SaveFile::Decode(found.bytes);
+    held_ = digest;
+  } catch (const std::exception& failure) {
+    CLoger::LogException("Cannot read " + file_.string() + ": " + failure.what());
+  }
+  return found;
+}
+
+void SaveCopy::Write(std::string_view bytes) {
+  ClearTemporary(file_);
+  ClearTemporary(digests_);
+  const std::string digest = EncryptHelper::MD5Bytes(bytes);
+  std::vector<std::string> named;
+  const auto name = [&named](const std::string& one) {
+    if (!one.empty() && !CollectionsHelper::Contains(named, one)) named.push_back(one);
+  };
+  name(digest);
+  for (const std::string& tried : tried_) name(tried);
+  name(held_);
+  FileHelper::WriteAllBytes(digests_, DigestsText(named));
+  try {
+    FileHelper::WriteAllBytes(file_, bytes);
+  } catch (...) {
+    tried_.insert(tried_.begin(), digest);
+    if (tried_.size() > kTriesNamed) tried_.pop_back();
+    throw;
+  }
+  held_ = digest;
+  tried_.clear();
+}
+
+void SaveCopy::SetAside() {
+  ::SetAside(file_);
+  held_.clear();
+  tried_.clear();
+}
+
+void SaveCopy::KeepDamaged(std::string_view bytes) const {
+  MakeRoomForDamaged(file_);
+  FileHelper::WriteAllBytes(DamagedName(file_, 0), bytes);
+  CLoger::LogException("Kept a copy of " + file_.string() + " as " + DamagedName(file_, 0).filename().string());
+}
+
 SaveFolder::SaveFolder(const std::string& folder)
     : main_(folder + "/gameData.gb"), backup_(folder + "/gameData.gb.cp") {}
 
 OpenedSave SaveFolder::ReadDataFromFile() {
-  Copy main = ReadCopy(main_);
-  Copy backup = ReadCopy(backup_);
+  SaveCopy::Found main = main_.Read();
+  SaveCopy::Found backup = backup_.Read();
   isMainInTheWay_ = main.isThere && !main.save;
   isBackupInTheWay_ = backup.isThere && !backup.save;
   Log::Protect("keeping the damaged save", [this] { SetAsideDamaged(); });
 
   OpenedSave opened{.isLost = (main.isThere || backup.isThere) && !main.save && !backup.save};
-  if (main.save) {
+  const bool isBackupNewer = backup.save && (!main.save || backup.save->version > main.save->version);
+  if (main.save && !isBackupNewer) {
     opened.save = std::move(*main.save);
     opened.bytes = std::move(main.bytes);
     opened.other = std::move(backup.save);
   } else if (backup.save) {
-    // On a full disk the backup serves all the same, and stays as it is until a main file has been written.
-    if (!isMainInTheWay_) Log::Protect("restoring the save", [&] { FileHelper::WriteAllBytes(main_, backup.bytes); });
+    if (main.save) {
+      CLoger::LogWarning("The backup of " + main_.File().string() + " is newer than the file, and opens in its place");
+    } else if (!isMainInTheWay_) {
+      // On a full disk the backup serves all the same, and stays as it is until a main file has been written.
+      Log::Protect("restoring the save", [&] { main_.Write(backup.bytes); });
+    }
     opened.save = std::move(*backup.save);
     opened.bytes = std::move(backup.bytes);
+    opened.other = std::move(main.save);
   }
   return opened;
 }
 
 void SaveFolder::SaveDataToFile(const SaveFile& save) {
   SetAsideDamaged();
-  ClearTemporary(main_);
-  FileHelper::WriteAllBytes(main_, save.Encode());
+  main_.Write(save.Encode());
 }
 
-void SaveFolder::CheckWriteCopy() {
+bool SaveFolder::CheckWriteCopy() {
   SetAsideDamaged();
-  const Copy main = ReadCopy(main_);
-  if (!main.save) return;
-  const Copy backup = ReadCopy(backup_);
-  if (backup.isThere && !backup.save) SetAside(backup_);
-  if (backup.save && backup.save->version >= main.save->version) return;
-  ClearTemporary(backup_);
-  FileHelper::WriteAllBytes(backup_, main.bytes);
+  const SaveCopy::Found main = main_.Read();
+  if (!main.save) return false;
+  const SaveCopy::Found backup = backup_.Read();
+  if (backup.isThere && !backup.save) backup_.SetAside();
+  // Equal versions with other bytes are no longer the same write once the version has stopped rising at its largest.
+  if (backup.save && (backup.save->version > main.save->version || backup.bytes == main.bytes)) {
+    return backup.bytes == main.bytes;
+  }
+  backup_.Write(main.bytes);
+  return true;
 }
 
-void SaveFolder::KeepDamaged(std::string_view bytes) const {
-  MakeRoomForDamaged(main_);
-  FileHelper::WriteAllBytes(DamagedName(main_, 0), bytes);
-  CLoger::LogException("Kept a copy of " + main_.string() + " as " + DamagedName(main_, 0).filename().string());
-}
+void SaveFolder::KeepDamaged(std::string_view bytes) const { main_.KeepDamaged(bytes); }
 
 void SaveFolder::SetAsideDamaged() {
   if (isMainInTheWay_) {
-    SetAside(main_);
+    main_.SetAside();
     isMainInTheWay_ = false;
   }
   if (isBackupInTheWay_) {
-    SetAside(backup_);
+    backup_.SetAside();
     isBackupInTheWay_ = false;
   }
 }

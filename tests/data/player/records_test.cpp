@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "data/files/file_helper.h"
@@ -111,8 +113,9 @@ TEST_F(RecordsTest, ARecordThatDoesNotDecodeIsTakenFromTheBackupElseStartsAfresh
   };
   for (const Case& test : {Case{false, 1112, 777, {}}, Case{true, 100, 10000, {SaveNotice::PartLost}}}) {
     SCOPED_TRACE(test.isBackupBroken ? "broken in both" : "broken in the main file");
-    FileHelper::WriteAllBytes(main, damaged);
-    FileHelper::WriteAllBytes(backup, test.isBackupBroken ? damaged : whole);
+    // Written so by the game itself, digests and all.
+    SaveCopy(main).Write(damaged);
+    SaveCopy(backup).Write(test.isBackupBroken ? damaged : whole);
     Restart();
     std::vector<SaveNotice> told;
     StoreHooks::I().tell = [&told](SaveNotice notice) { told.push_back(notice); };
@@ -133,6 +136,53 @@ TEST_F(RecordsTest, ARecordThatDoesNotDecodeIsTakenFromTheBackupElseStartsAfresh
     JsonHelper::PopulateObject(GetString("datakey_3"), stored);
     EXPECT_EQ(stored.DiamonCount, test.gems + 1);
     EXPECT_EQ(FileHelper::ReadAllBytes(backup) == damaged, test.isBackupBroken) << "the backup follows a sound store";
+  }
+}
+
+TEST_F(RecordsTest, ValuesThatNoPlayGivesComeFromTheOtherCopyElseTheNearestSoundOne) {
+  namespace fs = std::filesystem;
+  const fs::path main = DataFolder() / "GameData/AccountData/Guest/gameData.gb";
+  PDM::ChangeDiamon(12);
+  StepSeconds(2);
+  const std::string whole = FileHelper::ReadAllBytes(main);
+  const auto damaged = [&](const std::function<void(PlayerGD&)>& edit) {
+    SaveFile save = SaveFile::Decode(whole);
+    auto& text = std::get<std::string>(save.entries.at("datakey_3").data);
+    PlayerGD progress;
+    JsonHelper::PopulateObject(text, progress);
+    edit(progress);
+    text = JsonHelper::ToJson(progress);
+    return save.Encode();
+  };
+  const std::string unsound = damaged([](PlayerGD& p) {
+    p.CoinCount = std::numeric_limits<std::int64_t>::max();
+    p.DiamonCount = -5;
+    p.NowXpCount = -1;
+    p.PowerData = {{ItemType::XpTool, 3}, {ItemType::XpTool, 9}, {ItemType::CoinTool, -2}};
+  });
+  for (const bool isBackupUnsound : {false, true}) {
+    SCOPED_TRACE(isBackupUnsound ? "in both copies" : "in the main file");
+    SaveCopy(main).Write(unsound);
+    SaveCopy(main.string() + ".cp").Write(isBackupUnsound ? unsound : whole);
+    Restart();
+    std::vector<SaveNotice> told;
+    StoreHooks::I().tell = [&told](SaveNotice notice) { told.push_back(notice); };
+
+    const PlayerGD& progress = PlayerGD::r();
+    EXPECT_EQ(progress.CoinCount, isBackupUnsound ? 1'000'000'000'000'000 : 10000);
+    EXPECT_EQ(progress.DiamonCount, isBackupUnsound ? 0 : 112);
+    EXPECT_EQ(progress.NowXpCount, 0);
+    if (isBackupUnsound) {
+      EXPECT_THAT(progress.PowerData, ElementsAre(ToolsItemOf<ItemType>{ItemType::XpTool, 3},
+                                                  ToolsItemOf<ItemType>{ItemType::CoinTool, 0}));
+    } else {
+      EXPECT_EQ(progress.PowerData.size(), 8u);
+    }
+    EXPECT_THAT(TakeFailures(),
+                ElementsAre(HasSubstr("CoinCount of datakey_3"), HasSubstr("Kept a copy"), HasSubstr("DiamonCount of"),
+                            HasSubstr("NowXpCount of"), HasSubstr("PowerData of")));
+    EXPECT_EQ(FileHelper::ReadAllBytes(main.string() + ".damaged"), unsound);
+    EXPECT_EQ(told, std::vector<SaveNotice>()) << "nothing that play gives was lost";
   }
 }
 

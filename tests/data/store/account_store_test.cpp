@@ -36,6 +36,8 @@ class AccountStoreTest : public AccountTest {
     EXPECT_EQ(Store::GetString("coins"), std::to_string(value));
   }
 
+  static fs::path Digests(const fs::path& copy) { return copy.string() + ".sum"; }
+
   const fs::path main_ = DataFolder() / "GameData/AccountData/Guest/gameData.gb";
   const fs::path backup_ = main_.string() + ".cp";
   const fs::path damaged_ = main_.string() + ".damaged";
@@ -80,7 +82,7 @@ TEST_F(AccountStoreTest, DeferredChangesShareOneWriteWhichAnImmediateOneReplaces
 
 TEST_F(AccountStoreTest, WhicheverStepOfASaveFailsARestartFindsAWholeState) {
   using enum FileOperation;
-  for (const fs::path& victim : {main_, backup_}) {
+  for (const fs::path& victim : {main_, backup_, Digests(main_), Digests(backup_)}) {
     for (const FileOperation failing : {CreateFolder, Open, Write, Sync, Close, Rename, SyncFolder}) {
       SCOPED_TRACE(victim.filename().string() + ", step " + std::to_string(static_cast<int>(failing)));
       SaveBoth(1);
@@ -92,7 +94,8 @@ TEST_F(AccountStoreTest, WhicheverStepOfASaveFailsARestartFindsAWholeState) {
       EXPECT_THAT(TakeFailures(), Contains(HasSubstr("gameData.gb")));
       EXPECT_NO_THROW(SaveFile::Decode(ReadAllBytes(backup_)));
       Restart();
-      ExpectBoth(victim == backup_ || failing == SyncFolder ? 2 : 1);
+      const bool isMainWritten = victim != main_ && victim != Digests(main_);
+      ExpectBoth(isMainWritten || (victim == main_ && failing == SyncFolder) ? 2 : 1);
     }
   }
 }
@@ -168,6 +171,32 @@ TEST_F(AccountStoreTest, AFileWithAFlippedByteOpensWholeOrGivesWayToTheBackup) {
     }
   }
   EXPECT_GT(refused, 0);
+}
+
+TEST_F(AccountStoreTest, ASaveWithoutDigestsOpensAsItIsAndGainsThemAtItsNextWrite) {
+  SaveBoth(3);
+  fs::remove(Digests(main_));
+  Restart();
+  ExpectBoth(3);
+  SaveBoth(4);
+  std::string flipped = ReadAllBytes(main_);
+  flipped[flipped.find("coins") + 1] ^= 1;
+  WriteAllBytes(main_, flipped);
+  Restart();
+  ExpectBoth(4);
+  EXPECT_EQ(ReadAllBytes(damaged_), flipped);
+  EXPECT_THAT(TakeFailures(), Contains(HasSubstr("not any that were written")));
+}
+
+TEST_F(AccountStoreTest, DamagedDigestsLeaveTheirCopyToBeReadAsItIs) {
+  SaveBoth(3);
+  std::string digests = ReadAllBytes(Digests(main_));
+  digests[0] ^= 1;
+  WriteAllBytes(Digests(main_), digests);
+  Restart();
+  ExpectBoth(3);
+  EXPECT_FALSE(fs::exists(damaged_));
+  EXPECT_THAT(TakeFailures(), Contains(HasSubstr("gameData.gb.sum")));
 }
 
 TEST_F(AccountStoreTest, ALeftoverTemporaryFolderDoesNotBlockSaving) {

@@ -164,8 +164,8 @@ void InAppPurchManager::AnswerBuyer(const IAPGoods& goods, bool ok, const std::s
 }
 
 void InAppPurchManager::AcknowledgeOnceKept(const std::string& orderId) {
-  // While the grant is not on the disk, the store keeps offering the order, so that a crash meanwhile loses nothing.
-  if (AccountDataManager::IsWritten()) purchManager_->Acknowledge(orderId);
+  // While the grant is not in both copies, the store keeps offering the order, so that a crash meanwhile loses nothing.
+  if (AccountDataManager::SaveToBothCopies()) purchManager_->Acknowledge(orderId);
 }
 
 void InAppPurchManager::OnAwake() {

@@ -96,7 +96,7 @@ void InAppPurchManager::PurchCallback(bool ok, const std::string& storeId, const
   }
   if (ok && PlayerGD::r().GrantedOrders.contains(orderId)) {
     // Granted before the store heard of it: a crash came between the two, or the grant's save had failed.
-    AcknowledgeOnceKept(orderId);
+    AcknowledgeOnceKept({orderId});
     return;
   }
   if (ok && declinedOrders_.contains(orderId)) return purchManager_->Decline(orderId);
@@ -125,7 +125,9 @@ void InAppPurchManager::Deliver(std::span<const Arrival> arrivals) {
     purchCallback_(true, *goods, {});
   }
   PlayerGD::Save(/*immediately=*/true);
-  for (const Arrival& arrival : arrivals) AcknowledgeOnceKept(arrival.orderId);
+  std::vector<std::string> orderIds;
+  for (const Arrival& arrival : arrivals) orderIds.push_back(arrival.orderId);
+  AcknowledgeOnceKept(orderIds);
   for (const Arrival& arrival : arrivals) AnswerBuyer(*arrival.goods, true, {});
 }
 
@@ -163,9 +165,11 @@ void InAppPurchManager::AnswerBuyer(const IAPGoods& goods, bool ok, const std::s
   }
 }
 
-void InAppPurchManager::AcknowledgeOnceKept(const std::string& orderId) {
-  // While the grant is not in both copies, the store keeps offering the order, so that a crash meanwhile loses nothing.
-  if (AccountDataManager::SaveToBothCopies()) purchManager_->Acknowledge(orderId);
+void InAppPurchManager::AcknowledgeOnceKept(const std::vector<std::string>& orderIds) {
+  // While the grants are not in both copies, the store keeps offering the orders, so that a crash meanwhile loses
+  // nothing. Both copies are written once for all the orders that arrived together.
+  if (!AccountDataManager::SaveToBothCopies()) return;
+  for (const std::string& orderId : orderIds) purchManager_->Acknowledge(orderId);
 }
 
 void InAppPurchManager::OnAwake() {

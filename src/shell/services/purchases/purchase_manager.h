@@ -74,7 +74,7 @@ class InAppPurchManager : public SingleObject<InAppPurchManager> {
   void ShowNext(bool isMapUp);
   void OnNoticeClosed();
   void AnswerBuyer(const IAPGoods& goods, bool ok, const std::string& info);
-  void AcknowledgeOnceKept(const std::string& orderId);
+  void AcknowledgeOnceKept(const std::vector<std::string>& orderIds);
   void OnMapReady();
   bool IsMapUp() const;
   void LoadPurchDatas();

@@ -21,12 +21,13 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
-/// Main-thread processor time that a frame may take.
-constexpr double kLongestFrameMilliseconds = 50;
-/// How much the process may grow beyond what it held before the game started. The sanitizer keeps freed memory aside.
+/// Main-thread processor time that a frame may take, and how much the process may grow beyond what it held before the
+/// game started. The sanitizer makes the game's own work some five times slower, and keeps freed memory aside.
 #ifdef __SANITIZE_ADDRESS__
+constexpr double kLongestFrameMilliseconds = 250;
 constexpr double kMostAddedMegabytes = 400;
 #else
+constexpr double kLongestFrameMilliseconds = 50;
 constexpr double kMostAddedMegabytes = 150;
 #endif
 constexpr char kServerFolder[] = "/download/Assets/korvessa_corvellian/Google/1_0_1/";

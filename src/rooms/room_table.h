@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "bingo/engine/round/room_hooks.h"
+#include "round_engine/round/room_hooks.h"
 
 namespace rooms {
 

@@ -1,4 +1,4 @@
-#include "bingo/play/play_hooks.h"
+#include "round_screen/play_hooks.h"
 
 #include "core/run_state.h"
 

@@ -1,11 +1,11 @@
-#include "shell/services/project_functions.h"
+#include "services/project_functions.h"
 
 #include "data/player/pdm.h"
 #include "defs/project_define.h"
 #include "platform/device/application.h"
-#include "shell/services/device/sdk_manager.h"
-#include "shell/services/promotion/app_install_manager.h"
-#include "shell/services/service_hooks.h"
+#include "services/device/sdk_manager.h"
+#include "services/promotion/app_install_manager.h"
+#include "services/service_hooks.h"
 
 namespace {
 

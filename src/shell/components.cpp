@@ -1,6 +1,8 @@
 #include "shell/components.h"
 
 #include "platform/layout/component_table.h"
+#include "services/ads/ads_manager.h"
+#include "services/ads/offerwall.h"
 #include "shell/desktop/ad_card.h"
 #include "shell/desktop/desktop_billing.h"
 #include "shell/desktop/photo_prompt.h"
@@ -8,8 +10,6 @@
 #include "shell/screens/debug_screen.h"
 #include "shell/screens/loading_screen.h"
 #include "shell/screens/more_games_screen.h"
-#include "shell/services/ads/ads_manager.h"
-#include "shell/services/ads/offerwall.h"
 #include "shell/startup/game_app.h"
 #include "shell/startup/start_main.h"
 

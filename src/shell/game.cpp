@@ -2,14 +2,14 @@
 
 #include <stdexcept>
 
-#include "bingo/play/components.h"
-#include "bingo/rooms/views/components.h"
 #include "framework/components.h"
 #include "lobby/components.h"
 #include "platform/assets/assets.h"
 #include "platform/assets/layout_template.h"
 #include "platform/components.h"
 #include "platform/layout/component_table.h"
+#include "rooms/views/components.h"
+#include "round_screen/components.h"
 #include "shell/components.h"
 #include "shell/wiring.h"
 #include "ui/components.h"

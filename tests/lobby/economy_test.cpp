@@ -2,19 +2,19 @@
 #include <limits>
 #include <map>
 
-#include "bingo/engine/config/game_config.h"
-#include "bingo/engine/config/levels.h"
-#include "bingo/engine/payout/progression.h"
-#include "bingo/engine/payout/puzzle_manager.h"
-#include "bingo/engine/round/classic_bingo_engine.h"
-#include "bingo/engine/round/engine_factory.h"
-#include "bingo/engine/round/engine_hooks.h"
-#include "bingo/rooms/room_table.h"
 #include "core/helpers/random_helper.h"
 #include "data/player/player_game_data.h"
 #include "framework/messages/message_bus.h"
 #include "lobby/quests/quest_manager.h"
-#include "shell/services/purchases/power_packs.h"
+#include "rooms/room_table.h"
+#include "round_engine/config/game_config.h"
+#include "round_engine/config/levels.h"
+#include "round_engine/payout/progression.h"
+#include "round_engine/payout/puzzle_manager.h"
+#include "round_engine/round/classic_bingo_engine.h"
+#include "round_engine/round/engine_factory.h"
+#include "round_engine/round/engine_hooks.h"
+#include "services/purchases/power_packs.h"
 #include "support/account_test.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The level table names rooms by text, and a misspelt name would fail silently: the level would just have no rule.
 #include <gmock/gmock.h>
 
-#include "bingo/rooms/room_table.h"
 #include "data/tables/rows.h"
+#include "rooms/room_table.h"
 #include "support/account_test.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // Seeding and win rule, tested together: a card seeded to win should, and one seeded to lose should not.
 #include <algorithm>
 
-#include "bingo/rooms/room_table.h"
-#include "bingo/rooms/survival/enhanced_wood.h"
-#include "bingo/rooms/survival/fire_and_water.h"
-#include "bingo/rooms/survival/lucky_seven.h"
-#include "bingo/rooms/survival/vampire_castle.h"
+#include "rooms/room_table.h"
+#include "rooms/survival/enhanced_wood.h"
+#include "rooms/survival/fire_and_water.h"
+#include "rooms/survival/lucky_seven.h"
+#include "rooms/survival/vampire_castle.h"
 #include "support/round/round_test.h"
 
 namespace {

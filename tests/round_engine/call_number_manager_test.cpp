@@ -1,11 +1,11 @@
-#include "bingo/engine/round/call_number_manager.h"
+#include "round_engine/round/call_number_manager.h"
 
 #include <algorithm>
 #include <set>
 
 #include <gmock/gmock.h>
 
-#include "bingo/engine/cards/bingo_numbers.h"
+#include "round_engine/cards/bingo_numbers.h"
 #include "support/round/round_test.h"
 
 namespace {

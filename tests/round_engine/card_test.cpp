@@ -4,10 +4,10 @@
 
 #include <gmock/gmock.h>
 
-#include "bingo/engine/cards/bingo_numbers.h"
-#include "bingo/engine/payout/puzzle_detail.h"
-#include "bingo/engine/round/call_number_manager.h"
 #include "core/helpers/collections_helper.h"
+#include "round_engine/cards/bingo_numbers.h"
+#include "round_engine/payout/puzzle_detail.h"
+#include "round_engine/round/call_number_manager.h"
 #include "support/round/round_test.h"
 
 namespace {

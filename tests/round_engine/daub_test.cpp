@@ -1,12 +1,12 @@
 // What the engines make of daubs, and how rooms join in.
 #include <gmock/gmock.h>
 
-#include "bingo/engine/cards/classic_bingo_panel.h"
-#include "bingo/engine/round/bingo_game_contents.h"
-#include "bingo/engine/round/call_number_manager.h"
-#include "bingo/engine/round/engine_factory.h"
-#include "bingo/engine/round/engine_hooks.h"
 #include "core/run_state.h"
+#include "round_engine/cards/classic_bingo_panel.h"
+#include "round_engine/round/bingo_game_contents.h"
+#include "round_engine/round/call_number_manager.h"
+#include "round_engine/round/engine_factory.h"
+#include "round_engine/round/engine_hooks.h"
 #include "support/round/round_test.h"
 
 namespace {

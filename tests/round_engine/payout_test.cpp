@@ -1,11 +1,11 @@
 // The amounts here are worked out by hand from the tables in support/round/round_test.cpp.
 #include <gmock/gmock.h>
 
-#include "bingo/engine/payout/progression.h"
-#include "bingo/engine/payout/puzzle_manager.h"
 #include "data/player/pdm.h"
 #include "data/player/player_game_data.h"
 #include "data/player/player_options.h"
+#include "round_engine/payout/progression.h"
+#include "round_engine/payout/puzzle_manager.h"
 #include "support/round/round_test.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <gmock/gmock.h>
 
-#include "bingo/engine/config/item_kinds.h"
-#include "bingo/engine/round/engine_hooks.h"
 #include "data/player/pdm.h"
 #include "data/player/player_game_data.h"
+#include "round_engine/config/item_kinds.h"
+#include "round_engine/round/engine_hooks.h"
 #include "support/round/round_test.h"
 
 namespace {

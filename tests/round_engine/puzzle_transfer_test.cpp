@@ -1,10 +1,10 @@
 // Copying puzzle progress to and from the game-file service.
 #include <optional>
 
-#include "bingo/engine/payout/puzzle_manager.h"
 #include "data/player/player_data.h"
 #include "defs/project_define.h"
 #include "framework/config/app_configs.h"
+#include "round_engine/payout/puzzle_manager.h"
 #include "support/round/round_test.h"
 #include "support/test_server.h"
 

@@ -3,11 +3,11 @@
 
 #include <gmock/gmock.h>
 
-#include "bingo/engine/config/round_options.h"
-#include "bingo/engine/payout/farm_record.h"
-#include "bingo/engine/payout/puzzle_manager.h"
 #include "data/player/level_data.h"
 #include "data/player/player_options.h"
+#include "round_engine/config/round_options.h"
+#include "round_engine/payout/farm_record.h"
+#include "round_engine/payout/puzzle_manager.h"
 #include "support/round/round_test.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include "platform/device/stored_settings.h"
 #include "platform/layout/component_table.h"
 #include "platform/net/http.h"
-#include "shell/services/ads/ad_kits.h"
-#include "shell/services/ads/ads_manager.h"
-#include "shell/services/ads/offerwall.h"
+#include "services/ads/ad_kits.h"
+#include "services/ads/ads_manager.h"
+#include "services/ads/offerwall.h"
 #include "support/account_test.h"
 #include "support/test_server.h"
 

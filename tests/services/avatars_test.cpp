@@ -1,4 +1,4 @@
-#include "shell/services/player/avatars.h"
+#include "services/player/avatars.h"
 
 #include <filesystem>
 
@@ -8,7 +8,7 @@
 #include "framework/nodes/util.h"
 #include "platform/device/files.h"
 #include "platform/net/http.h"
-#include "shell/services/device_test.h"
+#include "services/device_test.h"
 #include "support/test_server.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include "platform/device/application.h"
 #include "platform/device/game_settings.h"
 #include "platform/device/stored_settings.h"
-#include "shell/services/device/notification_manager.h"
-#include "shell/services/device/stored_list.h"
-#include "shell/services/device_test.h"
+#include "services/device/notification_manager.h"
+#include "services/device/stored_list.h"
+#include "services/device_test.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "core/time/wall_clock.h"
 #include "data/store/account_data_manager.h"
 #include "framework/config/app_configs.h"
-#include "shell/services/device/plugins.h"
-#include "shell/services/device/sdk_manager.h"
-#include "shell/services/service_hooks.h"
+#include "services/device/plugins.h"
+#include "services/device/sdk_manager.h"
+#include "services/service_hooks.h"
 #include "support/framework_test.h"
 
 struct FakeDevice : DevicePlugin {

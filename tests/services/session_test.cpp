@@ -2,9 +2,9 @@
 #include "data/store/pending_events.h"
 #include "framework/messages/message_bus.h"
 #include "platform/device/game_settings.h"
-#include "shell/services/device_test.h"
-#include "shell/services/player/game_manager.h"
-#include "shell/services/project_functions.h"
+#include "services/device_test.h"
+#include "services/player/game_manager.h"
+#include "services/project_functions.h"
 
 namespace {
 

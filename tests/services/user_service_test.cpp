@@ -1,4 +1,4 @@
-#include "shell/services/user/user_service.h"
+#include "services/user/user_service.h"
 
 #include <thread>
 
@@ -8,7 +8,7 @@
 #include "framework/messages/message_bus.h"
 #include "platform/device/game_settings.h"
 #include "platform/net/http.h"
-#include "shell/services/player/game_manager.h"
+#include "services/player/game_manager.h"
 #include "support/account_test.h"
 #include "support/fake_user_service.h"
 

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "bingo/engine/round/round_events.h"
 #include "data/player/player_game_data.h"
 #include "data/player/player_options.h"
 #include "framework/messages/message_bus.h"
@@ -11,7 +10,8 @@
 #include "platform/device/stored_settings.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/graphics/image.h"
-#include "shell/services/device/notification_manager.h"
+#include "round_engine/round/round_events.h"
+#include "services/device/notification_manager.h"
 #include "ui/dialogs/level_up_dialog.h"
 #include "ui/dialogs/quit_dialog.h"
 #include "ui/dialogs/settings_dialog.h"

@@ -1,6 +1,5 @@
 #include "ui/ui_test.h"
 
-#include "bingo/engine/config/bingo_paths.h"
 #include "core/helpers/fun_helper.h"
 #include "framework/components.h"
 #include "framework/config/logger.h"
@@ -9,6 +8,7 @@
 #include "platform/assets/layout_template.h"
 #include "platform/layout/component_table.h"
 #include "platform/ui/graphics/text.h"
+#include "round_engine/config/bingo_paths.h"
 #include "ui/components.h"
 
 void UiTest::SetStage() {

@@ -6,12 +6,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bingo/engine/config/levels.h"
-#include "bingo/engine/payout/puzzle_manager.h"
-#include "bingo/engine/round/call_number_manager.h"
-#include "bingo/engine/round/engine_factory.h"
-#include "bingo/engine/round/engine_hooks.h"
-#include "bingo/rooms/room_table.h"
 #include "core/helpers/random_helper.h"
 #include "core/run_state.h"
 #include "data/store/account_data_manager.h"
@@ -21,6 +15,12 @@
 #include "platform/assets/assets.h"
 #include "platform/frame.h"
 #include "platform/scene/scene.h"
+#include "rooms/room_table.h"
+#include "round_engine/config/levels.h"
+#include "round_engine/payout/puzzle_manager.h"
+#include "round_engine/round/call_number_manager.h"
+#include "round_engine/round/engine_factory.h"
+#include "round_engine/round/engine_hooks.h"
 
 namespace {
 

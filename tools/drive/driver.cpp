@@ -22,9 +22,9 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/graphics/scene_renderer.h"
 #include "platform/ui/input/event_system.h"
+#include "services/user/user_service.h"
 #include "shell/game.h"
 #include "shell/layout_preview.h"
-#include "shell/services/user/user_service.h"
 
 namespace {
 

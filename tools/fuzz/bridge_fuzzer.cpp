@@ -1,10 +1,10 @@
 // A plug-in's answer, through the bridge and on to both store channels.
 #include "data/codec/json.h"
 #include "fuzz/harness.h"
-#include "shell/services/device/sdk_manager.h"
-#include "shell/services/purchases/amazon_channel.h"
-#include "shell/services/purchases/google_channel.h"
-#include "shell/services/purchases/products.h"
+#include "services/device/sdk_manager.h"
+#include "services/purchases/amazon_channel.h"
+#include "services/purchases/google_channel.h"
+#include "services/purchases/products.h"
 
 namespace {
 

@@ -1,7 +1,5 @@
 // The save file, and the records in it. An input is also tried as a record by itself, because few changes to a record
 // get past the lengths of the file around it.
-#include "bingo/engine/payout/farm_record.h"
-#include "bingo/engine/payout/puzzle_detail.h"
 #include "data/player/level_data.h"
 #include "data/player/player_data.h"
 #include "data/player/player_game_data.h"
@@ -12,6 +10,8 @@
 #include "data/store/stored_json.h"
 #include "fuzz/harness.h"
 #include "lobby/quests/quest_manager.h"
+#include "round_engine/payout/farm_record.h"
+#include "round_engine/payout/puzzle_detail.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "platform/device/folders.h"
 #include "platform/frame.h"
 #include "platform/net/http.h"
-#include "shell/services/user/user_client.h"
+#include "services/user/user_client.h"
 
 namespace {
 

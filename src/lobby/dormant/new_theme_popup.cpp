@@ -1,8 +1,8 @@
 #include "lobby/dormant/new_theme_popup.h"
 
-#include "bingo/engine/config/levels.h"
-#include "bingo/engine/round/classic_bingo_engine.h"
 #include "framework/screens/ui_manager.h"
+#include "round_engine/config/levels.h"
+#include "round_engine/round/classic_bingo_engine.h"
 #include "ui/assets/bingo_assets.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "bingo/engine/cards/bingo_node.h"
+#include "round_engine/cards/bingo_node.h"
 
 /// A building that is put up from puzzle pieces.
 struct BuildInfo {

@@ -3,7 +3,6 @@
 #include <array>
 #include <utility>
 
-#include "bingo/engine/config/game_config.h"
 #include "core/helpers/random_helper.h"
 #include "core/run_state.h"
 #include "data/player/pdm.h"
@@ -16,8 +15,9 @@
 #include "platform/animation/animation.h"
 #include "platform/scene/properties.h"
 #include "platform/ui/controls/button.h"
-#include "shell/services/device/notification_manager.h"
-#include "shell/services/project_functions.h"
+#include "round_engine/config/game_config.h"
+#include "services/device/notification_manager.h"
+#include "services/project_functions.h"
 #include "ui/sound/bingo_sounds.h"
 #include "ui/top_bar/top_bar.h"
 

@@ -4,12 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "bingo/engine/config/bet_rules.h"
-#include "bingo/engine/config/bingo_configs.h"
-#include "bingo/engine/config/levels.h"
-#include "bingo/engine/payout/puzzle_manager.h"
-#include "bingo/engine/round/classic_bingo_engine.h"
-#include "bingo/engine/round/engine_factory.h"
 #include "core/run_state.h"
 #include "data/player/player_game_data.h"
 #include "data/player/player_options.h"
@@ -26,7 +20,13 @@
 #include "lobby/tutorial/step_numbers.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/tweens.h"
-#include "shell/services/player/game_manager.h"
+#include "round_engine/config/bet_rules.h"
+#include "round_engine/config/bingo_configs.h"
+#include "round_engine/config/levels.h"
+#include "round_engine/payout/puzzle_manager.h"
+#include "round_engine/round/classic_bingo_engine.h"
+#include "round_engine/round/engine_factory.h"
+#include "services/player/game_manager.h"
 #include "ui/assets/bingo_assets.h"
 #include "ui/assets/level_screens.h"
 #include "ui/dialogs/settings_dialog.h"

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "bingo/engine/config/game_config.h"
 #include "core/run_state.h"
 #include "data/login/user_manager.h"
 #include "data/player/pdm.h"
@@ -18,11 +17,12 @@
 #include "framework/screens/ui_manager.h"
 #include "framework/services/input_watcher.h"
 #include "lobby/quests/quest_manager.h"
-#include "shell/services/ads/ads_manager.h"
-#include "shell/services/ads/offerwall.h"
-#include "shell/services/device/sdk_manager.h"
-#include "shell/services/player/game_manager.h"
-#include "shell/services/user/user_service.h"
+#include "round_engine/config/game_config.h"
+#include "services/ads/ads_manager.h"
+#include "services/ads/offerwall.h"
+#include "services/device/sdk_manager.h"
+#include "services/player/game_manager.h"
+#include "services/user/user_service.h"
 #include "ui/dialogs/quit_dialog.h"
 #include "ui/overlay/tip_manager.h"
 #include "ui/sound/bingo_sounds.h"

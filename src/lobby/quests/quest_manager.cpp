@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "bingo/engine/config/bingo_paths.h"
-#include "bingo/engine/config/levels.h"
 #include "core/time/time_helper.h"
 #include "data/player/player_game_data.h"
 #include "data/tables/table_data_manager.h"
@@ -14,6 +12,8 @@
 #include "framework/config/logger.h"
 #include "framework/messages/message_bus.h"
 #include "framework/scheduling/scheduler.h"
+#include "round_engine/config/bingo_paths.h"
+#include "round_engine/config/levels.h"
 
 namespace {
 

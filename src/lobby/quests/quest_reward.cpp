@@ -1,9 +1,9 @@
 #include "lobby/quests/quest_reward.h"
 
-#include "bingo/engine/payout/progression.h"
-#include "bingo/play/top_bar/bingo_top_bar.h"
 #include "framework/nodes/appearance.h"
 #include "lobby/quests/quest_manager.h"
+#include "round_engine/payout/progression.h"
+#include "round_screen/top_bar/bingo_top_bar.h"
 #include "ui/assets/bingo_assets.h"
 
 void QuestReward::ShowIcon(const GameTaskConfig& config, const Handle<Node>& icon) {

@@ -13,7 +13,7 @@
 #include "platform/ui/controls/scroll_view.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/text.h"
-#include "shell/services/player/avatars.h"
+#include "services/player/avatars.h"
 #include "ui/text/number_format.h"
 
 using namespace TransformExtensions;

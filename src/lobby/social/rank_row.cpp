@@ -4,8 +4,8 @@
 #include "framework/nodes/appearance.h"
 #include "framework/nodes/children.h"
 #include "platform/ui/graphics/text.h"
-#include "shell/services/player/avatars.h"
-#include "shell/services/user/user_service.h"
+#include "services/player/avatars.h"
+#include "services/user/user_service.h"
 #include "ui/text/number_format.h"
 
 using namespace TransformExtensions;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/ui/graphics/image.h"
-#include "shell/services/user/user_client.h"
+#include "services/user/user_client.h"
 
 class RankItem_IC : public Tracked {
  public:

@@ -11,7 +11,7 @@
 #include "framework/widgets/recycling_list.h"
 #include "lobby/social/rank_row.h"
 #include "platform/ui/controls/scroll_view.h"
-#include "shell/services/player/game_manager.h"
+#include "services/player/game_manager.h"
 #include "ui/overlay/tip_manager.h"
 #include "ui/text/number_format.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/net/net_define.h"
-#include "shell/services/user/user_client.h"
+#include "services/user/user_client.h"
 #include "ui/dialogs/dialog.h"
 
 class DynamicScrollRect;

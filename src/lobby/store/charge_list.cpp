@@ -7,8 +7,8 @@
 #include "framework/screens/ui_manager.h"
 #include "platform/scene/properties.h"
 #include "platform/ui/controls/toggle.h"
-#include "shell/services/purchases/products.h"
-#include "shell/services/purchases/purchase_manager.h"
+#include "services/purchases/products.h"
+#include "services/purchases/purchase_manager.h"
 #include "ui/sound/ui_sound.h"
 #include "ui/top_bar/top_bar.h"
 

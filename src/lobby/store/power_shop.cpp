@@ -7,8 +7,8 @@
 #include "framework/animation/clip_helpers.h"
 #include "framework/scheduling/scheduler.h"
 #include "lobby/store/store_window.h"
-#include "shell/services/purchases/power_packs.h"
-#include "shell/services/purchases/purchase_manager.h"
+#include "services/purchases/power_packs.h"
+#include "services/purchases/purchase_manager.h"
 #include "ui/sound/ui_sound.h"
 
 namespace {

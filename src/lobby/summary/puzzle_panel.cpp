@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "bingo/engine/payout/puzzle_detail.h"
-#include "bingo/play/top_bar/bingo_top_bar.h"
 #include "framework/animation/clip_helpers.h"
 #include "framework/nodes/appearance.h"
 #include "framework/nodes/util.h"
+#include "round_engine/payout/puzzle_detail.h"
+#include "round_screen/top_bar/bingo_top_bar.h"
 #include "ui/assets/bingo_assets.h"
 #include "ui/overlay/tip_manager.h"
 #include "ui/sound/bingo_sounds.h"

@@ -3,8 +3,8 @@
 
 #include <span>
 
-#include "bingo/engine/payout/summary_info.h"
 #include "lobby/summary/playback_timeline.h"
+#include "round_engine/payout/summary_info.h"
 
 class Text;
 struct PuzzleDeatil;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string_view>
 
-#include "bingo/engine/config/item_kinds.h"
-#include "bingo/engine/payout/summary_info.h"
-#include "bingo/play/top_bar/bingo_top_bar.h"
 #include "framework/animation/clip_helpers.h"
+#include "round_engine/config/item_kinds.h"
+#include "round_engine/payout/summary_info.h"
+#include "round_screen/top_bar/bingo_top_bar.h"
 #include "ui/overlay/tip_manager.h"
 #include "ui/sound/bingo_sounds.h"
 #include "ui/text/number_format.h"

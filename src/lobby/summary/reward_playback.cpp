@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "bingo/engine/config/bet_rules.h"
-#include "bingo/engine/round/classic_bingo_engine.h"
-#include "bingo/play/top_bar/bingo_top_bar.h"
 #include "core/tasks/task_sequence.h"
 #include "data/player/player_game_data.h"
 #include "defs/project_message.h"
 #include "framework/animation/clip_helpers.h"
 #include "framework/messages/message_bus.h"
 #include "framework/nodes/appearance.h"
+#include "round_engine/config/bet_rules.h"
+#include "round_engine/round/classic_bingo_engine.h"
+#include "round_screen/top_bar/bingo_top_bar.h"
 #include "ui/dialogs/level_up_dialog.h"
 #include "ui/sound/bingo_sounds.h"
 

@@ -5,8 +5,8 @@
 #include <array>
 #include <map>
 
-#include "bingo/engine/payout/summary_info.h"
 #include "lobby/summary/playback_timeline.h"
+#include "round_engine/payout/summary_info.h"
 
 class StepStage {
  public:

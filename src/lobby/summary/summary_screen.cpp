@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "bingo/engine/round/classic_bingo_engine.h"
 #include "data/net/net_define.h"
 #include "data/player/pdm.h"
 #include "data/player/player_options.h"
@@ -15,8 +14,9 @@
 #include "lobby/tutorial/step.h"
 #include "lobby/tutorial/step_numbers.h"
 #include "platform/ui/graphics/image.h"
-#include "shell/services/ads/ads_manager.h"
-#include "shell/services/user/user_client.h"
+#include "round_engine/round/classic_bingo_engine.h"
+#include "services/ads/ads_manager.h"
+#include "services/user/user_client.h"
 #include "ui/assets/bingo_assets.h"
 #include "ui/overlay/tip_manager.h"
 #include "ui/top_bar/top_bar.h"

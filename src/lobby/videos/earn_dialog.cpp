@@ -2,16 +2,16 @@
 
 #include <utility>
 
-#include "bingo/play/top_bar/bingo_top_bar.h"
 #include "core/helpers/string_helper.h"
 #include "data/player/pdm.h"
 #include "data/player/player_data.h"
 #include "framework/scheduling/scheduler.h"
 #include "platform/device/application.h"
-#include "shell/services/device/sdk_manager.h"
-#include "shell/services/project_functions.h"
-#include "shell/services/promotion/app_install_manager.h"
-#include "shell/services/user/user_service.h"
+#include "round_screen/top_bar/bingo_top_bar.h"
+#include "services/device/sdk_manager.h"
+#include "services/project_functions.h"
+#include "services/promotion/app_install_manager.h"
+#include "services/user/user_service.h"
 #include "ui/overlay/tip_manager.h"
 
 namespace {

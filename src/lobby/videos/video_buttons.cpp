@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <limits>
 
-#include "bingo/play/top_bar/bingo_top_bar.h"
 #include "data/player/pdm.h"
 #include "framework/animation/clip_helpers.h"
 #include "framework/scheduling/scheduler.h"
 #include "platform/scene/frame_time.h"
 #include "platform/scene/properties.h"
-#include "shell/services/ads/ads_manager.h"
-#include "shell/services/user/user_service.h"
+#include "round_screen/top_bar/bingo_top_bar.h"
+#include "services/ads/ads_manager.h"
+#include "services/user/user_service.h"
 #include "ui/effects/graphic_group.h"
 #include "ui/top_bar/top_bar.h"
 

@@ -1,7 +1,7 @@
 #include "lobby/videos/video_watch.h"
 
 #include "framework/scheduling/scheduler.h"
-#include "shell/services/ads/ads_manager.h"
+#include "services/ads/ads_manager.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "bingo/rooms/chain/blackout.h"
+#include "rooms/chain/blackout.h"
 
 #include <numeric>
 
-#include "bingo/rooms/rules/seeding.h"
 #include "core/helpers/random_helper.h"
+#include "rooms/rules/seeding.h"
 
 namespace rooms {
 namespace {

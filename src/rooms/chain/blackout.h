@@ -2,9 +2,9 @@
 // the column (ChainedDaubs, from the top).
 #pragma once
 
-#include "bingo/engine/round/room_hooks.h"
-#include "bingo/rooms/rules/chain_rule.h"
-#include "bingo/rooms/rules/collect_rule.h"
+#include "rooms/rules/chain_rule.h"
+#include "rooms/rules/collect_rule.h"
+#include "round_engine/round/room_hooks.h"
 
 namespace rooms {
 

@@ -2,10 +2,10 @@
 #include <map>
 #include <string>
 
-#include "bingo/rooms/chain/blackout.h"
-#include "bingo/rooms/views/components.h"
-#include "bingo/rooms/views/room_view.h"
 #include "framework/nodes/appearance.h"
+#include "rooms/chain/blackout.h"
+#include "rooms/views/components.h"
+#include "rooms/views/room_view.h"
 
 namespace rooms {
 namespace {

@@ -1,10 +1,10 @@
-#include "bingo/rooms/chain/bubble_pop.h"
+#include "rooms/chain/bubble_pop.h"
 
 #include <algorithm>
 
-#include "bingo/engine/round/bingo_engine.h"
-#include "bingo/rooms/rules/collect_rule.h"
-#include "bingo/rooms/rules/seeding.h"
+#include "rooms/rules/collect_rule.h"
+#include "rooms/rules/seeding.h"
+#include "round_engine/round/bingo_engine.h"
 
 namespace rooms {
 namespace {

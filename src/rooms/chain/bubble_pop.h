@@ -3,8 +3,8 @@
 // the hits taken so far.
 #pragma once
 
-#include "bingo/engine/round/room_hooks.h"
-#include "bingo/rooms/rules/chain_rule.h"
+#include "rooms/rules/chain_rule.h"
+#include "round_engine/round/room_hooks.h"
 
 namespace rooms {
 

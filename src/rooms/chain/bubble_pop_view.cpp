@@ -3,11 +3,11 @@
 #include <map>
 #include <string>
 
-#include "bingo/rooms/chain/bubble_pop.h"
-#include "bingo/rooms/views/components.h"
-#include "bingo/rooms/views/counters.h"
-#include "bingo/rooms/views/room_view.h"
 #include "platform/animation/animation.h"
+#include "rooms/chain/bubble_pop.h"
+#include "rooms/views/components.h"
+#include "rooms/views/counters.h"
+#include "rooms/views/room_view.h"
 
 namespace rooms {
 namespace {

@@ -1,10 +1,10 @@
-#include "bingo/rooms/chain/ice_magic.h"
+#include "rooms/chain/ice_magic.h"
 
 #include <utility>
 
-#include "bingo/rooms/rules/collect_rule.h"
-#include "bingo/rooms/rules/seeding.h"
 #include "core/helpers/random_helper.h"
+#include "rooms/rules/collect_rule.h"
+#include "rooms/rules/seeding.h"
 
 namespace rooms {
 namespace {

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "bingo/engine/round/room_hooks.h"
+#include "round_engine/round/room_hooks.h"
 
 namespace rooms {
 

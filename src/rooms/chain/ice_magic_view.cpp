@@ -3,13 +3,13 @@
 #include <map>
 #include <string>
 
-#include "bingo/rooms/chain/ice_magic.h"
-#include "bingo/rooms/views/components.h"
-#include "bingo/rooms/views/counters.h"
-#include "bingo/rooms/views/room_view.h"
 #include "core/objects/object_pool.h"
 #include "framework/animation/clip_helpers.h"
 #include "framework/nodes/util.h"
+#include "rooms/chain/ice_magic.h"
+#include "rooms/views/components.h"
+#include "rooms/views/counters.h"
+#include "rooms/views/room_view.h"
 #include "ui/transitions/ui_functions.h"
 
 namespace rooms {

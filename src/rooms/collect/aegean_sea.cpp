@@ -1,9 +1,9 @@
-#include "bingo/rooms/collect/aegean_sea.h"
+#include "rooms/collect/aegean_sea.h"
 
 #include <algorithm>
 
-#include "bingo/rooms/rules/collect_rule.h"
-#include "bingo/rooms/rules/seeding.h"
+#include "rooms/rules/collect_rule.h"
+#include "rooms/rules/seeding.h"
 
 namespace rooms {
 namespace {

@@ -1,12 +1,12 @@
 // AegeanSea's card: each daub washes half a shell clear of the sand, and a whole shell flies to its place on the beach.
 #include <algorithm>
 
-#include "bingo/rooms/collect/aegean_sea.h"
-#include "bingo/rooms/views/cell_hints.h"
-#include "bingo/rooms/views/components.h"
-#include "bingo/rooms/views/room_view.h"
 #include "framework/nodes/appearance.h"
 #include "framework/scheduling/scheduler.h"
+#include "rooms/collect/aegean_sea.h"
+#include "rooms/views/cell_hints.h"
+#include "rooms/views/components.h"
+#include "rooms/views/room_view.h"
 
 namespace rooms {
 namespace {

@@ -1,6 +1,6 @@
-#include "bingo/rooms/collect/bejeweled.h"
+#include "rooms/collect/bejeweled.h"
 
-#include "bingo/rooms/rules/seeding.h"
+#include "rooms/rules/seeding.h"
 
 namespace rooms {
 

@@ -1,7 +1,7 @@
 // Bejeweled's card: each gem that a daub turns up flies to its socket in the cave wall.
-#include "bingo/rooms/views/components.h"
-#include "bingo/rooms/views/room_view.h"
 #include "framework/nodes/appearance.h"
+#include "rooms/views/components.h"
+#include "rooms/views/room_view.h"
 
 namespace rooms {
 namespace {

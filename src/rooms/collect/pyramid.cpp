@@ -1,6 +1,6 @@
-#include "bingo/rooms/collect/pyramid.h"
+#include "rooms/collect/pyramid.h"
 
-#include "bingo/rooms/rules/seeding.h"
+#include "rooms/rules/seeding.h"
 
 namespace rooms {
 

@@ -1,6 +1,6 @@
 // Pyramid's card: each block that a daub digs up flies to its place, and the finished pyramid rises over the card.
-#include "bingo/rooms/views/components.h"
-#include "bingo/rooms/views/room_view.h"
+#include "rooms/views/components.h"
+#include "rooms/views/room_view.h"
 
 namespace rooms {
 namespace {

@@ -1,7 +1,7 @@
-#include "bingo/rooms/collect/satin_rose.h"
+#include "rooms/collect/satin_rose.h"
 
-#include "bingo/rooms/rules/seeding.h"
 #include "core/helpers/random_helper.h"
+#include "rooms/rules/seeding.h"
 
 namespace rooms {
 namespace {

@@ -1,8 +1,8 @@
 // SatinRose: about half the cells hide roses of different worth; daubing them all wins the card.
 #pragma once
 
-#include "bingo/engine/round/room_hooks.h"
-#include "bingo/rooms/rules/collect_rule.h"
+#include "rooms/rules/collect_rule.h"
+#include "round_engine/round/room_hooks.h"
 
 namespace rooms {
 

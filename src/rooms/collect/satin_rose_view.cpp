@@ -1,9 +1,9 @@
 // SatinRose's card: the roses that a daub turns up fly into a basket, and a bar adds up their points.
-#include "bingo/rooms/collect/satin_rose.h"
-#include "bingo/rooms/views/components.h"
-#include "bingo/rooms/views/counters.h"
-#include "bingo/rooms/views/room_view.h"
 #include "platform/animation/animation.h"
+#include "rooms/collect/satin_rose.h"
+#include "rooms/views/components.h"
+#include "rooms/views/counters.h"
+#include "rooms/views/room_view.h"
 
 namespace rooms {
 namespace {

@@ -1,6 +1,6 @@
-#include "bingo/rooms/collect/tin_man.h"
+#include "rooms/collect/tin_man.h"
 
-#include "bingo/rooms/rules/seeding.h"
+#include "rooms/rules/seeding.h"
 
 namespace rooms {
 

@@ -1,8 +1,8 @@
 // TinMan: five cells hide the pieces of a robot; daubing them all wins the card.
 #pragma once
 
-#include "bingo/engine/round/room_hooks.h"
-#include "bingo/rooms/rules/collect_rule.h"
+#include "rooms/rules/collect_rule.h"
+#include "round_engine/round/room_hooks.h"
 
 namespace rooms {
 

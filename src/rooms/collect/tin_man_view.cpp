@@ -1,10 +1,10 @@
 // TinMan's card: each piece that a daub turns up is held up to the light and then laid on its blueprint. With the last
 // of them the robot comes to life.
-#include "bingo/rooms/collect/tin_man.h"
-#include "bingo/rooms/views/components.h"
-#include "bingo/rooms/views/counters.h"
-#include "bingo/rooms/views/room_view.h"
 #include "framework/nodes/appearance.h"
+#include "rooms/collect/tin_man.h"
+#include "rooms/views/components.h"
+#include "rooms/views/counters.h"
+#include "rooms/views/room_view.h"
 
 namespace rooms {
 namespace {

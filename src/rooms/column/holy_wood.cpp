@@ -1,15 +1,15 @@
-#include "bingo/rooms/column/holy_wood.h"
+#include "rooms/column/holy_wood.h"
 
 #include <algorithm>
 #include <array>
 #include <ranges>
 
-#include "bingo/engine/cards/bingo_numbers.h"
-#include "bingo/engine/round/classic_bingo_engine.h"
-#include "bingo/rooms/rules/collect_rule.h"
-#include "bingo/rooms/rules/seeding.h"
 #include "core/helpers/collections_helper.h"
 #include "core/helpers/random_helper.h"
+#include "rooms/rules/collect_rule.h"
+#include "rooms/rules/seeding.h"
+#include "round_engine/cards/bingo_numbers.h"
+#include "round_engine/round/classic_bingo_engine.h"
 
 namespace rooms {
 namespace {

@@ -3,12 +3,12 @@
 #include <array>
 #include <string>
 
-#include "bingo/engine/cards/bingo_numbers.h"
-#include "bingo/engine/round/bingo_engine.h"
-#include "bingo/play/toolbar/tool_layer.h"
-#include "bingo/rooms/column/holy_wood.h"
-#include "bingo/rooms/views/components.h"
-#include "bingo/rooms/views/room_view.h"
+#include "rooms/column/holy_wood.h"
+#include "rooms/views/components.h"
+#include "rooms/views/room_view.h"
+#include "round_engine/cards/bingo_numbers.h"
+#include "round_engine/round/bingo_engine.h"
+#include "round_screen/toolbar/tool_layer.h"
 
 namespace rooms {
 namespace {

@@ -3,12 +3,12 @@
 #include <map>
 #include <string>
 
-#include "bingo/rooms/column/mysterious_gift.h"
-#include "bingo/rooms/views/cell_hints.h"
-#include "bingo/rooms/views/components.h"
-#include "bingo/rooms/views/counters.h"
-#include "bingo/rooms/views/room_view.h"
 #include "framework/animation/clip_helpers.h"
+#include "rooms/column/mysterious_gift.h"
+#include "rooms/views/cell_hints.h"
+#include "rooms/views/components.h"
+#include "rooms/views/counters.h"
+#include "rooms/views/room_view.h"
 #include "ui/assets/bingo_assets.h"
 #include "ui/text/icon_value.h"
 

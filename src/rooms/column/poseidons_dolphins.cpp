@@ -1,9 +1,9 @@
-#include "bingo/rooms/column/poseidons_dolphins.h"
+#include "rooms/column/poseidons_dolphins.h"
 
 #include <numeric>
 
-#include "bingo/rooms/rules/seeding.h"
 #include "core/helpers/random_helper.h"
+#include "rooms/rules/seeding.h"
 
 namespace rooms {
 namespace {

@@ -1,10 +1,10 @@
 // PoseidonsDolphins' card: a whale blows a bubble at the cell above it, and water shoots up a full column with a
 // dolphin on top.
-#include "bingo/rooms/column/poseidons_dolphins.h"
-#include "bingo/rooms/views/cell_hints.h"
-#include "bingo/rooms/views/components.h"
-#include "bingo/rooms/views/room_view.h"
 #include "framework/animation/clip_helpers.h"
+#include "rooms/column/poseidons_dolphins.h"
+#include "rooms/views/cell_hints.h"
+#include "rooms/views/components.h"
+#include "rooms/views/room_view.h"
 
 namespace rooms {
 namespace {

@@ -1,9 +1,9 @@
-#include "bingo/rooms/path/fire_a_rocket.h"
+#include "rooms/path/fire_a_rocket.h"
 
 #include <utility>
 
-#include "bingo/rooms/rules/seeding.h"
 #include "core/helpers/random_helper.h"
+#include "rooms/rules/seeding.h"
 
 namespace rooms {
 namespace {

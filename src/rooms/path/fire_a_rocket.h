@@ -2,8 +2,8 @@
 // the card on reaching the rocket.
 #pragma once
 
-#include "bingo/engine/round/room_hooks.h"
-#include "bingo/rooms/rules/path_rule.h"
+#include "rooms/rules/path_rule.h"
+#include "round_engine/round/room_hooks.h"
 
 namespace rooms {
 

@@ -1,9 +1,9 @@
 // FireArocket's card: every daub lays a piece of walkway, and when the pilot has reached the rocket it lifts off.
-#include "bingo/rooms/path/fire_a_rocket.h"
-#include "bingo/rooms/views/cell_hints.h"
-#include "bingo/rooms/views/components.h"
-#include "bingo/rooms/views/walking_view.h"
 #include "platform/animation/animation.h"
+#include "rooms/path/fire_a_rocket.h"
+#include "rooms/views/cell_hints.h"
+#include "rooms/views/components.h"
+#include "rooms/views/walking_view.h"
 
 namespace rooms {
 namespace {

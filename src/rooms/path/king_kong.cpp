@@ -1,4 +1,4 @@
-#include "bingo/rooms/path/king_kong.h"
+#include "rooms/path/king_kong.h"
 
 namespace rooms {
 

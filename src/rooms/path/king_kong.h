@@ -1,7 +1,7 @@
 // KingKong: a gorilla crosses the jungle to free its captives. The game is that of rules/rescue_rule.h.
 #pragma once
 
-#include "bingo/rooms/rules/rescue_rule.h"
+#include "rooms/rules/rescue_rule.h"
 
 namespace rooms {
 

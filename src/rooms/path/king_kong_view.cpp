@@ -2,10 +2,10 @@
 // one.
 #include <array>
 
-#include "bingo/rooms/views/components.h"
-#include "bingo/rooms/views/rescue_view.h"
 #include "framework/nodes/appearance.h"
 #include "platform/animation/animation.h"
+#include "rooms/views/components.h"
+#include "rooms/views/rescue_view.h"
 #include "ui/transitions/show_hide.h"
 
 namespace rooms {

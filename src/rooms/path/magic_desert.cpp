@@ -1,7 +1,7 @@
-#include "bingo/rooms/path/magic_desert.h"
+#include "rooms/path/magic_desert.h"
 
-#include "bingo/rooms/rules/seeding.h"
 #include "core/helpers/random_helper.h"
+#include "rooms/rules/seeding.h"
 
 namespace rooms {
 namespace {

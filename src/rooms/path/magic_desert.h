@@ -2,8 +2,8 @@
 // Daubing the goal wins the card wherever the traveller is.
 #pragma once
 
-#include "bingo/engine/round/room_hooks.h"
-#include "bingo/rooms/rules/path_rule.h"
+#include "rooms/rules/path_rule.h"
+#include "round_engine/round/room_hooks.h"
 
 namespace rooms {
 

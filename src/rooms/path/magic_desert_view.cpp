@@ -2,11 +2,11 @@
 // lamp heals it.
 #include <string>
 
-#include "bingo/rooms/path/magic_desert.h"
-#include "bingo/rooms/views/components.h"
-#include "bingo/rooms/views/walking_view.h"
 #include "framework/nodes/appearance.h"
 #include "platform/animation/animation.h"
+#include "rooms/path/magic_desert.h"
+#include "rooms/views/components.h"
+#include "rooms/views/walking_view.h"
 
 namespace rooms {
 namespace {

@@ -2,8 +2,8 @@
 // card on reaching the top row.
 #pragma once
 
-#include "bingo/engine/round/room_hooks.h"
-#include "bingo/rooms/rules/path_rule.h"
+#include "rooms/rules/path_rule.h"
+#include "round_engine/round/room_hooks.h"
 
 namespace rooms {
 

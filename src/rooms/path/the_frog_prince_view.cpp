@@ -1,9 +1,9 @@
 // TheFrogPrince's card: every daub floats a lily pad, the frog hops over them, and at the top he turns into the prince.
 #include <glm/geometric.hpp>
 
-#include "bingo/rooms/path/the_frog_prince.h"
-#include "bingo/rooms/views/components.h"
-#include "bingo/rooms/views/walking_view.h"
+#include "rooms/path/the_frog_prince.h"
+#include "rooms/views/components.h"
+#include "rooms/views/walking_view.h"
 
 namespace rooms {
 namespace {

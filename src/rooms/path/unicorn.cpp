@@ -1,4 +1,4 @@
-#include "bingo/rooms/path/unicorn.h"
+#include "rooms/path/unicorn.h"
 
 namespace rooms {
 

@@ -2,8 +2,8 @@
 // unicorn reaches it.
 #include <utility>
 
-#include "bingo/rooms/views/components.h"
-#include "bingo/rooms/views/rescue_view.h"
+#include "rooms/views/components.h"
+#include "rooms/views/rescue_view.h"
 
 namespace rooms {
 namespace {

@@ -1,6 +1,6 @@
-#include "bingo/rooms/pattern/classic_bingo.h"
+#include "rooms/pattern/classic_bingo.h"
 
-#include "bingo/engine/cards/classic_bingo_panel.h"
+#include "round_engine/cards/classic_bingo_panel.h"
 
 namespace rooms {
 

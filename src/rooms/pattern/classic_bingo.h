@@ -1,7 +1,7 @@
 // Plain bingo: a line, a diagonal or the four corners wins the card.
 #pragma once
 
-#include "bingo/engine/round/room_hooks.h"
+#include "round_engine/round/room_hooks.h"
 
 namespace rooms {
 

@@ -1,9 +1,9 @@
-#include "bingo/rooms/pattern/four_v_bingo.h"
+#include "rooms/pattern/four_v_bingo.h"
 
 #include <utility>
 
-#include "bingo/engine/cards/classic_bingo_panel.h"
-#include "bingo/rooms/pattern/classic_bingo.h"
+#include "rooms/pattern/classic_bingo.h"
+#include "round_engine/cards/classic_bingo_panel.h"
 
 namespace rooms {
 namespace {

@@ -1,7 +1,7 @@
 // FourVBingo: plain bingo with four more patterns, each a V from two corners to the centre.
 #pragma once
 
-#include "bingo/engine/round/room_hooks.h"
+#include "round_engine/round/room_hooks.h"
 
 namespace rooms {
 

@@ -1,6 +1,6 @@
 // FourVBingo's card, whose extra patterns need nothing more than its layout shows.
-#include "bingo/play/cards/room_card_views.h"
-#include "bingo/rooms/views/components.h"
+#include "rooms/views/components.h"
+#include "round_screen/cards/room_card_views.h"
 
 namespace rooms {
 namespace {

@@ -1,11 +1,11 @@
-#include "bingo/rooms/pattern/jackpot_bingo.h"
+#include "rooms/pattern/jackpot_bingo.h"
 
 #include <algorithm>
 
-#include "bingo/engine/config/level_records.h"
-#include "bingo/engine/round/classic_bingo_engine.h"
-#include "bingo/rooms/rules/seeding.h"
 #include "data/player/sample_data_key.h"
+#include "rooms/rules/seeding.h"
+#include "round_engine/config/level_records.h"
+#include "round_engine/round/classic_bingo_engine.h"
 
 namespace rooms {
 namespace {

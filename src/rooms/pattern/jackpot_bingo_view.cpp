@@ -2,16 +2,16 @@
 #include <algorithm>
 #include <string>
 
-#include "bingo/engine/round/classic_bingo_engine.h"
-#include "bingo/engine/round/round_events.h"
-#include "bingo/play/cards/room_card_views.h"
-#include "bingo/rooms/pattern/jackpot_bingo.h"
-#include "bingo/rooms/views/cell_hints.h"
-#include "bingo/rooms/views/components.h"
 #include "framework/messages/message_bus.h"
 #include "framework/scheduling/scheduler.h"
 #include "platform/scene/properties.h"
 #include "platform/ui/graphics/text.h"
+#include "rooms/pattern/jackpot_bingo.h"
+#include "rooms/views/cell_hints.h"
+#include "rooms/views/components.h"
+#include "round_engine/round/classic_bingo_engine.h"
+#include "round_engine/round/round_events.h"
+#include "round_screen/cards/room_card_views.h"
 #include "ui/text/number_format.h"
 
 namespace rooms {

@@ -1,6 +1,6 @@
-#include "bingo/rooms/race/dragon_boat.h"
+#include "rooms/race/dragon_boat.h"
 
-#include "bingo/rooms/rules/seeding.h"
+#include "rooms/rules/seeding.h"
 
 namespace rooms {
 namespace {

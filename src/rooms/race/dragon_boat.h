@@ -1,8 +1,8 @@
 // DragonBoat: every daub is a stroke of the paddles, and enough of them win the card.
 #pragma once
 
-#include "bingo/engine/round/room_hooks.h"
-#include "bingo/rooms/rules/collect_rule.h"
+#include "rooms/rules/collect_rule.h"
+#include "round_engine/round/room_hooks.h"
 
 namespace rooms {
 

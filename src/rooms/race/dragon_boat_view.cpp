@@ -1,10 +1,10 @@
 // DragonBoat's card: with every daub the crew makes a stroke towards the finish.
-#include "bingo/rooms/race/dragon_boat.h"
-#include "bingo/rooms/views/boat_track.h"
-#include "bingo/rooms/views/components.h"
-#include "bingo/rooms/views/counters.h"
-#include "bingo/rooms/views/room_view.h"
 #include "platform/animation/animation.h"
+#include "rooms/race/dragon_boat.h"
+#include "rooms/views/boat_track.h"
+#include "rooms/views/components.h"
+#include "rooms/views/counters.h"
+#include "rooms/views/room_view.h"
 
 namespace rooms {
 namespace {

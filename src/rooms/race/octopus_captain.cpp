@@ -1,6 +1,6 @@
-#include "bingo/rooms/race/octopus_captain.h"
+#include "rooms/race/octopus_captain.h"
 
-#include "bingo/rooms/rules/seeding.h"
+#include "rooms/rules/seeding.h"
 
 namespace rooms {
 namespace {

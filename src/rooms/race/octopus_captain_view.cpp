@@ -1,11 +1,11 @@
 // OctopusCaptain's card: treasures speed a boat on towards its island, and hazards push it back.
-#include "bingo/rooms/race/octopus_captain.h"
-#include "bingo/rooms/views/boat_track.h"
-#include "bingo/rooms/views/components.h"
-#include "bingo/rooms/views/counters.h"
-#include "bingo/rooms/views/room_view.h"
 #include "platform/animation/animation.h"
 #include "platform/scene/properties.h"
+#include "rooms/race/octopus_captain.h"
+#include "rooms/views/boat_track.h"
+#include "rooms/views/components.h"
+#include "rooms/views/counters.h"
+#include "rooms/views/room_view.h"
 #include "ui/effects/uv_offset.h"
 
 namespace rooms {

@@ -1,8 +1,8 @@
-#include "bingo/rooms/race/romeo_and_julie.h"
+#include "rooms/race/romeo_and_julie.h"
 
 #include <algorithm>
 
-#include "bingo/rooms/rules/seeding.h"
+#include "rooms/rules/seeding.h"
 
 namespace rooms {
 namespace {

@@ -1,8 +1,8 @@
 // RomeoAndJulie: each hidden token takes one of two lovers a step towards the other; when they meet, the card wins.
 #pragma once
 
-#include "bingo/engine/round/room_hooks.h"
-#include "bingo/rooms/rules/collect_rule.h"
+#include "rooms/rules/collect_rule.h"
+#include "round_engine/round/room_hooks.h"
 
 namespace rooms {
 

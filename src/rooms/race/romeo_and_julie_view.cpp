@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "bingo/rooms/race/romeo_and_julie.h"
-#include "bingo/rooms/views/components.h"
-#include "bingo/rooms/views/room_view.h"
 #include "framework/animation/clip_helpers.h"
 #include "framework/nodes/appearance.h"
+#include "rooms/race/romeo_and_julie.h"
+#include "rooms/views/components.h"
+#include "rooms/views/room_view.h"
 
 namespace rooms {
 namespace {

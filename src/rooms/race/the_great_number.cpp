@@ -1,7 +1,7 @@
-#include "bingo/rooms/race/the_great_number.h"
+#include "rooms/race/the_great_number.h"
 
-#include "bingo/engine/cards/bingo_numbers.h"
-#include "bingo/rooms/rules/seeding.h"
+#include "rooms/rules/seeding.h"
+#include "round_engine/cards/bingo_numbers.h"
 
 namespace rooms {
 namespace {

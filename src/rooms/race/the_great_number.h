@@ -1,8 +1,8 @@
 // TheGreatNumber: on a card of four rows with no free centre, every daub brings on a circus act. A full bill wins.
 #pragma once
 
-#include "bingo/engine/round/room_hooks.h"
-#include "bingo/rooms/rules/collect_rule.h"
+#include "rooms/rules/collect_rule.h"
+#include "round_engine/round/room_hooks.h"
 
 namespace rooms {
 

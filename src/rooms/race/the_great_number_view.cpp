@@ -1,11 +1,11 @@
 // TheGreatNumber's card: every daub brings one of the circus acts onto its cell, in an order of the card's own.
 #include <vector>
 
-#include "bingo/rooms/race/the_great_number.h"
-#include "bingo/rooms/views/components.h"
-#include "bingo/rooms/views/counters.h"
-#include "bingo/rooms/views/room_view.h"
 #include "core/helpers/random_helper.h"
+#include "rooms/race/the_great_number.h"
+#include "rooms/views/components.h"
+#include "rooms/views/counters.h"
+#include "rooms/views/room_view.h"
 
 namespace rooms {
 namespace {

@@ -1,13 +1,13 @@
-#include "bingo/rooms/race/volcano_zone.h"
+#include "rooms/race/volcano_zone.h"
 
 #include <algorithm>
 #include <array>
 #include <ranges>
 
-#include "bingo/engine/round/bingo_engine.h"
-#include "bingo/rooms/rules/collect_rule.h"
-#include "bingo/rooms/rules/seeding.h"
 #include "core/helpers/random_helper.h"
+#include "rooms/rules/collect_rule.h"
+#include "rooms/rules/seeding.h"
+#include "round_engine/round/bingo_engine.h"
 
 namespace rooms {
 namespace {

@@ -1,7 +1,7 @@
 // VolcanoZone: a streak of numbers, called one after the other and all daubed on the card, sets off the volcano.
 #pragma once
 
-#include "bingo/engine/round/room_hooks.h"
+#include "round_engine/round/room_hooks.h"
 
 namespace rooms {
 

@@ -1,10 +1,10 @@
 // VolcanoZone's card: lava creeps towards the volcano from both sides as the streak grows, and drains when it breaks.
 #include <vector>
 
-#include "bingo/rooms/race/volcano_zone.h"
-#include "bingo/rooms/views/components.h"
-#include "bingo/rooms/views/room_view.h"
 #include "framework/animation/clip_helpers.h"
+#include "rooms/race/volcano_zone.h"
+#include "rooms/views/components.h"
+#include "rooms/views/room_view.h"
 
 namespace rooms {
 namespace {

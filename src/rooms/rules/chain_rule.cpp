@@ -1,6 +1,6 @@
-#include "bingo/rooms/rules/chain_rule.h"
+#include "rooms/rules/chain_rule.h"
 
-#include "bingo/engine/round/bingo_engine.h"
+#include "round_engine/round/bingo_engine.h"
 
 namespace rooms {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "bingo/engine/round/node_select_result.h"
+#include "round_engine/round/node_select_result.h"
 
 namespace rooms {
 

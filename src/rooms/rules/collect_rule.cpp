@@ -1,4 +1,4 @@
-#include "bingo/rooms/rules/collect_rule.h"
+#include "rooms/rules/collect_rule.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // Winning a room's card, and the commonest way to do so: by counting daubs up to a goal.
 #pragma once
 
-#include "bingo/engine/round/node_select_result.h"
+#include "round_engine/round/node_select_result.h"
 
 namespace rooms {
 

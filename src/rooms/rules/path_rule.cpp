@@ -1,9 +1,9 @@
-#include "bingo/rooms/rules/path_rule.h"
+#include "rooms/rules/path_rule.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "bingo/rooms/rules/seeding.h"
+#include "rooms/rules/seeding.h"
 
 namespace rooms {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "bingo/rooms/rules/collect_rule.h"
+#include "rooms/rules/collect_rule.h"
 
 namespace rooms {
 

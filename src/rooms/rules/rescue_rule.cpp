@@ -1,11 +1,11 @@
-#include "bingo/rooms/rules/rescue_rule.h"
+#include "rooms/rules/rescue_rule.h"
 
 #include <algorithm>
 #include <numeric>
 
-#include "bingo/rooms/rules/path_rule.h"
-#include "bingo/rooms/rules/seeding.h"
 #include "core/helpers/random_helper.h"
+#include "rooms/rules/path_rule.h"
+#include "rooms/rules/seeding.h"
 
 namespace rooms {
 namespace {

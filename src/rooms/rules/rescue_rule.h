@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "bingo/engine/round/node_select_result.h"
-#include "bingo/engine/round/room_hooks.h"
+#include "round_engine/round/node_select_result.h"
+#include "round_engine/round/room_hooks.h"
 
 namespace rooms {
 

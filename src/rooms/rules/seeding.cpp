@@ -1,7 +1,7 @@
-#include "bingo/rooms/rules/seeding.h"
+#include "rooms/rules/seeding.h"
 
-#include "bingo/engine/cards/bingo_numbers.h"
 #include "core/helpers/random_helper.h"
+#include "round_engine/cards/bingo_numbers.h"
 
 namespace rooms {
 

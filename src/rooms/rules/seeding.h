@@ -1,9 +1,9 @@
 // What the rooms' seeders are made of: picking cells, and saying which of them will be called.
 #pragma once
 
-#include "bingo/engine/cards/classic_bingo_panel.h"
-#include "bingo/engine/round/room_hooks.h"
-#include "bingo/rooms/rules/collect_rule.h"
+#include "rooms/rules/collect_rule.h"
+#include "round_engine/cards/classic_bingo_panel.h"
+#include "round_engine/round/room_hooks.h"
 
 namespace rooms {
 

@@ -1,7 +1,7 @@
-#include "bingo/rooms/survival/enhanced_wood.h"
+#include "rooms/survival/enhanced_wood.h"
 
-#include "bingo/rooms/rules/chain_rule.h"
-#include "bingo/rooms/rules/seeding.h"
+#include "rooms/rules/chain_rule.h"
+#include "rooms/rules/seeding.h"
 
 namespace rooms {
 

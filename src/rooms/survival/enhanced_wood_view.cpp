@@ -1,9 +1,9 @@
 // EnhancedWood2's card: the mole ducks and comes up on other cells, until the hammer is found and bops it.
-#include "bingo/rooms/survival/enhanced_wood.h"
-#include "bingo/rooms/views/cell_hints.h"
-#include "bingo/rooms/views/components.h"
-#include "bingo/rooms/views/room_view.h"
 #include "framework/animation/clip_helpers.h"
+#include "rooms/survival/enhanced_wood.h"
+#include "rooms/views/cell_hints.h"
+#include "rooms/views/components.h"
+#include "rooms/views/room_view.h"
 
 namespace rooms {
 namespace {

@@ -1,10 +1,10 @@
-#include "bingo/rooms/survival/fire_and_water.h"
+#include "rooms/survival/fire_and_water.h"
 
 #include <algorithm>
 
-#include "bingo/engine/round/bingo_engine.h"
-#include "bingo/rooms/rules/seeding.h"
 #include "core/helpers/random_helper.h"
+#include "rooms/rules/seeding.h"
+#include "round_engine/round/bingo_engine.h"
 
 namespace rooms {
 namespace {

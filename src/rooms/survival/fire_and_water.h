@@ -2,8 +2,8 @@
 // player one. A daub has struck the opponent when ProgressOf(daub).gained is not 0.
 #pragma once
 
-#include "bingo/engine/round/room_hooks.h"
-#include "bingo/rooms/rules/collect_rule.h"
+#include "rooms/rules/collect_rule.h"
+#include "round_engine/round/room_hooks.h"
 
 namespace rooms {
 

@@ -1,10 +1,10 @@
 // FireAndWater's card: the player's flame and the rival drop of water trade shots above the grid.
-#include "bingo/rooms/survival/fire_and_water.h"
-#include "bingo/rooms/views/components.h"
-#include "bingo/rooms/views/counters.h"
-#include "bingo/rooms/views/room_view.h"
 #include "framework/nodes/appearance.h"
 #include "platform/animation/animation.h"
+#include "rooms/survival/fire_and_water.h"
+#include "rooms/views/components.h"
+#include "rooms/views/counters.h"
+#include "rooms/views/room_view.h"
 
 namespace rooms {
 namespace {

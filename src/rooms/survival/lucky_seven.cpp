@@ -1,11 +1,11 @@
-#include "bingo/rooms/survival/lucky_seven.h"
+#include "rooms/survival/lucky_seven.h"
 
 #include <algorithm>
 #include <ranges>
 
-#include "bingo/engine/cards/bingo_numbers.h"
-#include "bingo/engine/round/bingo_engine.h"
-#include "bingo/rooms/rules/seeding.h"
+#include "rooms/rules/seeding.h"
+#include "round_engine/cards/bingo_numbers.h"
+#include "round_engine/round/bingo_engine.h"
 
 namespace rooms {
 namespace {

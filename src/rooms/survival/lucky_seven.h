@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "bingo/engine/round/room_hooks.h"
-#include "bingo/rooms/rules/collect_rule.h"
+#include "rooms/rules/collect_rule.h"
+#include "round_engine/round/room_hooks.h"
 
 namespace rooms {
 

@@ -1,9 +1,9 @@
 // LuckySeven's card: each heart found flies to the slot machine and leaves a hole, which the cells above slide into.
-#include "bingo/rooms/survival/lucky_seven.h"
-#include "bingo/rooms/views/components.h"
-#include "bingo/rooms/views/counters.h"
-#include "bingo/rooms/views/room_view.h"
 #include "platform/animation/animation.h"
+#include "rooms/survival/lucky_seven.h"
+#include "rooms/views/components.h"
+#include "rooms/views/counters.h"
+#include "rooms/views/room_view.h"
 
 namespace rooms {
 namespace {

@@ -1,6 +1,6 @@
-#include "bingo/rooms/survival/vampire_castle.h"
+#include "rooms/survival/vampire_castle.h"
 
-#include "bingo/rooms/rules/seeding.h"
+#include "rooms/rules/seeding.h"
 
 namespace rooms {
 namespace {

@@ -2,8 +2,8 @@
 // But every call that misses the card lets a bat carry off a cell, and a card with no cell left has fallen.
 #pragma once
 
-#include "bingo/engine/round/room_hooks.h"
-#include "bingo/rooms/rules/collect_rule.h"
+#include "rooms/rules/collect_rule.h"
+#include "round_engine/round/room_hooks.h"
 
 namespace rooms {
 

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <utility>
 
-#include "bingo/rooms/survival/vampire_castle.h"
-#include "bingo/rooms/views/components.h"
-#include "bingo/rooms/views/counters.h"
-#include "bingo/rooms/views/room_view.h"
 #include "core/helpers/random_helper.h"
 #include "framework/nodes/appearance.h"
+#include "rooms/survival/vampire_castle.h"
+#include "rooms/views/components.h"
+#include "rooms/views/counters.h"
+#include "rooms/views/room_view.h"
 
 namespace rooms {
 namespace {

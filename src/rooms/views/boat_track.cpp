@@ -1,4 +1,4 @@
-#include "bingo/rooms/views/boat_track.h"
+#include "rooms/views/boat_track.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "bingo/rooms/views/cell_hints.h"
+#include "rooms/views/cell_hints.h"
 
 #include "framework/nodes/util.h"
 

@@ -1,7 +1,7 @@
 // Shows the player which cells matter before they are daubed. The layouts' piece for it is "cell-hint".
 #pragma once
 
-#include "bingo/play/cards/bingo_grid.h"
+#include "round_screen/cards/bingo_grid.h"
 
 namespace rooms {
 

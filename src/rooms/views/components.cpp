@@ -1,4 +1,4 @@
-#include "bingo/rooms/views/components.h"
+#include "rooms/views/components.h"
 
 void AddRoomComponents(ComponentTable& table) {
   rooms::AddAegeanSeaView(table);

@@ -1,4 +1,4 @@
-#include "bingo/rooms/views/counters.h"
+#include "rooms/views/counters.h"
 
 #include "framework/animation/clip_helpers.h"
 #include "platform/animation/tweens.h"

@@ -1,4 +1,4 @@
-#include "bingo/rooms/views/rescue_view.h"
+#include "rooms/views/rescue_view.h"
 
 namespace rooms {
 

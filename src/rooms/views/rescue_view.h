@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "bingo/rooms/rules/rescue_rule.h"
-#include "bingo/rooms/views/walking_view.h"
+#include "rooms/rules/rescue_rule.h"
+#include "rooms/views/walking_view.h"
 
 namespace rooms {
 

@@ -1,8 +1,8 @@
-#include "bingo/rooms/views/room_view.h"
+#include "rooms/views/room_view.h"
 
-#include "bingo/engine/round/round_events.h"
 #include "framework/messages/message_bus.h"
 #include "framework/nodes/util.h"
+#include "round_engine/round/round_events.h"
 
 namespace rooms {
 

@@ -1,9 +1,9 @@
 // The base of the views of rooms with a goal of their own, with the moves that most of them make.
 #pragma once
 
-#include "bingo/play/cards/room_card_views.h"
-#include "bingo/rooms/rules/collect_rule.h"
 #include "platform/animation/tweens.h"
+#include "rooms/rules/collect_rule.h"
+#include "round_screen/cards/room_card_views.h"
 
 namespace rooms {
 

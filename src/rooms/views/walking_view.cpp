@@ -1,9 +1,9 @@
-#include "bingo/rooms/views/walking_view.h"
+#include "rooms/views/walking_view.h"
 
 #include <algorithm>
 
-#include "bingo/rooms/views/cell_hints.h"
 #include "platform/animation/animation.h"
+#include "rooms/views/cell_hints.h"
 
 namespace rooms {
 

@@ -2,7 +2,7 @@
 // a child for each room kind.
 #pragma once
 
-#include "bingo/rooms/views/room_view.h"
+#include "rooms/views/room_view.h"
 
 namespace rooms {
 

@@ -1,8 +1,8 @@
-#include "bingo/engine/cards/bingo_node.h"
+#include "round_engine/cards/bingo_node.h"
 
 #include <cmath>
 
-#include "bingo/engine/cards/bingo_panel.h"
+#include "round_engine/cards/bingo_panel.h"
 
 void BingoNode::ChangePos(int column, int row) {
   horiIndex_ = column;

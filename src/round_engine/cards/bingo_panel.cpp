@@ -1,4 +1,4 @@
-#include "bingo/engine/cards/bingo_panel.h"
+#include "round_engine/cards/bingo_panel.h"
 
 #include <algorithm>
 #include <stdexcept>

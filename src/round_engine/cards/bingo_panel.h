@@ -6,9 +6,9 @@
 #include <map>
 #include <vector>
 
-#include "bingo/engine/cards/bingo_node.h"
-#include "bingo/engine/cards/bingo_shape.h"
-#include "bingo/engine/cards/panel_bingo_info.h"
+#include "round_engine/cards/bingo_node.h"
+#include "round_engine/cards/bingo_shape.h"
+#include "round_engine/cards/panel_bingo_info.h"
 
 class BingoEngine;
 

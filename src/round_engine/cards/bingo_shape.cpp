@@ -1,4 +1,4 @@
-#include "bingo/engine/cards/bingo_shape.h"
+#include "round_engine/cards/bingo_shape.h"
 
 #include <algorithm>
 #include <numeric>

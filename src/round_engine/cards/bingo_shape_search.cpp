@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <limits>
 
-#include "bingo/engine/cards/bingo_shape.h"
 #include "core/helpers/random_helper.h"
+#include "round_engine/cards/bingo_shape.h"
 
 namespace {
 

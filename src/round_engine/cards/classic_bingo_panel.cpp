@@ -1,10 +1,10 @@
-#include "bingo/engine/cards/classic_bingo_panel.h"
+#include "round_engine/cards/classic_bingo_panel.h"
 
 #include <algorithm>
 #include <ranges>
 
-#include "bingo/engine/round/classic_bingo_engine.h"
 #include "core/helpers/random_helper.h"
+#include "round_engine/round/classic_bingo_engine.h"
 
 namespace {
 constexpr int kMostSeededShapes = 4;

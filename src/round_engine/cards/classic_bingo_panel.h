@@ -4,7 +4,7 @@
 // key cell one that never is, and the others may get either.
 #pragma once
 
-#include "bingo/engine/cards/bingo_panel.h"
+#include "round_engine/cards/bingo_panel.h"
 
 class ClassicBingoEngine;
 

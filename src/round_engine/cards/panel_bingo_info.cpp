@@ -1,4 +1,4 @@
-#include "bingo/engine/cards/panel_bingo_info.h"
+#include "round_engine/cards/panel_bingo_info.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The record of one bingo on a card.
 #pragma once
 
-#include "bingo/engine/cards/bingo_node.h"
+#include "round_engine/cards/bingo_node.h"
 
 enum class BingoType {
   ShapeBingo,   ///< A completed pattern.

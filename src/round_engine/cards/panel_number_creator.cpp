@@ -1,4 +1,4 @@
-#include "bingo/engine/cards/panel_number_creator.h"
+#include "round_engine/cards/panel_number_creator.h"
 
 #include <algorithm>
 #include <array>
@@ -7,9 +7,9 @@
 #include <ranges>
 #include <stdexcept>
 
-#include "bingo/engine/cards/bingo_numbers.h"
 #include "core/helpers/collections_helper.h"
 #include "core/helpers/random_helper.h"
+#include "round_engine/cards/bingo_numbers.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "bingo/engine/cards/bingo_panel.h"
+#include "round_engine/cards/bingo_panel.h"
 
 class PanelNumberCreater {
  public:

@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "bingo/engine/cards/bingo_panel.h"
-#include "bingo/engine/round/node_select_result.h"
+#include "round_engine/cards/bingo_panel.h"
+#include "round_engine/round/node_select_result.h"
 
 namespace VQPCD {
 

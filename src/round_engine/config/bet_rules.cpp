@@ -1,8 +1,8 @@
-#include "bingo/engine/config/bet_rules.h"
+#include "round_engine/config/bet_rules.h"
 
 #include <algorithm>
 
-#include "bingo/engine/round/bingo_engine.h"
+#include "round_engine/round/bingo_engine.h"
 
 namespace VQPCD {
 namespace {

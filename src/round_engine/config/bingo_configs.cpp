@@ -1,8 +1,8 @@
-#include "bingo/engine/config/bingo_configs.h"
+#include "round_engine/config/bingo_configs.h"
 
-#include "bingo/engine/config/levels.h"
 #include "core/run_state.h"
 #include "data/tables/table_data_manager.h"
+#include "round_engine/config/levels.h"
 
 namespace {
 

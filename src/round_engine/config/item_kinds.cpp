@@ -1,4 +1,4 @@
-#include "bingo/engine/config/item_kinds.h"
+#include "round_engine/config/item_kinds.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "bingo/engine/config/levels.h"
+#include "round_engine/config/levels.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "bingo/engine/config/round_options.h"
+#include "round_engine/config/round_options.h"
 
 #include <algorithm>
 

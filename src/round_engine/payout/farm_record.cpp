@@ -1,11 +1,11 @@
-#include "bingo/engine/payout/farm_record.h"
+#include "round_engine/payout/farm_record.h"
 
 #include <algorithm>
 
-#include "bingo/engine/config/levels.h"
-#include "bingo/engine/round/round_tally.h"
 #include "core/helpers/string_helper.h"
 #include "data/tables/table_data_manager.h"
+#include "round_engine/config/levels.h"
+#include "round_engine/round/round_tally.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "bingo/engine/payout/progression.h"
+#include "round_engine/payout/progression.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "bingo/engine/config/item_kinds.h"
 #include "core/helpers/math_helper.h"
 #include "data/player/pdm.h"
 #include "data/player/player_game_data.h"
 #include "data/tables/table_data_manager.h"
 #include "framework/messages/message_bus.h"
+#include "round_engine/config/item_kinds.h"
 
 namespace VQPCD {
 namespace {

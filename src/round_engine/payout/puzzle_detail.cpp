@@ -1,4 +1,4 @@
-#include "bingo/engine/payout/puzzle_detail.h"
+#include "round_engine/payout/puzzle_detail.h"
 
 #include <algorithm>
 

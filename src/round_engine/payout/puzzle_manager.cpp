@@ -1,12 +1,12 @@
-#include "bingo/engine/payout/puzzle_manager.h"
+#include "round_engine/payout/puzzle_manager.h"
 
-#include "bingo/engine/config/level_records.h"
-#include "bingo/engine/config/levels.h"
 #include "data/net/message_item.h"
 #include "data/net/net_resources.h"
 #include "data/player/player_data.h"
 #include "data/player/sample_data_key.h"
 #include "defs/project_define.h"
+#include "round_engine/config/level_records.h"
+#include "round_engine/config/levels.h"
 
 namespace {
 

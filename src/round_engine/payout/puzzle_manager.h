@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "bingo/engine/payout/puzzle_detail.h"
 #include "core/callback.h"
 #include "core/objects/single_object.h"
+#include "round_engine/payout/puzzle_detail.h"
 
 class BingoPuzzleManager : public SingleSysObj<BingoPuzzleManager> {
  public:

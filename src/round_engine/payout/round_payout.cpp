@@ -1,21 +1,21 @@
-#include "bingo/engine/payout/round_payout.h"
+#include "round_engine/payout/round_payout.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "bingo/engine/config/bet_rules.h"
-#include "bingo/engine/config/item_kinds.h"
-#include "bingo/engine/config/levels.h"
-#include "bingo/engine/payout/progression.h"
-#include "bingo/engine/payout/puzzle_manager.h"
-#include "bingo/engine/round/classic_bingo_engine.h"
-#include "bingo/engine/round/engine_hooks.h"
 #include "core/helpers/random_helper.h"
 #include "data/player/pdm.h"
 #include "data/player/player_game_data.h"
 #include "data/player/player_options.h"
 #include "data/tables/table_data_manager.h"
+#include "round_engine/config/bet_rules.h"
+#include "round_engine/config/item_kinds.h"
+#include "round_engine/config/levels.h"
+#include "round_engine/payout/progression.h"
+#include "round_engine/payout/puzzle_manager.h"
+#include "round_engine/round/classic_bingo_engine.h"
+#include "round_engine/round/engine_hooks.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "bingo/engine/payout/summary_info.h"
+#include "round_engine/payout/summary_info.h"
 
 class BingoEngine;
 

@@ -1,4 +1,4 @@
-#include "bingo/engine/powers/bingo_powers.h"
+#include "round_engine/powers/bingo_powers.h"
 
 #include <utility>
 

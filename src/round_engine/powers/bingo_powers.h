@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
-#include "bingo/engine/powers/power_state.h"
 #include "core/lifetime.h"
 #include "core/signal.h"
 #include "defs/tools_item.h"
+#include "round_engine/powers/power_state.h"
 
 class BingoPowers : public Tracked {
  public:

@@ -1,4 +1,4 @@
-#include "bingo/engine/powers/vesper_quill_powers.h"
+#include "round_engine/powers/vesper_quill_powers.h"
 
 #include "core/helpers/collections_helper.h"
 #include "defs/power_groups.h"

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "bingo/engine/powers/bingo_powers.h"
+#include "round_engine/powers/bingo_powers.h"
 
 class VesperQuillPowers final : public BingoPowers {
  public:

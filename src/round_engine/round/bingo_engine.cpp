@@ -1,12 +1,12 @@
-#include "bingo/engine/round/bingo_engine.h"
+#include "round_engine/round/bingo_engine.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "bingo/engine/cards/bingo_numbers.h"
-#include "bingo/engine/round/call_number_manager.h"
 #include "core/run_state.h"
 #include "framework/messages/message_bus.h"
+#include "round_engine/cards/bingo_numbers.h"
+#include "round_engine/round/call_number_manager.h"
 
 namespace {
 

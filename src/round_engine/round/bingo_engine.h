@@ -11,12 +11,12 @@
 #include <memory>
 #include <vector>
 
-#include "bingo/engine/cards/bingo_panel.h"
-#include "bingo/engine/cards/panel_number_creator.h"
-#include "bingo/engine/powers/bingo_powers.h"
-#include "bingo/engine/round/bingo_reward_ctrl.h"
-#include "bingo/engine/round/round_events.h"
-#include "bingo/engine/round/round_tally.h"
+#include "round_engine/cards/bingo_panel.h"
+#include "round_engine/cards/panel_number_creator.h"
+#include "round_engine/powers/bingo_powers.h"
+#include "round_engine/round/bingo_reward_ctrl.h"
+#include "round_engine/round/round_events.h"
+#include "round_engine/round/round_tally.h"
 
 /// An empty filter passes every card.
 using PanelFilter = std::function<bool(const BingoPanel&)>;

@@ -1,7 +1,7 @@
 // How the engine finds cards and cells, and deals items onto them.
-#include "bingo/engine/round/bingo_engine.h"
 #include "core/helpers/collections_helper.h"
 #include "core/helpers/random_helper.h"
+#include "round_engine/round/bingo_engine.h"
 
 BingoPanels BingoEngine::FindPanels(const PanelFilter& panelFilter) const {
   BingoPanels panels = panelDatas_;

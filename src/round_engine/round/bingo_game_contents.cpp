@@ -1,6 +1,6 @@
-#include "bingo/engine/round/bingo_game_contents.h"
+#include "round_engine/round/bingo_game_contents.h"
 
-#include "bingo/engine/round/engine_hooks.h"
+#include "round_engine/round/engine_hooks.h"
 
 BingoGameContents::BingoGameContents(GameLevelConfig level)
     : levelConfig(std::move(level)), room_(EngineHooks::I().findRoom(levelConfig.SpecialName)) {

@@ -1,9 +1,9 @@
 // Tells a level's room about the life of the screen that shows it. The round screen and the rules demo each keep one.
 #pragma once
 
-#include "bingo/engine/round/bingo_engine.h"
-#include "bingo/engine/round/room_hooks.h"
 #include "data/tables/rows.h"
+#include "round_engine/round/bingo_engine.h"
+#include "round_engine/round/room_hooks.h"
 
 class BingoGameContents {
  public:

@@ -1,9 +1,9 @@
-#include "bingo/engine/round/bingo_reward_ctrl.h"
+#include "round_engine/round/bingo_reward_ctrl.h"
 
-#include "bingo/engine/config/level_records.h"
-#include "bingo/engine/round/bingo_engine.h"
 #include "core/helpers/random_helper.h"
 #include "data/player/player_game_data.h"
+#include "round_engine/config/level_records.h"
+#include "round_engine/round/bingo_engine.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "bingo/engine/round/call_number_manager.h"
+#include "round_engine/round/call_number_manager.h"
 
 #include <algorithm>
 #include <numeric>
 
-#include "bingo/engine/round/round_events.h"
 #include "core/helpers/collections_helper.h"
 #include "core/helpers/random_helper.h"
 #include "framework/messages/message_bus.h"
 #include "platform/scene/frame_time.h"
+#include "round_engine/round/round_events.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "bingo/engine/payout/summary_info.h"
-#include "bingo/engine/round/bingo_engine.h"
-#include "bingo/engine/round/room_hooks.h"
 #include "data/tables/rows.h"
+#include "round_engine/payout/summary_info.h"
+#include "round_engine/round/bingo_engine.h"
+#include "round_engine/round/room_hooks.h"
 
 struct PuzzleDeatil;
 

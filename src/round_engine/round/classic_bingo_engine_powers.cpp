@@ -1,12 +1,12 @@
 // How the classic engine charges, aims and fires powers.
 #include <algorithm>
 
-#include "bingo/engine/config/item_kinds.h"
-#include "bingo/engine/config/levels.h"
-#include "bingo/engine/round/classic_bingo_engine.h"
-#include "bingo/engine/round/engine_hooks.h"
 #include "framework/messages/message_bus.h"
 #include "framework/scheduling/scheduler.h"
+#include "round_engine/config/item_kinds.h"
+#include "round_engine/config/levels.h"
+#include "round_engine/round/classic_bingo_engine.h"
+#include "round_engine/round/engine_hooks.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "bingo/engine/round/engine_factory.h"
+#include "round_engine/round/engine_factory.h"
 
-#include "bingo/engine/config/levels.h"
-#include "bingo/engine/round/room_engines.h"
+#include "round_engine/config/levels.h"
+#include "round_engine/round/room_engines.h"
 
 namespace {
 

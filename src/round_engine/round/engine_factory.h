@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "bingo/engine/round/classic_bingo_engine.h"
+#include "round_engine/round/classic_bingo_engine.h"
 
 /// For a real round. Null when the level's type is none of the three.
 std::shared_ptr<ClassicBingoEngine> CreateRoundEngine();

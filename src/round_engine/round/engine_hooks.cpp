@@ -1,4 +1,4 @@
-#include "bingo/engine/round/engine_hooks.h"
+#include "round_engine/round/engine_hooks.h"
 
 #include "core/run_state.h"
 

@@ -4,9 +4,9 @@
 #include <functional>
 #include <string_view>
 
-#include "bingo/engine/round/room_hooks.h"
 #include "core/callback.h"
 #include "defs/quest_type.h"
+#include "round_engine/round/room_hooks.h"
 
 struct EngineHooks {
   static EngineHooks& I();

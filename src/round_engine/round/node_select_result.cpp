@@ -1,4 +1,4 @@
-#include "bingo/engine/round/node_select_result.h"
+#include "round_engine/round/node_select_result.h"
 
 std::vector<PanelBingoInfo> NodeSelectResult::SpecilBingos() const {
   std::vector<PanelBingoInfo> bingos = BingoInfos;

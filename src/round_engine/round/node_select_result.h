@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "bingo/engine/cards/bingo_panel.h"
+#include "round_engine/cards/bingo_panel.h"
 
 class TaskQuence;
 

@@ -1,4 +1,4 @@
-#include "bingo/engine/round/room_engines.h"
+#include "round_engine/round/room_engines.h"
 
 void RoomEngine::Init(int panelCount) {
   RunHook(Room().init, *this, panelCount);

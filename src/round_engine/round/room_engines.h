@@ -1,7 +1,7 @@
 // The engines of levels that are played in a room, and of the demo that shows a room's rule.
 #pragma once
 
-#include "bingo/engine/round/classic_bingo_engine.h"
+#include "round_engine/round/classic_bingo_engine.h"
 
 /// The classic engine with the room's hooks for setting up and for daubs.
 class RoomEngine : public ClassicBingoEngine {

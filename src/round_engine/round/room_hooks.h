@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "bingo/engine/round/round_events.h"
+#include "round_engine/round/round_events.h"
 
 class BingoGameContents;
 class ClassicBingoEngine;

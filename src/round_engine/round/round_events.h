@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "bingo/engine/powers/power_state.h"
-#include "bingo/engine/round/node_select_result.h"
+#include "round_engine/powers/power_state.h"
+#include "round_engine/round/node_select_result.h"
 
 enum class BingoGameState {
   None,

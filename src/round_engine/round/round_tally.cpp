@@ -1,4 +1,4 @@
-#include "bingo/engine/round/round_tally.h"
+#include "round_engine/round/round_tally.h"
 
 #include "core/run_state.h"
 

@@ -1,4 +1,4 @@
-#include "bingo/play/cards/animation_event_trigger.h"
+#include "round_screen/cards/animation_event_trigger.h"
 
 #include <string_view>
 #include <utility>

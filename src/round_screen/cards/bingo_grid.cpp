@@ -1,4 +1,4 @@
-#include "bingo/play/cards/bingo_grid.h"
+#include "round_screen/cards/bingo_grid.h"
 
 #include <algorithm>
 #include <iterator>

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "bingo/engine/cards/bingo_node.h"
 #include "platform/animation/tween.h"
+#include "round_engine/cards/bingo_node.h"
 #include "ui/grid/super_grid.h"
 
 struct BingoGridNode;

@@ -1,14 +1,14 @@
-#include "bingo/play/cards/card_view.h"
+#include "round_screen/cards/card_view.h"
 
 #include <string>
 
-#include "bingo/engine/cards/room_data.h"
-#include "bingo/engine/round/round_events.h"
 #include "framework/messages/message_bus.h"
 #include "framework/nodes/util.h"
 #include "platform/animation/tweens.h"
 #include "platform/scene/properties.h"
 #include "platform/ui/graphics/camera.h"
+#include "round_engine/cards/room_data.h"
+#include "round_engine/round/round_events.h"
 
 namespace {
 

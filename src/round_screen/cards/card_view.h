@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "bingo/engine/round/node_select_result.h"
-#include "bingo/play/cards/bingo_grid.h"
 #include "core/tasks/task_sequence.h"
 #include "framework/screens/view_binding.h"
 #include "platform/ui/input/pointer_handlers.h"
+#include "round_engine/round/node_select_result.h"
+#include "round_screen/cards/bingo_grid.h"
 
 class BingoPanelBaseCtrl;
 

@@ -1,20 +1,20 @@
-#include "bingo/play/cards/classic_card_view.h"
+#include "round_screen/cards/classic_card_view.h"
 
 #include <algorithm>
 #include <string>
 #include <utility>
 
-#include "bingo/engine/config/levels.h"
-#include "bingo/engine/config/round_options.h"
-#include "bingo/engine/round/call_number_manager.h"
-#include "bingo/engine/round/classic_bingo_engine.h"
-#include "bingo/play/round/bingo_game_main_base.h"
-#include "bingo/play/round/tip_overlay.h"
 #include "framework/nodes/appearance.h"
 #include "framework/scheduling/scheduler.h"
 #include "framework/screens/ui_manager.h"
 #include "platform/animation/tweens.h"
 #include "platform/ui/graphics/text.h"
+#include "round_engine/config/levels.h"
+#include "round_engine/config/round_options.h"
+#include "round_engine/round/call_number_manager.h"
+#include "round_engine/round/classic_bingo_engine.h"
+#include "round_screen/round/bingo_game_main_base.h"
+#include "round_screen/round/tip_overlay.h"
 #include "ui/sound/bingo_sounds.h"
 #include "ui/sound/sound_type.h"
 

@@ -3,7 +3,7 @@
 // taps.
 #pragma once
 
-#include "bingo/play/cards/card_view.h"
+#include "round_screen/cards/card_view.h"
 
 class ClassicBingoPanelCtrl : public BingoPanelBaseCtrl {
  public:

@@ -1,11 +1,11 @@
 // The third step of a right daub: the lit pattern, and the banners of a card that has won or lost.
 #include <string>
 
-#include "bingo/play/cards/classic_card_view.h"
-#include "bingo/play/cards/small_assets.h"
 #include "framework/animation/clip_helpers.h"
 #include "framework/nodes/util.h"
 #include "platform/animation/tweens.h"
+#include "round_screen/cards/classic_card_view.h"
+#include "round_screen/cards/small_assets.h"
 #include "ui/sound/sound_type.h"
 
 namespace {

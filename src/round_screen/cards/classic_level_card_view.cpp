@@ -1,4 +1,4 @@
-#include "bingo/play/cards/classic_level_card_view.h"
+#include "round_screen/cards/classic_level_card_view.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // The card view of the classic levels: its daub marks keep their numbers, and a rosette counts its bingos.
 #pragma once
 
-#include "bingo/play/cards/classic_card_view.h"
+#include "round_screen/cards/classic_card_view.h"
 
 class VesperQuillClassicPanelCtrl_Base : public ClassicBingoPanelCtrl {
  protected:

@@ -1,10 +1,10 @@
-#include "bingo/play/cards/room_card_views.h"
+#include "round_screen/cards/room_card_views.h"
 
-#include "bingo/engine/round/round_events.h"
 #include "framework/messages/message_bus.h"
 #include "framework/scheduling/scheduler.h"
 #include "platform/animation/tweens.h"
 #include "platform/scene/properties.h"
+#include "round_engine/round/round_events.h"
 
 namespace {
 

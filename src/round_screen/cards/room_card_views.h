@@ -1,7 +1,7 @@
 // The two bases of the rooms' card views. In the rules demo they also end a run, by sending RuleFinish.
 #pragma once
 
-#include "bingo/play/cards/classic_card_view.h"
+#include "round_screen/cards/classic_card_view.h"
 
 /// For a room whose own goal takes the place of the patterns.
 class SpecialBingoPanelCtrl : public ClassicBingoPanelCtrl {

@@ -1,4 +1,4 @@
-#include "bingo/play/cards/small_assets.h"
+#include "round_screen/cards/small_assets.h"
 
 #include <algorithm>
 

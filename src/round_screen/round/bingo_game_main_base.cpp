@@ -1,10 +1,7 @@
-#include "bingo/play/round/bingo_game_main_base.h"
+#include "round_screen/round/bingo_game_main_base.h"
 
 #include <fmt/format.h>
 
-#include "bingo/engine/config/round_options.h"
-#include "bingo/engine/round/call_number_manager.h"
-#include "bingo/play/cards/card_view.h"
 #include "core/run_state.h"
 #include "data/player/player_options.h"
 #include "defs/project_message.h"
@@ -13,6 +10,9 @@
 #include "framework/nodes/children.h"
 #include "framework/scheduling/scheduler.h"
 #include "platform/scene/frame_time.h"
+#include "round_engine/config/round_options.h"
+#include "round_engine/round/call_number_manager.h"
+#include "round_screen/cards/card_view.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "bingo/engine/round/bingo_engine.h"
 #include "core/tasks/task_sequence.h"
 #include "framework/scheduling/schedule.h"
 #include "platform/scene/node.h"
+#include "round_engine/round/bingo_engine.h"
 
 class BingoPanelBaseCtrl;
 struct SelectNodeMsg;

@@ -2,12 +2,12 @@
 // through the guide's button, which complete the first card's middle column.
 #include <array>
 
-#include "bingo/engine/round/call_number_manager.h"
-#include "bingo/play/cards/card_view.h"
-#include "bingo/play/play_hooks.h"
-#include "bingo/play/round/round_screen.h"
-#include "bingo/play/toolbar/tool_layer.h"
 #include "framework/screens/ui_manager.h"
+#include "round_engine/round/call_number_manager.h"
+#include "round_screen/cards/card_view.h"
+#include "round_screen/play_hooks.h"
+#include "round_screen/round/round_screen.h"
+#include "round_screen/toolbar/tool_layer.h"
 #include "ui/dialogs/settings_dialog.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "bingo/play/round/item_flights.h"
+#include "round_screen/round/item_flights.h"
 
-#include "bingo/engine/config/round_options.h"
-#include "bingo/play/cards/card_view.h"
-#include "bingo/play/cards/small_assets.h"
 #include "platform/animation/tweens.h"
+#include "round_engine/config/round_options.h"
+#include "round_screen/cards/card_view.h"
+#include "round_screen/cards/small_assets.h"
 #include "ui/sound/bingo_sounds.h"
 #include "ui/sound/sound_type.h"
 

@@ -1,9 +1,9 @@
 // Items on their way onto the cards. Each icon flies in `container`, where `scale` makes it as large as on its card.
 #pragma once
 
-#include "bingo/engine/cards/bingo_node.h"
 #include "core/callback.h"
 #include "platform/scene/node.h"
+#include "round_engine/cards/bingo_node.h"
 
 namespace ItemFlights {
 

@@ -1,17 +1,17 @@
-#include "bingo/play/round/round_offer.h"
+#include "round_screen/round/round_offer.h"
 
 #include <utility>
 
 #include <fmt/format.h>
 
-#include "bingo/engine/config/round_options.h"
 #include "framework/animation/clip_helpers.h"
 #include "framework/config/logger.h"
 #include "framework/scheduling/scheduler.h"
 #include "platform/device/game_settings.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/graphics/text.h"
-#include "shell/services/purchases/purchase_manager.h"
+#include "round_engine/config/round_options.h"
+#include "services/purchases/purchase_manager.h"
 
 namespace {
 

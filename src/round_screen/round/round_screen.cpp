@@ -1,18 +1,9 @@
-#include "bingo/play/round/round_screen.h"
+#include "round_screen/round/round_screen.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
 
-#include "bingo/engine/config/item_kinds.h"
-#include "bingo/engine/config/levels.h"
-#include "bingo/engine/config/round_options.h"
-#include "bingo/engine/round/call_number_manager.h"
-#include "bingo/engine/round/engine_factory.h"
-#include "bingo/play/cards/card_view.h"
-#include "bingo/play/round/item_flights.h"
-#include "bingo/play/round/tip_overlay.h"
-#include "bingo/play/toolbar/tool_layer.h"
 #include "data/player/pdm.h"
 #include "data/player/player_game_data.h"
 #include "defs/screens.h"
@@ -23,6 +14,15 @@
 #include "framework/widgets/swipe_detector.h"
 #include "platform/ui/controls/scroll_view.h"
 #include "platform/ui/graphics/image.h"
+#include "round_engine/config/item_kinds.h"
+#include "round_engine/config/levels.h"
+#include "round_engine/config/round_options.h"
+#include "round_engine/round/call_number_manager.h"
+#include "round_engine/round/engine_factory.h"
+#include "round_screen/cards/card_view.h"
+#include "round_screen/round/item_flights.h"
+#include "round_screen/round/tip_overlay.h"
+#include "round_screen/toolbar/tool_layer.h"
 #include "ui/assets/bingo_assets.h"
 #include "ui/assets/level_screens.h"
 #include "ui/dialogs/settings_dialog.h"

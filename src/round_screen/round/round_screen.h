@@ -4,10 +4,10 @@
 
 #include <optional>
 
-#include "bingo/engine/round/bingo_game_contents.h"
-#include "bingo/play/round/bingo_game_main_base.h"
 #include "framework/screens/view_binding.h"
 #include "framework/tutorial/tutorial.h"
+#include "round_engine/round/bingo_game_contents.h"
+#include "round_screen/round/bingo_game_main_base.h"
 
 class ClassicBingoEngine;
 class Image;

@@ -1,6 +1,4 @@
 // How the round screen arranges its cards: two big ones to a page, or all of them small on one.
-#include "bingo/play/cards/card_view.h"
-#include "bingo/play/round/round_screen.h"
 #include "data/player/player_options.h"
 #include "framework/messages/message_bus.h"
 #include "framework/scheduling/scheduler.h"
@@ -8,6 +6,8 @@
 #include "framework/tweens/value_tween.h"
 #include "platform/ui/controls/scroll_view.h"
 #include "platform/ui/layout/layout_group.h"
+#include "round_screen/cards/card_view.h"
+#include "round_screen/round/round_screen.h"
 
 namespace {
 

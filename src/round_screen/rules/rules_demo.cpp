@@ -1,17 +1,17 @@
-#include "bingo/play/rules/rules_demo.h"
+#include "round_screen/rules/rules_demo.h"
 
 #include <algorithm>
 #include <cctype>
 #include <string>
 #include <utility>
 
-#include "bingo/engine/config/levels.h"
-#include "bingo/engine/round/engine_factory.h"
-#include "bingo/play/cards/card_view.h"
-#include "bingo/play/round/item_flights.h"
 #include "data/tables/table_data_manager.h"
 #include "framework/scheduling/scheduler.h"
 #include "framework/screens/ui_manager.h"
+#include "round_engine/config/levels.h"
+#include "round_engine/round/engine_factory.h"
+#include "round_screen/cards/card_view.h"
+#include "round_screen/round/item_flights.h"
 #include "ui/assets/bingo_assets.h"
 
 namespace {

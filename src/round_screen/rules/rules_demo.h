@@ -4,11 +4,11 @@
 
 #include <optional>
 
-#include "bingo/engine/round/bingo_game_contents.h"
-#include "bingo/engine/round/classic_bingo_engine.h"
-#include "bingo/play/rules/rules_demo_base.h"
 #include "framework/screens/view_binding.h"
 #include "platform/ui/graphics/text.h"
+#include "round_engine/round/bingo_game_contents.h"
+#include "round_engine/round/classic_bingo_engine.h"
+#include "round_screen/rules/rules_demo_base.h"
 
 class VesperQuillGameRuleUICtrl_Base : public ViewBinding<BingoGameRuleBase> {
  protected:

@@ -1,11 +1,11 @@
-#include "bingo/play/rules/rules_demo_base.h"
+#include "round_screen/rules/rules_demo_base.h"
 
 #include <algorithm>
 
-#include "bingo/play/cards/card_view.h"
 #include "core/helpers/random_helper.h"
 #include "framework/messages/message_bus.h"
 #include "framework/scheduling/scheduler.h"
+#include "round_screen/cards/card_view.h"
 
 namespace {
 

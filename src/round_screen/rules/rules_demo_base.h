@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "bingo/play/round/bingo_game_main_base.h"
+#include "round_screen/round/bingo_game_main_base.h"
 
 class BingoGameRuleBase : public BingoGameMainBase {
  public:

@@ -1,11 +1,11 @@
-#include "bingo/play/rules/rules_popup.h"
+#include "round_screen/rules/rules_popup.h"
 
 #include <string>
 
-#include "bingo/engine/config/levels.h"
-#include "bingo/engine/round/classic_bingo_engine.h"
 #include "framework/nodes/util.h"
 #include "framework/scheduling/scheduler.h"
+#include "round_engine/config/levels.h"
+#include "round_engine/round/classic_bingo_engine.h"
 #include "ui/sound/bingo_sounds.h"
 #include "ui/sound/sound_type.h"
 #include "ui/widgets/page_buttons.h"

@@ -1,9 +1,9 @@
-#include "bingo/play/toolbar/ball_strip.h"
+#include "round_screen/toolbar/ball_strip.h"
 
 #include <utility>
 
-#include "bingo/play/toolbar/tool_layer.h"
 #include "platform/animation/tweens.h"
+#include "round_screen/toolbar/tool_layer.h"
 
 namespace {
 

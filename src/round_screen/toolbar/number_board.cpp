@@ -1,9 +1,9 @@
-#include "bingo/play/toolbar/number_board.h"
+#include "round_screen/toolbar/number_board.h"
 
-#include "bingo/engine/cards/bingo_numbers.h"
 #include "framework/nodes/appearance.h"
 #include "framework/nodes/util.h"
 #include "platform/ui/graphics/text.h"
+#include "round_engine/cards/bingo_numbers.h"
 #include "ui/transitions/show_hide.h"
 
 NumberBoard::NumberBoard(const Handle<Node>& self)

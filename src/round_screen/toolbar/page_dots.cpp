@@ -1,10 +1,10 @@
-#include "bingo/play/toolbar/page_dots.h"
+#include "round_screen/toolbar/page_dots.h"
 
-#include "bingo/play/round/bingo_game_main_base.h"
 #include "framework/messages/message_bus.h"
 #include "framework/nodes/appearance.h"
 #include "framework/scheduling/scheduler.h"
 #include "platform/scene/properties.h"
+#include "round_screen/round/bingo_game_main_base.h"
 #include "ui/dialogs/settings_dialog.h"
 
 namespace {

@@ -1,15 +1,15 @@
-#include "bingo/play/toolbar/power_dial.h"
+#include "round_screen/toolbar/power_dial.h"
 
 #include <utility>
 
-#include "bingo/engine/config/round_options.h"
-#include "bingo/engine/powers/bingo_powers.h"
 #include "data/player/sample_data_key.h"
 #include "data/store/account_data_manager.h"
 #include "framework/animation/clip_helpers.h"
 #include "framework/messages/message_bus.h"
 #include "framework/nodes/appearance.h"
 #include "platform/animation/tweens.h"
+#include "round_engine/config/round_options.h"
+#include "round_engine/powers/bingo_powers.h"
 #include "ui/assets/bingo_assets.h"
 #include "ui/overlay/tip_manager.h"
 

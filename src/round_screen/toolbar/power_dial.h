@@ -1,9 +1,9 @@
 // A tool bar's power panel: the power being charged, its charge, and the cool-down after it was fired.
 #pragma once
 
-#include "bingo/engine/round/round_events.h"
 #include "platform/animation/tween.h"
 #include "platform/scene/node.h"
+#include "round_engine/round/round_events.h"
 
 class BingoPowers;
 class Image;

@@ -5,10 +5,10 @@
 
 #include <optional>
 
-#include "bingo/play/toolbar/ball_strip.h"
-#include "bingo/play/toolbar/number_board.h"
-#include "bingo/play/toolbar/power_dial.h"
 #include "framework/screens/view_binding.h"
+#include "round_screen/toolbar/ball_strip.h"
+#include "round_screen/toolbar/number_board.h"
+#include "round_screen/toolbar/power_dial.h"
 
 class Text;
 class VesperQuillContentCtrl;

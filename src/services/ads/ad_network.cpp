@@ -1,4 +1,4 @@
-#include "shell/services/ads/ad_network.h"
+#include "services/ads/ad_network.h"
 
 #include <utility>
 

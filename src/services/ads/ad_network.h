@@ -2,7 +2,7 @@
 #pragma once
 
 #include "framework/services/service.h"
-#include "shell/services/ads/ad_kits.h"
+#include "services/ads/ad_kits.h"
 
 class AdNetworkController : public SingleObject<AdNetworkController> {
  public:

@@ -1,11 +1,11 @@
-#include "shell/services/ads/ad_strategies.h"
+#include "services/ads/ad_strategies.h"
 
 #include <utility>
 
 #include "core/helpers/fun_helper.h"
 #include "framework/scheduling/scheduler.h"
 #include "platform/device/game_settings.h"
-#include "shell/services/ads/ad_network.h"
+#include "services/ads/ad_network.h"
 
 namespace {
 constexpr float kVideoResultSeconds = 0.5f;

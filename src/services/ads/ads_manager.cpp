@@ -1,4 +1,4 @@
-#include "shell/services/ads/ads_manager.h"
+#include "services/ads/ads_manager.h"
 
 #include "core/helpers/fun_helper.h"
 #include "data/player/player_game_data.h"

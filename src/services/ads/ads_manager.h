@@ -6,7 +6,7 @@
 
 #include "framework/services/service.h"
 #include "platform/scene/routine.h"
-#include "shell/services/ads/ad_strategies.h"
+#include "services/ads/ad_strategies.h"
 
 class AdsSuperManager : public SingleObject<AdsSuperManager> {
  public:

@@ -1,4 +1,4 @@
-#include "shell/services/ads/offerwall.h"
+#include "services/ads/offerwall.h"
 
 #include <cmath>
 
@@ -8,7 +8,7 @@
 #include "platform/device/stored_settings.h"
 #include "platform/net/http.h"
 #include "platform/scene/log.h"
-#include "shell/services/ads/ad_kits.h"
+#include "services/ads/ad_kits.h"
 
 namespace {
 

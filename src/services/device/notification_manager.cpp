@@ -1,11 +1,11 @@
-#include "shell/services/device/notification_manager.h"
+#include "services/device/notification_manager.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "data/player/player_options.h"
-#include "shell/services/device/sdk_manager.h"
-#include "shell/services/device/stored_list.h"
+#include "services/device/sdk_manager.h"
+#include "services/device/stored_list.h"
 
 namespace {
 

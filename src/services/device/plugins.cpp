@@ -1,11 +1,11 @@
-#include "shell/services/device/plugins.h"
+#include "services/device/plugins.h"
 
 #include <map>
 
 #include "data/codec/json_value.h"
 #include "framework/scheduling/scheduler.h"
 #include "platform/device/device_info.h"
-#include "shell/services/device/sdk_manager.h"
+#include "services/device/sdk_manager.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/services/device/sdk_manager.h"
+#include "services/device/sdk_manager.h"
 
 #include <limits>
 
@@ -13,7 +13,7 @@
 #include "platform/device/device_info.h"
 #include "platform/device/stored_settings.h"
 #include "platform/net/http.h"
-#include "shell/services/device/plugins.h"
+#include "services/device/plugins.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/services/player/avatars.h"
+#include "services/player/avatars.h"
 
 #include "data/codec/encrypt_helper.h"
 #include "data/files/file_helper.h"
@@ -9,7 +9,7 @@
 #include "framework/config/app_configs.h"
 #include "framework/nodes/util.h"
 #include "platform/scene/log.h"
-#include "shell/services/device/sdk_manager.h"
+#include "services/device/sdk_manager.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
-#include "shell/services/player/game_manager.h"
+#include "services/player/game_manager.h"
 
-#include "bingo/engine/config/bingo_paths.h"
 #include "core/helpers/fun_helper.h"
 #include "core/helpers/string_helper.h"
 #include "core/time/time_helper.h"
@@ -11,8 +10,9 @@
 #include "framework/messages/message_bus.h"
 #include "framework/scheduling/scheduler.h"
 #include "framework/screens/ui_manager.h"
-#include "shell/services/service_hooks.h"
-#include "shell/services/user/user_service.h"
+#include "round_engine/config/bingo_paths.h"
+#include "services/service_hooks.h"
+#include "services/user/user_service.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "shell/services/promotion/app_install_manager.h"
+#include "services/promotion/app_install_manager.h"
 
 #include <algorithm>
 
 #include "platform/device/game_settings.h"
-#include "shell/services/device/sdk_manager.h"
-#include "shell/services/device/stored_list.h"
+#include "services/device/sdk_manager.h"
+#include "services/device/stored_list.h"
 
 namespace {
 

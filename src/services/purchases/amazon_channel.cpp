@@ -1,9 +1,9 @@
-#include "shell/services/purchases/amazon_channel.h"
+#include "services/purchases/amazon_channel.h"
 
 #include "data/codec/json.h"
 #include "framework/config/logger.h"
-#include "shell/services/device/sdk_manager.h"
-#include "shell/services/purchases/goods.h"
+#include "services/device/sdk_manager.h"
+#include "services/purchases/goods.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "shell/services/device/plugins.h"
-#include "shell/services/purchases/store_channel.h"
+#include "services/device/plugins.h"
+#include "services/purchases/store_channel.h"
 
 /// Answers under kTag, with the JSON text {"requestId", "userId", "receiptId", "suk", "code"} as data.
 class AmazonBillingPlugin : public Plugin {

@@ -1,4 +1,4 @@
-#include "shell/services/purchases/goods.h"
+#include "services/purchases/goods.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "shell/services/purchases/google_channel.h"
+#include "services/purchases/google_channel.h"
 
 #include <algorithm>
 
 #include "data/codec/json.h"
 #include "framework/config/logger.h"
 #include "platform/device/game_settings.h"
-#include "shell/services/device/sdk_manager.h"
-#include "shell/services/purchases/products.h"
+#include "services/device/sdk_manager.h"
+#include "services/purchases/products.h"
 
 void GoogleInAppPurchManager::Init(AnswerCallback callback) {
   callback_ = std::move(callback);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/services/device/plugins.h"
-#include "shell/services/purchases/store_channel.h"
+#include "services/device/plugins.h"
+#include "services/purchases/store_channel.h"
 
 /// The data of the plug-in's answers. A cancelled purchase has no order.
 struct GoogleOrder {

@@ -1,11 +1,11 @@
-#include "shell/services/purchases/power_packs.h"
+#include "services/purchases/power_packs.h"
 
 #include <span>
 
 #include "data/player/pdm.h"
 #include "data/player/player_game_data.h"
 #include "defs/power_groups.h"
-#include "shell/services/purchases/products.h"
+#include "services/purchases/products.h"
 
 namespace PowerPacks {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "bingo/engine/powers/power_goods.h"
+#include "round_engine/powers/power_goods.h"
 
 class IAPGoods;
 

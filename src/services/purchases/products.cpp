@@ -1,4 +1,4 @@
-#include "shell/services/purchases/products.h"
+#include "services/purchases/products.h"
 
 #include <algorithm>
 #include <numeric>
@@ -9,11 +9,11 @@
 #include "framework/config/logger.h"
 #include "framework/messages/message_bus.h"
 #include "framework/scheduling/scheduler.h"
-#include "shell/services/purchases/amazon_channel.h"
-#include "shell/services/purchases/google_channel.h"
-#include "shell/services/purchases/power_packs.h"
-#include "shell/services/purchases/purchase_manager.h"
-#include "shell/services/service_hooks.h"
+#include "services/purchases/amazon_channel.h"
+#include "services/purchases/google_channel.h"
+#include "services/purchases/power_packs.h"
+#include "services/purchases/purchase_manager.h"
+#include "services/service_hooks.h"
 
 namespace IAPDefine {
 namespace {

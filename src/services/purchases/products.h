@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "shell/services/purchases/goods.h"
+#include "services/purchases/goods.h"
 
 namespace IAPDefine {
 

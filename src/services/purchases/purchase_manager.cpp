@@ -1,4 +1,4 @@
-#include "shell/services/purchases/purchase_manager.h"
+#include "services/purchases/purchase_manager.h"
 
 #include <array>
 
@@ -15,8 +15,8 @@
 #include "framework/scheduling/scheduler.h"
 #include "framework/screens/ui_manager.h"
 #include "platform/device/stored_settings.h"
-#include "shell/services/service_hooks.h"
-#include "shell/services/user/user_client.h"
+#include "services/service_hooks.h"
+#include "services/user/user_client.h"
 
 namespace {
 

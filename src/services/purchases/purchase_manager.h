@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "framework/services/service.h"
-#include "shell/services/purchases/goods.h"
-#include "shell/services/purchases/store_channel.h"
+#include "services/purchases/goods.h"
+#include "services/purchases/store_channel.h"
 
 class InAppPurchManager : public SingleObject<InAppPurchManager> {
  public:

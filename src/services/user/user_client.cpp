@@ -1,11 +1,11 @@
-#include "shell/services/user/user_client.h"
+#include "services/user/user_client.h"
 
 #include "core/helpers/fun_helper.h"
 #include "data/net/message_item.h"
 #include "platform/device/game_settings.h"
 #include "platform/net/http.h"
 #include "platform/scene/routine.h"
-#include "shell/services/user/user_messages.h"
+#include "services/user/user_messages.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The client's operations: events, stored values, invitations and rank boards.
-#include "shell/services/user/user_client.h"
-#include "shell/services/user/user_messages.h"
+#include "services/user/user_client.h"
+#include "services/user/user_messages.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/services/user/user_service.h"
+#include "services/user/user_service.h"
 
 #include <algorithm>
 
@@ -11,8 +11,8 @@
 #include "framework/config/logger.h"
 #include "framework/messages/message_bus.h"
 #include "platform/device/game_settings.h"
-#include "shell/services/device/sdk_manager.h"
-#include "shell/services/device/stored_list.h"
+#include "services/device/sdk_manager.h"
+#include "services/device/stored_list.h"
 
 namespace AnalyseDefine {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/services/user/user_client.h"
+#include "services/user/user_client.h"
 
 namespace AnalyseDefine {
 

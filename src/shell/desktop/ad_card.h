@@ -1,8 +1,8 @@
 // The showing of an ad on the desktop. It can be closed at any time; a rewarded one pays once it has run to its end.
 #pragma once
 
+#include "services/ads/ad_kits.h"
 #include "shell/desktop/device_prompt.h"
-#include "shell/services/ads/ad_kits.h"
 
 class AdCard : public DevicePrompt {
  public:

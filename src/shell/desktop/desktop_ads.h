@@ -2,7 +2,7 @@
 // game itself, and with the setting `adFill` off there is never one to be had.
 #pragma once
 
-#include "shell/services/ads/ad_kits.h"
+#include "services/ads/ad_kits.h"
 
 class DesktopAds : public AdKit {
  public:

@@ -14,7 +14,7 @@
 #include "platform/device/game_settings.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/graphics/text.h"
-#include "shell/services/purchases/products.h"
+#include "services/purchases/products.h"
 #include "ui/overlay/tip_manager.h"
 #include "ui/text/number_format.h"
 

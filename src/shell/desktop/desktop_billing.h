@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "services/purchases/google_channel.h"
 #include "shell/desktop/device_prompt.h"
-#include "shell/services/purchases/google_channel.h"
 
 class DesktopBilling : public GoogleBillingPlugin, public Tracked {
  public:

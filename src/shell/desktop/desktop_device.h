@@ -2,7 +2,7 @@
 // `installedApps`, and a photo is a picture file that the player drops on the window.
 #pragma once
 
-#include "shell/services/device/plugins.h"
+#include "services/device/plugins.h"
 
 class DesktopDevice : public DevicePlugin {
  public:

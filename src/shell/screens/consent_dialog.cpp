@@ -8,7 +8,7 @@
 #include "platform/assets/layout_template.h"
 #include "platform/device/application.h"
 #include "platform/device/stored_settings.h"
-#include "shell/services/device/sdk_manager.h"
+#include "services/device/sdk_manager.h"
 
 namespace {
 

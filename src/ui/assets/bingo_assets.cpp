@@ -1,8 +1,8 @@
 #include "ui/assets/bingo_assets.h"
 
-#include "bingo/engine/config/bingo_paths.h"
 #include "core/helpers/string_helper.h"
 #include "framework/assets/resource_manager.h"
+#include "round_engine/config/bingo_paths.h"
 
 namespace VQPCD {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <map>
 
-#include "bingo/engine/config/bingo_paths.h"
-#include "bingo/engine/round/classic_bingo_engine.h"
 #include "core/run_state.h"
 #include "defs/screens.h"
 #include "framework/screens/ui_manager.h"
+#include "round_engine/config/bingo_paths.h"
+#include "round_engine/round/classic_bingo_engine.h"
 
 namespace VQPCD {
 namespace {

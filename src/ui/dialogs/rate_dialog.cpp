@@ -1,11 +1,11 @@
 #include "ui/dialogs/rate_dialog.h"
 
-#include "bingo/engine/config/game_config.h"
 #include "data/player/pdm.h"
 #include "data/player/player_game_data.h"
 #include "defs/project_define.h"
 #include "platform/device/application.h"
 #include "platform/scene/frame_time.h"
+#include "round_engine/config/game_config.h"
 #include "ui/overlay/tip_manager.h"
 
 namespace {

@@ -1,7 +1,5 @@
 #include "ui/dialogs/settings_dialog.h"
 
-#include "bingo/engine/config/round_options.h"
-#include "bingo/engine/round/round_events.h"
 #include "core/helpers/fun_helper.h"
 #include "core/run_state.h"
 #include "data/player/player_options.h"
@@ -14,8 +12,10 @@
 #include "framework/sound/audio.h"
 #include "platform/animation/animation.h"
 #include "platform/ui/graphics/text.h"
-#include "shell/services/device/notification_manager.h"
-#include "shell/services/project_functions.h"
+#include "round_engine/config/round_options.h"
+#include "round_engine/round/round_events.h"
+#include "services/device/notification_manager.h"
+#include "services/project_functions.h"
 #include "ui/overlay/tip_manager.h"
 
 using namespace TransformExtensions;

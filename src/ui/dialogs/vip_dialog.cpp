@@ -1,10 +1,10 @@
 #include "ui/dialogs/vip_dialog.h"
 
-#include "bingo/engine/config/game_config.h"
 #include "data/player/pdm.h"
 #include "data/player/player_game_data.h"
 #include "framework/nodes/appearance.h"
 #include "platform/ui/controls/slider.h"
+#include "round_engine/config/game_config.h"
 #include "ui/assets/bingo_assets.h"
 
 namespace {

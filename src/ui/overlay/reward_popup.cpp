@@ -2,12 +2,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "bingo/engine/config/item_kinds.h"
 #include "core/helpers/fun_helper.h"
 #include "framework/nodes/appearance.h"
 #include "framework/nodes/children.h"
 #include "framework/nodes/util.h"
 #include "platform/animation/tweens.h"
+#include "round_engine/config/item_kinds.h"
 #include "ui/assets/bingo_assets.h"
 #include "ui/dialogs/dialog.h"
 #include "ui/overlay/tip_manager.h"

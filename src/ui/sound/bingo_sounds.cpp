@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "bingo/engine/config/bingo_paths.h"
 #include "data/player/player_options.h"
 #include "framework/scheduling/scheduler.h"
 #include "framework/sound/sound_manager.h"
 #include "platform/animation/tweens.h"
+#include "round_engine/config/bingo_paths.h"
 
 namespace VQPCD {
 namespace {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "bingo/engine/config/bingo_paths.h"
 #include "framework/nodes/screen_flags.h"
 #include "framework/scheduling/scheduler.h"
 #include "framework/sound/sound_manager.h"
 #include "platform/scene/properties.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/toggle.h"
+#include "round_engine/config/bingo_paths.h"
 #include "ui/sound/bingo_sounds.h"
 
 void UISoundCtrl::Describe(Properties& properties) {

@@ -1,12 +1,12 @@
 #include "ui/top_bar/avatar_widget.h"
 
-#include "bingo/engine/payout/progression.h"
 #include "data/player/player_data.h"
 #include "data/player/player_game_data.h"
 #include "framework/messages/message_bus.h"
 #include "platform/animation/tweens.h"
 #include "platform/scene/properties.h"
-#include "shell/services/player/avatars.h"
+#include "round_engine/payout/progression.h"
+#include "services/player/avatars.h"
 
 namespace {
 constexpr float kFillSeconds = 0.5f;

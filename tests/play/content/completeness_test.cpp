@@ -4,13 +4,6 @@
 #include <regex>
 #include <set>
 
-#include "bingo/engine/config/bet_rules.h"
-#include "bingo/engine/config/bingo_paths.h"
-#include "bingo/engine/config/levels.h"
-#include "bingo/engine/payout/progression.h"
-#include "bingo/engine/round/classic_bingo_engine.h"
-#include "bingo/play/cards/card_view.h"
-#include "bingo/rooms/room_table.h"
 #include "data/player/player_options.h"
 #include "data/tables/table_data_manager.h"
 #include "defs/project_define.h"
@@ -22,6 +15,13 @@
 #include "platform/assets/baked_format.h"
 #include "platform/device/folders.h"
 #include "play/play_test.h"
+#include "rooms/room_table.h"
+#include "round_engine/config/bet_rules.h"
+#include "round_engine/config/bingo_paths.h"
+#include "round_engine/config/levels.h"
+#include "round_engine/payout/progression.h"
+#include "round_engine/round/classic_bingo_engine.h"
+#include "round_screen/cards/card_view.h"
 #include "ui/assets/bingo_assets.h"
 #include "ui/assets/level_screens.h"
 #include "ui/sound/bingo_sounds.h"

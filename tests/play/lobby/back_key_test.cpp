@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "bingo/play/round/round_screen.h"
 #include "data/player/pdm.h"
 #include "defs/power_groups.h"
 #include "play/lobby/lobby_test.h"
+#include "round_screen/round/round_screen.h"
 #include "ui/dialogs/level_up_dialog.h"
 #include "ui/overlay/tip_manager.h"
 

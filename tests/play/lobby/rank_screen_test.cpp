@@ -5,7 +5,7 @@
 #include "defs/project_define.h"
 #include "platform/ui/graphics/image.h"
 #include "play/lobby/lobby_test.h"
-#include "shell/services/player/game_manager.h"
+#include "services/player/game_manager.h"
 #include "support/fake_user_service.h"
 
 namespace {

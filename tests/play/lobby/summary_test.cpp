@@ -1,8 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "bingo/engine/payout/puzzle_detail.h"
-#include "bingo/engine/payout/puzzle_manager.h"
-#include "bingo/play/round/round_screen.h"
 #include "data/player/pdm.h"
 #include "data/player/player_game_data.h"
 #include "data/player/player_options.h"
@@ -14,6 +11,9 @@
 #include "platform/animation/animation.h"
 #include "platform/ui/controls/button.h"
 #include "play/round/round_play_test.h"
+#include "round_engine/payout/puzzle_detail.h"
+#include "round_engine/payout/puzzle_manager.h"
+#include "round_screen/round/round_screen.h"
 #include "support/fake_user_service.h"
 #include "ui/overlay/tip_manager.h"
 #include "ui/text/number_format.h"

@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "bingo/play/cards/card_view.h"
 #include "data/player/pdm.h"
 #include "defs/power_groups.h"
 #include "platform/ui/graphics/image.h"
 #include "play/round/round_play_test.h"
+#include "round_screen/cards/card_view.h"
 #include "ui/assets/bingo_assets.h"
 
 namespace {

@@ -4,13 +4,13 @@
 
 #include <gmock/gmock.h>
 
-#include "bingo/engine/config/levels.h"
-#include "bingo/play/cards/card_view.h"
-#include "bingo/rooms/rules/collect_rule.h"
-#include "bingo/rooms/rules/rescue_rule.h"
-#include "bingo/rooms/rules/seeding.h"
 #include "play/rooms/room_checks.h"
 #include "play/round/round_play_test.h"
+#include "rooms/rules/collect_rule.h"
+#include "rooms/rules/rescue_rule.h"
+#include "rooms/rules/seeding.h"
+#include "round_engine/config/levels.h"
+#include "round_screen/cards/card_view.h"
 
 namespace {
 

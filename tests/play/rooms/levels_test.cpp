@@ -1,14 +1,8 @@
 // Every level of the map, played on screen. With BINGO_SHOTS set, each leaves pictures of its main moments.
-#include "bingo/engine/config/levels.h"
+#include "round_engine/config/levels.h"
 
 #include <set>
 
-#include "bingo/engine/cards/classic_bingo_panel.h"
-#include "bingo/engine/round/call_number_manager.h"
-#include "bingo/engine/round/engine_hooks.h"
-#include "bingo/play/cards/card_view.h"
-#include "bingo/play/round/round_screen.h"
-#include "bingo/rooms/room_table.h"
 #include "core/helpers/random_helper.h"
 #include "data/player/pdm.h"
 #include "data/player/player_game_data.h"
@@ -17,6 +11,12 @@
 #include "framework/messages/message_bus.h"
 #include "play/rooms/room_checks.h"
 #include "play/round/round_play_test.h"
+#include "rooms/room_table.h"
+#include "round_engine/cards/classic_bingo_panel.h"
+#include "round_engine/round/call_number_manager.h"
+#include "round_engine/round/engine_hooks.h"
+#include "round_screen/cards/card_view.h"
+#include "round_screen/round/round_screen.h"
 #include "ui/assets/level_screens.h"
 
 namespace {

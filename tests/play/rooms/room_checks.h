@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "bingo/engine/cards/bingo_panel.h"
 #include "platform/scene/node.h"
+#include "round_engine/cards/bingo_panel.h"
 
 struct RoomCheck {
   std::string_view specialName;

@@ -3,16 +3,16 @@
 
 #include <gmock/gmock.h>
 
-#include "bingo/engine/cards/bingo_numbers.h"
-#include "bingo/engine/round/call_number_manager.h"
-#include "bingo/play/cards/card_view.h"
-#include "bingo/play/round/round_screen.h"
-#include "bingo/play/toolbar/tool_layer.h"
 #include "data/player/pdm.h"
 #include "data/player/player_game_data.h"
 #include "data/player/player_options.h"
 #include "defs/power_groups.h"
 #include "play/round/round_play_test.h"
+#include "round_engine/cards/bingo_numbers.h"
+#include "round_engine/round/call_number_manager.h"
+#include "round_screen/cards/card_view.h"
+#include "round_screen/round/round_screen.h"
+#include "round_screen/toolbar/tool_layer.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The lesson of the first round, and the ways in which the round can end under it.
 #include <gmock/gmock.h>
 
-#include "bingo/engine/round/call_number_manager.h"
 #include "data/player/player_options.h"
 #include "defs/project_message.h"
 #include "framework/messages/message_bus.h"
 #include "framework/tutorial/tutorial.h"
 #include "play/round/round_play_test.h"
+#include "round_engine/round/call_number_manager.h"
 
 namespace {
 

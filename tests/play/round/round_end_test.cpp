@@ -1,6 +1,4 @@
 // What follows the last ball: the countdown, the two offers, and every way out of a round.
-#include "bingo/engine/round/call_number_manager.h"
-#include "bingo/play/round/round_screen.h"
 #include "data/player/pdm.h"
 #include "data/player/player_game_data.h"
 #include "data/player/player_options.h"
@@ -10,9 +8,11 @@
 #include "framework/messages/message_bus.h"
 #include "platform/ui/controls/button.h"
 #include "play/round/round_play_test.h"
-#include "shell/services/purchases/google_channel.h"
-#include "shell/services/purchases/products.h"
-#include "shell/services/purchases/purchase_manager.h"
+#include "round_engine/round/call_number_manager.h"
+#include "round_screen/round/round_screen.h"
+#include "services/purchases/google_channel.h"
+#include "services/purchases/products.h"
+#include "services/purchases/purchase_manager.h"
 #include "ui/dialogs/settings_dialog.h"
 
 namespace {

@@ -4,13 +4,13 @@
 
 #include <fmt/format.h>
 
-#include "bingo/engine/config/levels.h"
-#include "bingo/engine/payout/puzzle_manager.h"
-#include "bingo/engine/round/call_number_manager.h"
-#include "bingo/play/cards/card_view.h"
-#include "bingo/play/round/round_screen.h"
 #include "defs/screens.h"
 #include "framework/screens/ui_manager.h"
+#include "round_engine/config/levels.h"
+#include "round_engine/payout/puzzle_manager.h"
+#include "round_engine/round/call_number_manager.h"
+#include "round_screen/cards/card_view.h"
+#include "round_screen/round/round_screen.h"
 #include "support/round/fixed_targets.h"
 #include "ui/assets/level_screens.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "bingo/engine/round/classic_bingo_engine.h"
 #include "play/play_test.h"
+#include "round_engine/round/classic_bingo_engine.h"
 
 class VesperQuillContentCtrl;
 

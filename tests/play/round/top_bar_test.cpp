@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "bingo/play/play_hooks.h"
-#include "bingo/play/top_bar/bingo_top_bar.h"
 #include "data/player/player_options.h"
 #include "play/play_test.h"
+#include "round_screen/play_hooks.h"
+#include "round_screen/top_bar/bingo_top_bar.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "bingo/engine/config/levels.h"
-#include "bingo/engine/round/classic_bingo_engine.h"
-#include "bingo/play/cards/room_card_views.h"
-#include "bingo/play/rules/rules_demo.h"
 #include "defs/screens.h"
 #include "framework/messages/message_bus.h"
 #include "framework/screens/ui_manager.h"
 #include "platform/assets/assets.h"
 #include "platform/layout/component_table.h"
 #include "play/play_test.h"
+#include "round_engine/config/levels.h"
+#include "round_engine/round/classic_bingo_engine.h"
+#include "round_screen/cards/room_card_views.h"
+#include "round_screen/rules/rules_demo.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 // names the file.
 #include <gmock/gmock.h>
 
-#include "bingo/engine/config/bet_rules.h"
 #include "core/helpers/string_helper.h"
 #include "data/codec/byte_reader.h"
 #include "data/codec/byte_writer.h"
@@ -12,6 +11,7 @@
 #include "data/files/file_helper.h"
 #include "platform/device/folders.h"
 #include "play/safety/visit_test.h"
+#include "round_engine/config/bet_rules.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "data/files/file_helper.h"
 #include "platform/device/folders.h"
 #include "play/play_test.h"
-#include "shell/services/player/avatars.h"
+#include "services/player/avatars.h"
 #include "support/fake_user_service.h"
 #include "support/test_server.h"
 

@@ -9,8 +9,8 @@
 #include "framework/messages/message_bus.h"
 #include "framework/screens/ui_manager.h"
 #include "play/play_test.h"
-#include "shell/services/player/avatars.h"
-#include "shell/services/player/game_manager.h"
+#include "services/player/avatars.h"
+#include "services/player/game_manager.h"
 #include "ui/overlay/tip_manager.h"
 
 namespace {

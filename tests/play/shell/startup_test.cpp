@@ -8,7 +8,7 @@
 #include "platform/device/files.h"
 #include "platform/scene/frame_time.h"
 #include "play/play_test.h"
-#include "shell/services/device/sdk_manager.h"
+#include "services/device/sdk_manager.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 
 #include <gmock/gmock.h>
 
-#include "bingo/engine/config/game_config.h"
 #include "data/player/player_game_data.h"
 #include "defs/screens.h"
 #include "framework/screens/ui_manager.h"
 #include "platform/device/application.h"
 #include "play/play_test.h"
+#include "round_engine/config/game_config.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "platform/device/game_settings.h"
 #include "platform/net/http.h"
 #include "play/play_test.h"
-#include "shell/services/ads/ads_manager.h"
-#include "shell/services/purchases/products.h"
-#include "shell/services/purchases/purchase_manager.h"
+#include "services/ads/ads_manager.h"
+#include "services/purchases/products.h"
+#include "services/purchases/purchase_manager.h"
 #include "support/fake_user_service.h"
 
 namespace {

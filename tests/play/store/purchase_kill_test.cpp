@@ -3,9 +3,9 @@
 #include <csignal>
 #include <functional>
 
-#include "bingo/play/round/round_screen.h"
 #include "platform/device/files.h"
 #include "play/lobby/lobby_test.h"
+#include "round_screen/round/round_screen.h"
 #include "shell/desktop/desktop_billing.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "lobby/store/charge_list.h"
 #include "lobby/store/store_window.h"
 #include "play/play_test.h"
+#include "services/purchases/power_packs.h"
+#include "services/purchases/products.h"
 #include "shell/desktop/desktop_billing.h"
-#include "shell/services/purchases/power_packs.h"
-#include "shell/services/purchases/products.h"
 #include "ui/text/number_format.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "bingo/engine/round/bingo_engine.h"
+#include "round_engine/round/bingo_engine.h"
 
 class FixedTargets : public IBingoRewardCtrl {
  public:

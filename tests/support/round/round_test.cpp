@@ -4,16 +4,16 @@
 
 #include <fmt/format.h>
 
-#include "bingo/engine/config/levels.h"
-#include "bingo/engine/payout/puzzle_manager.h"
-#include "bingo/engine/round/call_number_manager.h"
-#include "bingo/engine/round/engine_factory.h"
-#include "bingo/engine/round/engine_hooks.h"
-#include "bingo/rooms/room_table.h"
 #include "core/helpers/random_helper.h"
 #include "data/codec/byte_writer.h"
 #include "data/store/account_data_manager.h"
 #include "data/tables/table_data_manager.h"
+#include "rooms/room_table.h"
+#include "round_engine/config/levels.h"
+#include "round_engine/payout/puzzle_manager.h"
+#include "round_engine/round/call_number_manager.h"
+#include "round_engine/round/engine_factory.h"
+#include "round_engine/round/engine_hooks.h"
 #include "support/round/fixed_targets.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "bingo/engine/round/classic_bingo_engine.h"
 #include "defs/quest_type.h"
 #include "framework/messages/message_bus.h"
+#include "round_engine/round/classic_bingo_engine.h"
 #include "support/framework_test.h"
 
 /// What a room's view does with its card at each call, before the number is daubed.

@@ -2,15 +2,15 @@
 
 #include <fmt/core.h>
 
-#include "bingo/engine/round/call_number_manager.h"
-#include "bingo/engine/round/classic_bingo_engine.h"
-#include "bingo/play/round/round_screen.h"
 #include "data/player/pdm.h"
 #include "data/player/player_game_data.h"
 #include "data/player/player_options.h"
 #include "defs/power_groups.h"
 #include "defs/screens.h"
 #include "framework/screens/ui_manager.h"
+#include "round_engine/round/call_number_manager.h"
+#include "round_engine/round/classic_bingo_engine.h"
+#include "round_screen/round/round_screen.h"
 #include "ui/overlay/tip_manager.h"
 
 namespace {

@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include "bingo/engine/round/call_number_manager.h"
-#include "bingo/engine/round/classic_bingo_engine.h"
-#include "bingo/play/cards/card_view.h"
-#include "bingo/play/round/round_screen.h"
 #include "data/player/player_game_data.h"
 #include "defs/screens.h"
 #include "drive/node_report.h"
@@ -15,6 +11,10 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/controls/control.h"
 #include "platform/ui/graphics/camera.h"
+#include "round_engine/round/call_number_manager.h"
+#include "round_engine/round/classic_bingo_engine.h"
+#include "round_screen/cards/card_view.h"
+#include "round_screen/round/round_screen.h"
 
 namespace Sight {
 namespace {

@@ -1,9 +1,8 @@
 #include "shell/wiring.h"
 
-#include "core/helpers/fun_helper.h"
 #include "data/login/login_hooks.h"
 #include "data/store/store_hooks.h"
-#include "framework/config/logger.h"
+#include "framework/scheduling/scheduler.h"
 #include "lobby/quests/quest_manager.h"
 #include "lobby/store/power_shop.h"
 #include "lobby/store/store_window.h"
@@ -37,19 +36,24 @@ void WireEngine(EngineHooks& hooks) {
   hooks.updateByTaskType = [](QuestType type, int count) { GameTaskMananger::I().UpdateByTaskType(type, count); };
 }
 
+/// How often a message that waits for its turn looks again.
+constexpr float kMessageTurnSeconds = 0.25f;
+
+/// One message is shown at a time, and a later one would be dropped without a word, so it waits for its turn.
+void ShowMessageInTurn(const MessageNotice& notice) {
+  if (TipUIManagerCtrl::I().IsMessageShown()) {
+    SchudleManger::I().Schudle([notice] { ShowMessageInTurn(notice); }, kMessageTurnSeconds);
+    return;
+  }
+  TipUIManagerCtrl::I().ShowErrorTimeByType(MessageButtons::Ok, notice.title, notice.text, notice.onClose, {},
+                                            notice.onClose);
+}
+
 void WireServices(ServiceHooks& hooks) {
   hooks.showReward = [](const RewardNotice& notice) {
     TipUIManagerCtrl::I().ShowRewardTip(notice.text, notice.rewards, notice.onClose, notice.title);
   };
-  hooks.showMessage = [](const MessageNotice& notice) {
-    // One message is shown at a time, and a later one would be dropped without a word.
-    if (TipUIManagerCtrl::I().IsMessageShown()) {
-      CLoger::LogWarning("Not shown, as another message is: " + notice.text);
-      return FunHelper::SafeInvoke(notice.onClose);
-    }
-    TipUIManagerCtrl::I().ShowErrorTimeByType(MessageButtons::Ok, notice.title, notice.text, notice.onClose, {},
-                                              notice.onClose);
-  };
+  hooks.showMessage = ShowMessageInTurn;
   hooks.showBoughtPowers = BingoShopUICtrl::BuyPowerSucess;
   hooks.countCoins = [](CountChange change) {
     if (TopBarCtrl::I()) VQTopBarCtrl::LerpChangeItem(ItemType::Coin, change.A, change.B);

@@ -26,11 +26,19 @@ constexpr double kCentsPerDollar = 100;
 
 std::filesystem::path OrdersFile() { return CFDefine::PersistentDir() + std::string(DesktopBilling::kOrdersFile); }
 
-/// Books that cannot be read still name orders that were charged, and a folder in their place would block every
-/// write, so either is moved aside rather than written over. Answers why, when it cannot be.
+/// Books that cannot be read still name orders that were charged, and a folder in their place, or in the place of the
+/// file that a write makes on its way, would block every write, so each is moved aside rather than written over.
+/// Answers why, when it cannot be.
 std::error_code SetAsideUnreadable() {
   const std::filesystem::path file = OrdersFile();
   std::error_code failure;
+  if (const std::filesystem::path passing = file.string() + ".tmp";
+      std::filesystem::is_directory(std::filesystem::symlink_status(passing, failure))) {
+    std::filesystem::rename(passing, passing.string() + ".damaged", failure);
+    CLoger::LogWarning(fmt::format("A folder stands where the desktop store writes its orders, and is {}",
+                                   failure ? "left as it is: " + failure.message() : "kept aside"));
+    if (failure) return failure;
+  }
   const std::filesystem::file_status status = std::filesystem::symlink_status(file, failure);
   if (!std::filesystem::exists(status)) return {};
   std::string problem = "it is not a file";

@@ -118,10 +118,12 @@ TEST_F(PurchaseKillDeathTest, EveryOrderIsChargedAndGrantedOnceOrRefundedAndTold
        {slowStore},
        [&] {
          std::filesystem::create_directories(orders / "inside");
+         std::filesystem::create_directories(orders.string() + ".tmp");
          BuyGems();
          Game().Tap("BillingDialog/Confirm");
          Game().Step(0.2);
          if (!std::filesystem::is_directory(orders.string() + ".damaged")) std::exit(1);
+         if (!std::filesystem::is_directory(orders.string() + ".tmp.damaged")) std::exit(1);
        },
        kPackGems,
        std::string(kThanks)},

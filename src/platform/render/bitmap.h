@@ -33,8 +33,9 @@ struct Pixel {
 class Bitmap {
  public:
   static constexpr int kDefaultJpegQuality = 75;
-  /// The longest side that is accepted, which keeps a hostile file from claiming all memory.
-  static constexpr int kMaxSide = 8192;
+  /// The longest side that is accepted: over twice the longest of the game's own pictures, and short enough that a
+  /// picture of a few kilobytes from outside that claims it unpacks into no more than 64 MB.
+  static constexpr int kMaxSide = 4096;
 
   Bitmap() = default;
   explicit Bitmap(PixelSize size, Pixel fill = {});

@@ -20,12 +20,15 @@ TEST(BitmapTest, RefusesDamagedAndOversizedFiles) {
   const std::string png = Bitmap({8, 8}).EncodePng();
   std::string oversized = png;
   oversized[16] = '\x7f';
+  std::string justOver = png;
+  justOver.replace(16, 4, std::string("\0\0\x10\x01", 4));  // 4,097 pixels wide.
   // A chunk after the header that claims two gigabytes, which the decoder would read to its end, past the file's.
   const std::string boastful = png.substr(0, 33) + std::string("\x7f\0\0\0sRGB\0", 9) + png.substr(33);
   for (const std::string& bytes : {std::string(), std::string("not a picture"), png.substr(0, 20), png.substr(0, 40),
-                                   oversized, boastful, Bitmap({8, 8}).EncodeJpeg().substr(0, 30)}) {
+                                   oversized, justOver, boastful, Bitmap({8, 8}).EncodeJpeg().substr(0, 30)}) {
     EXPECT_FALSE(Bitmap::Decode(bytes)) << bytes.size() << " bytes";
   }
+  EXPECT_TRUE(Bitmap::Decode(Bitmap({Bitmap::kMaxSide, 1}).EncodePng()));
 }
 
 }  // namespace

@@ -213,6 +213,7 @@ void BetSelectUICtrl::CheckUnlockCards() {
     const CardItem_IC& tile = cardItems_[i];
     // The tile's clip brings the cost back.
     tile.cost->SetScale(0);
+    tile.self->Require<Image>()->SetColor(kWhite);
     AnimationExtension::OrderPlay(tile.self->Get<Animation>());
     Tweens::Scale(tile.unLock, 0.f, kUnlockSeconds).Delay(kUnlockSeconds);
   }

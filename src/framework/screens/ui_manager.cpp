@@ -182,6 +182,14 @@ Handle<Node> UIManager::GetUI(const GameAsset& asset) const {
   return item ? item->instance : nullptr;
 }
 
+std::vector<UIManager::OpenScreen> UIManager::OpenScreens() const {
+  std::vector<OpenScreen> screens;
+  for (const ItemRef& item : openUiList_) {
+    if (item->instance) screens.push_back({item->asset, item->instance});
+  }
+  return screens;
+}
+
 void UIManager::MoveToTop(const GameAsset& asset, const GameAsset& target) {
   MoveToTop(OpenCopyOf(asset), OpenCopyOf(target));
 }

@@ -63,6 +63,14 @@ class UIManager : public SingleObject<UIManager>, private PrefabLoader {
 
   /// The cached copy, open or hidden.
   Handle<Node> GetUI(const GameAsset& asset) const;
+  /// An open screen, as the stack knows it.
+  struct OpenScreen {
+    GameAsset asset;
+    Handle<Node> instance;
+  };
+  /// The open screens from the bottom up, which is the order in which they are drawn.
+  std::vector<OpenScreen> OpenScreens() const;
+
   /// The address of the top screen, and of the topmost major one; empty when there is none.
   const GameAsset& NowUI() const { return nowUI_; }
   const GameAsset& NowMajorUI() const { return nowMajorUI_; }

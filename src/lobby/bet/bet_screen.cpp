@@ -199,6 +199,9 @@ void BetSelectUICtrl::StartNextFrame() {
   };
   SchudleManger::I().LoopSchudle(beckon, this, kBeckonEverySeconds, /*immediately=*/true);
   CheckUnlockCards();
+  // Once Play Now is pressed, nothing more opens over a screen that is going; the rules and the gift wait for the
+  // next visit.
+  if (isLeaving_) return;
   CheckShowAutoShowRuler();
   VQGameManager::I().CheckSendSystemGift({});
 }
@@ -210,6 +213,7 @@ void BetSelectUICtrl::CheckUnlockCards() {
     const CardItem_IC& tile = cardItems_[i];
     // The tile's clip brings the cost back.
     tile.cost->SetScale(0);
+    tile.self->Require<Image>()->SetColor(kWhite);
     AnimationExtension::OrderPlay(tile.self->Get<Animation>());
     Tweens::Scale(tile.unLock, 0.f, kUnlockSeconds).Delay(kUnlockSeconds);
   }
@@ -219,8 +223,9 @@ void BetSelectUICtrl::CheckUnlockCards() {
 void BetSelectUICtrl::CheckShowAutoShowRuler() {
   const int visits = CountVisit();
   if (TouristGuideManager::GetTouristGuideState(TutorialStep::kRules) == TouristGuideCode::UnFinishTorist) {
-    const auto explainBet =
-        Guard(this, [this](Handle<Node>) { TouristGuideManager::ToristGuide(TutorialStep::kBet, this); });
+    const auto explainBet = Guard(this, [this](Handle<Node>) {
+      if (!isLeaving_) TouristGuideManager::ToristGuide(TutorialStep::kBet, this);
+    });
     UIManager::I().OpenUI(VQPUI::I().BingoRuler, [explainBet](Handle<Node> rules) {
       TransformExtensions::AddCloseCallback(rules, explainBet);
     });
@@ -244,6 +249,8 @@ void BetSelectUICtrl::OnPlayNowClick() {
   BingoEngine::SetPanelCount(nowSelectCardCount_);
 
   const Callback<> play = Guard(this, [this] {
+    // The rules, opened or still loading, would lie under the round, and their demo would call its numbers.
+    UIManager::I().Close(VQPUI::I().BingoRuler, /*isDestroy=*/true);
     // The fee is taken only for a round that has opened; the player stays here otherwise.
     if (!VQPCD::OpenGameMain()) {
       isLeaving_ = false;

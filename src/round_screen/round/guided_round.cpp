@@ -34,6 +34,7 @@ bool VesperQuillContentCtrl::NeedTouriGuide() {
 }
 
 void VesperQuillContentCtrl::StartGuidedRound() {
+  isGuided_ = true;
   Engine->UpdateGameState(BingoGameState::PlayIng);
   Engine->DoGameStart();
   OpenGuideStep(kWelcomeStep);

@@ -23,6 +23,8 @@ class RoundOffer : public Tracked {
   void Withdraw();
   /// True from the store's answer on, which is before the dialog's.
   bool IsBought() const { return isBought_; }
+  /// From Show to the answer, or to Withdraw.
+  bool IsAwaitingAnswer() const { return static_cast<bool>(answer_); }
   /// From Buy to the store's answer, or to giving up on it, during which Buy is locked.
   bool IsPurchasing() const { return isPurchasing_; }
 

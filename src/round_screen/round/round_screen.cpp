@@ -83,9 +83,15 @@ void VesperQuillContentCtrl::OnStart() {
   const GameLevelConfig& level = ClassicBingoEngine::LevelConfig();
   if (const SpriteRef scenery = VQPCD::LoadBackground(std::to_string(level.Level))) background_->SetSprite(scenery);
 
+  CloseScreensBeneath();
   BingoGameMainUICtrl_Base::OnStart();
   SchudleManger::I().NextFrame([] { UIManager::I().UpdateRenderIndexs(); });
   gameContents_->Start();
+}
+
+void VesperQuillContentCtrl::OnUpdate() {
+  HoldWhileCovered();
+  BingoGameMainUICtrl_Base::OnUpdate();
 }
 
 void VesperQuillContentCtrl::OnQuit() {
@@ -125,13 +131,15 @@ void VesperQuillContentCtrl::CreateStartFreeItems() {
   ContinueAfter(kFreeItemsSeconds);
 }
 
-void VesperQuillContentCtrl::ShowReading() { VesperQuillTipUICtrl::I()->ShowReading123(taskQuence_.Next()); }
+void VesperQuillContentCtrl::ShowReading() {
+  WhenInSight([this] { VesperQuillTipUICtrl::I()->ShowReading123(taskQuence_.Next()); });
+}
 
 void VesperQuillContentCtrl::GameStart() {
   if (NeedTouriGuide()) {
     StartGuidedRound();
   } else {
-    BingoGameMainUICtrl_Base::GameStart();
+    WhenInSight([this] { BingoGameMainUICtrl_Base::GameStart(); });
   }
 }
 

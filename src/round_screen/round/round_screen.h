@@ -33,6 +33,8 @@ class VesperQuillContentCtrl : public BingoGameMainUICtrl_Base, public ITouristG
   static Handle<VesperQuillContentCtrl> Me();
   /// Whether the lesson of the first round has yet to begin.
   static bool NeedTouriGuide();
+  /// Whether this round is that lesson.
+  bool IsGuidedRound() const { return isGuided_; }
 
   ClassicBingoEngine& VQEngine() const;
   /// Whether all cards are shown small on one page, rather than two to a page.
@@ -53,6 +55,7 @@ class VesperQuillContentCtrl : public BingoGameMainUICtrl_Base, public ITouristG
  protected:
   void OnAwake() override;
   void OnStart() override;
+  void OnUpdate() override;
   void OnQuit() override;
   void OnDestroy() override;
 
@@ -91,6 +94,18 @@ class VesperQuillContentCtrl : public BingoGameMainUICtrl_Base, public ITouristG
   /// Pays a round that has ended in a way that pays, once, where the summary screen does not.
   void PayOut();
 
+  // round_cover.cpp
+  /// Whether anything hides the cards: a screen above this one that is drawn over it, or the overlay's message or
+  /// reward popup.
+  bool IsCovered() const;
+  /// Runs a step of the start now, or once nothing hides the cards.
+  void WhenInSight(Callback<> step);
+  /// Holds a round in play while it is covered, and lets it go on once it is not.
+  void HoldWhileCovered();
+  /// Closes what was left open under the round, such as a dialog of the map or of the bet screen that the player
+  /// walked away from: nobody could see or answer it.
+  void CloseScreensBeneath() const;
+
   // guided_round.cpp
   void StartGuidedRound();
   void OpenGuideStep(int index);
@@ -105,6 +120,10 @@ class VesperQuillContentCtrl : public BingoGameMainUICtrl_Base, public ITouristG
   /// The round has ended in a way that pays.
   bool isPayoutDue_ = false;
   std::optional<GameOverKind> endAfterPurchase_;
+  bool isGuided_ = false;
+  /// The round was paused because something came over it.
+  bool isHeldByCover_ = false;
+  Callback<> stepInSight_;
   RoutineId pageTurn_ = 0;
   std::optional<BingoGameContents> gameContents_;
   /// The cells that the lesson has the player daub, in order.

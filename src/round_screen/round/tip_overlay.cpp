@@ -84,6 +84,10 @@ bool VesperQuillTipUICtrl::IsPurchasing() const {
   return addBallOffer_->IsPurchasing() || rocketOffer_->IsPurchasing();
 }
 
+bool VesperQuillTipUICtrl::IsOfferOpen() const {
+  return addBallOffer_->IsAwaitingAnswer() || rocketOffer_->IsAwaitingAnswer();
+}
+
 void VesperQuillTipUICtrl::ShowRocketAnimation(Vec2 startPos, Vec2 endPos, float time,
                                                const std::vector<BingoGridNode*>& cells,
                                                Callback<BingoGridNode&> onRocketReach) {

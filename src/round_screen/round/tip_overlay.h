@@ -42,6 +42,8 @@ class VesperQuillTipUICtrl : public BingoGameMainTipUICtrl_Base {
   bool IsRocketBought() const;
   /// Whether either offer waits for the store's answer.
   bool IsPurchasing() const;
+  /// Whether either offer has yet to be answered, which holds the countdown.
+  bool IsOfferOpen() const;
   /// Hears whether each purchase of an offer went through, as soon as the store answers.
   Callback<bool> onStoreAnswer;
 

@@ -94,6 +94,8 @@ class TipUIManagerCtrl : public TipManagerUICtrl_Base {
   void ShowRewardTip(std::string content, std::vector<ToolsItem> rewards, Callback<> callback = {},
                      std::string title = "Congratulations");
   void ColseRewardTip();
+  /// From a request that is shown until the popup has gone.
+  bool IsRewardShown() const { return !IsPlain() && rewadTip_.self->IsActiveSelf(); }
 
  protected:
   void OnAwake() override;

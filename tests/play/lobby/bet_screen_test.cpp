@@ -1,10 +1,13 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/helpers/string_helper.h"
 #include "data/files/file_helper.h"
 #include "data/player/player_options.h"
 #include "platform/device/folders.h"
+#include "platform/render/screen.h"
 #include "platform/ui/controls/button.h"
+#include "platform/ui/graphics/image.h"
 #include "play/lobby/lobby_test.h"
 
 namespace {
@@ -122,18 +125,27 @@ TEST_F(BetScreenTest, WithoutAnEarlierBetItSuggestsOneThatThePlayerCanAfford) {
 }
 
 TEST_F(BetScreenTest, SixCardsUnlockOnceAtLevelSix) {
-  Driver& game = StartAtMap();
-  PlayerGD::w().PlayerLevel = 6;
-  OpenBet();
-  EXPECT_EQ(game.Require("Cards6/Cost")->Scale().x, 1);
-  EXPECT_EQ(game.Require("Cards6/UnLock")->Scale().x, 0);
-  game.Tap("Cards6");
-  EXPECT_EQ(Total(), "12");
+  const auto tint = [](Driver& game) { return game.Require("Cards6")->Require<Image>()->GetColor(); };
+  for (const PixelSize window : {PixelSize{800, 600}, Screen::kDesignSize, PixelSize{3840, 2160}}) {
+    const std::string size = fmt::format("{}x{}", window.width, window.height);
+    Driver& game = StartAtMap({.size = window});
+    PlayerGD::w().PlayerLevel = 6;
+    PlayerGD::w().UnLockCardCounts = {1, 2, 4};
+    OpenBet();
+    EXPECT_EQ(game.Require("Cards6/Cost")->Scale().x, 1) << size;
+    EXPECT_EQ(game.Require("Cards6/UnLock")->Scale().x, 0) << size;
+    EXPECT_EQ(tint(game), kWhite) << "the tile that has just opened looks open, at " << size;
+    game.Step(1);
+    Shot("SixCardsOpen" + size);
+    game.Tap("Cards6");
+    EXPECT_EQ(Total(), "12") << size;
 
-  CloseBet();
-  OpenBet();
-  EXPECT_FALSE(game.Has("Cards6/UnLock"));
-  EXPECT_EQ(PlayerGD::r().UnLockCardCounts, (std::vector{1, 2, 4, 6}));
+    CloseBet();
+    OpenBet();
+    EXPECT_FALSE(game.Has("Cards6/UnLock")) << size;
+    EXPECT_EQ(tint(game), kWhite) << size;
+    EXPECT_EQ(PlayerGD::r().UnLockCardCounts, (std::vector{1, 2, 4, 6})) << size;
+  }
 }
 
 }  // namespace

@@ -22,6 +22,9 @@ constexpr double kLongestRoundSeconds = 240;
 constexpr double kDistractionChance = 0.04;
 /// Longer than the countdown after the last number, and the way out that follows it.
 constexpr double kStandstillSeconds = 75;
+/// Numbers called while the round is hidden: more than one is no passing cloud of flying icons over the settings
+/// button.
+constexpr std::size_t kMostUnseenCalls = 1;
 /// Enough for the whole tutorial, whose round cannot be left.
 constexpr double kWayHomeSeconds = 400;
 /// One screen may give way to the next within this time.
@@ -322,6 +325,15 @@ void RandomPlayer::Observe() {
   }
   isInRound_ = level.has_value();
   if (Sight::RoundHasBingo() && !std::exchange(isRoundWon_, true)) ++report_.roundsWon;
+
+  const std::optional<std::size_t> hiddenCalls = Sight::CallsOfHiddenRound();
+  if (!hiddenCalls) {
+    callsWhenHidden_.reset();
+  } else if (!callsWhenHidden_) {
+    callsWhenHidden_ = hiddenCalls;
+  } else if (*hiddenCalls > *callsWhenHidden_ + kMostUnseenCalls) {
+    throw DriverError("The round runs on unseen");
+  }
 
   const std::string contradiction = Sight::Contradiction();
   if (contradiction.empty()) soundSeconds_ = report_.seconds;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -81,4 +82,6 @@ class RandomPlayer {
   bool isRoundWon_ = false;
   /// When the game last stood as it may.
   double soundSeconds_;
+  /// The numbers called when the round was last seen to be hidden though it was not held.
+  std::optional<std::size_t> callsWhenHidden_;
 };

@@ -35,6 +35,24 @@ bool TakesPress(const Node& node) {
 }
 
 /// Of those that fill the window and lead to one another.
+/// Whether the round's settings button would take a press, which nothing lies over.
+bool IsMenuInReach() {
+  return std::ranges::any_of(Targets(), [](const Target& target) { return target.path.ends_with("/Menu"); });
+}
+
+/// The screens that the stack lists under the round, which the player cannot see, but for those that keep their
+/// own sorting orders.
+std::vector<std::string> ScreensUnderRound() {
+  std::vector<std::string> names;
+  const auto round = VesperQuillContentCtrl::Me();
+  if (!round) return names;
+  for (const UIManager::OpenScreen& screen : UIManager::I().OpenScreens()) {
+    if (screen.instance == round->Owner()) break;
+    if (screen.asset.NeedUpdateRenderIndex) names.push_back(screen.asset.assetName);
+  }
+  return names;
+}
+
 std::vector<std::string> MainScreens() {
   const std::set names{UITypeDefine::I().LevelMapUI.assetName, VQPUI::I().BetSelectUI.assetName,
                        UITypeDefine::I().GameMain.assetName, VQPUI::I().SummaryUI.assetName};
@@ -95,8 +113,14 @@ bool IsRoundPaused() {
 
 std::optional<std::size_t> CallsOfFreeRound() {
   const auto round = VesperQuillContentCtrl::Me();
-  const auto isMenu = [](const Target& target) { return target.path.ends_with("/Menu"); };
-  if (!round || IsRoundPaused() || std::ranges::none_of(Targets(), isMenu)) return std::nullopt;
+  if (!round || IsRoundPaused() || !IsMenuInReach()) return std::nullopt;
+  return round->Engine->CalledNumbers().size();
+}
+
+std::optional<std::size_t> CallsOfHiddenRound() {
+  const auto round = VesperQuillContentCtrl::Me();
+  if (!round || round->IsGuidedRound() || IsMenuInReach()) return std::nullopt;
+  if (round->Engine->GameState() != BingoGameState::PlayIng) return std::nullopt;
   return round->Engine->CalledNumbers().size();
 }
 
@@ -115,6 +139,7 @@ std::string Contradiction() {
   std::ranges::sort(screens);
   if (const auto twin = std::ranges::adjacent_find(screens); twin != screens.end()) return *twin + " is open twice";
   if (const auto main = MainScreens(); main.size() > 1) return main[0] + " and " + main[1] + " are both open";
+  if (const auto under = ScreensUnderRound(); !under.empty()) return under.front() + " is open under the round";
 
   const PlayerGD& player = PlayerGD::r();
   const bool owesPowers = std::ranges::any_of(player.PowerData, [](const auto& stock) { return stock.Count < 0; });

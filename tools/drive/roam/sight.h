@@ -40,6 +40,9 @@ bool RoundHasBingo();
 bool IsRoundPaused();
 /// How many numbers have been called in a round that is neither paused nor covered, and so ought to move on by itself.
 std::optional<std::size_t> CallsOfFreeRound();
+/// How many numbers have been called in a round that is not paused though something hides it, and so ought to be
+/// held. The lesson of the first round is left out: it calls only when the player is told to daub.
+std::optional<std::size_t> CallsOfHiddenRound();
 Progress PlayerProgress();
 
 /// Whether the map is the only main screen, with a level that can be tapped.

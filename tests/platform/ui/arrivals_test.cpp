@@ -111,6 +111,17 @@ TEST_F(StillArrival, WhatBreathesInPlaceOrChangesBesideThePointStillTakesPresses
   EXPECT_EQ(clicks_, "NewNew");
 }
 
+TEST_F(StillArrival, AButtonUnlockedUnderAHeldPressDoesNotClickOnItsRelease) {
+  Hide(*root_, "Old");
+  const Handle<Button> button = root_->Require<Button>("New");
+  StepSeconds(0.5f);
+  button->SetInteractable(false);
+  Gestures::Press({0, 0});
+  button->SetInteractable(true);
+  Gestures::Release({0, 0});
+  EXPECT_EQ(clicks_, "");
+}
+
 TEST_F(StillArrival, ARefusedPressMayStillBecomeADrag) {
   std::string drags;
   root_->Add<EventTrigger>()->On(PointerEventType::BeginDrag).Add([&](const PointerEvent&) { drags += "<"; });

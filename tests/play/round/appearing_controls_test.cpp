@@ -104,6 +104,13 @@ TEST_F(AppearingControls, TheRoundsEndAndItsOffers) {
   EXPECT_EQ(Screens(), screens) << "no offer has opened";
   EXPECT_EQ(Saved(), saved);
 
+  const auto openOffer = [this] { TapBar("AddBall"); };
+  EXPECT_THAT(PressEachAsItAppears(openOffer, 1.5), testing::IsSupersetOf({"Buy", "NoBuy"}));
+  EXPECT_TRUE(Game().Has("BuyAddBall"));
+  EXPECT_EQ(Screens(), screens) << "the store has not been asked";
+  Game().Tap("BuyAddBall/**/NoBuy");
+  Game().WaitGone("BuyAddBall");
+
   TapBar("EndGameButton");
   EXPECT_TRUE(IsOver()) << "End works once it has been seen";
 }

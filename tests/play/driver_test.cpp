@@ -6,6 +6,7 @@
 #include "platform/device/application.h"
 #include "platform/device/stored_settings.h"
 #include "platform/net/http.h"
+#include "platform/ui/input/arrivals.h"
 #include "play/play_test.h"
 #include "support/test_server.h"
 
@@ -45,6 +46,9 @@ TEST_F(DriverTest, RectanglesTapsAndPixelsAgreeAtAnyWindowSize) {
   EXPECT_THAT(Answer("tree Corner"), HasSubstr(R"("path":"Canvas/Probe/Corner","rect":[50,25,100,50],"button":true)"));
   EXPECT_THAT(Answer("tree Flat/Twin"), HasSubstr(R"("button":false)"));
   EXPECT_EQ(game.Draw().At(55, 70), (Pixel{255, 0, 0, 255}));
+  EXPECT_EQ(Answer("tap 55 70"), R"({"ok":true,"hit":"Canvas/Probe/Corner","refused":true})")
+      << "the probe has only just appeared";
+  game.Step(Arrivals::kSeenSeconds);
   EXPECT_EQ(Answer("tap 55 70"), R"({"ok":true,"hit":"Canvas/Probe/Corner"})");
   EXPECT_EQ(game.Tap("Covered"), "Canvas/Probe/Raised/Twin");
   EXPECT_EQ(Answer("log"), R"({"ok":true,"entries":[{"level":"Log","text":"Clicked Canvas/Probe/Corner"},)"

@@ -2,11 +2,14 @@
 
 #include "platform/frame.h"
 #include "platform/ui/graphics/camera.h"
+#include "platform/ui/input/hit_test.h"
 #include "platform/ui/input/input.h"
 
 namespace Gestures {
 namespace {
 constexpr float kFrameSeconds = 1.f / 30;
+/// The longest that a hand waits for what it means to press to come into place.
+constexpr float kLongestLook = 1;
 
 void Report(void (*report)(Vec2, int), Vec2 point) {
   report(MainView::WorldToScreen(point), Input::kMouse);
@@ -14,7 +17,13 @@ void Report(void (*report)(Vec2, int), Vec2 point) {
 }
 }  // namespace
 
-void Press(Vec2 point) { Report(Input::PressPointer, point); }
+void Press(Vec2 point) {
+  for (float waited = 0; waited < kLongestLook && !HasBeenSeenAt(MainView::WorldToScreen(point));
+       waited += kFrameSeconds) {
+    Frame::Step(kFrameSeconds);
+  }
+  Report(Input::PressPointer, point);
+}
 void MoveTo(Vec2 point) { Report(Input::MovePointer, point); }
 void Release(Vec2 point) { Report(Input::ReleasePointer, point); }
 

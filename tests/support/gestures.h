@@ -5,7 +5,7 @@
 
 namespace Gestures {
 
-/// Points are in the world.
+/// Points are in the world. A press waits, as a player does, until what is there has come into place.
 void Press(Vec2 point);
 void MoveTo(Vec2 point);
 void Release(Vec2 point);

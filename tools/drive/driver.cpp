@@ -22,6 +22,7 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/graphics/scene_renderer.h"
 #include "platform/ui/input/event_system.h"
+#include "platform/ui/input/hit_test.h"
 #include "services/user/user_service.h"
 #include "shell/game.h"
 #include "shell/layout_preview.h"
@@ -153,7 +154,18 @@ void Driver::AdvanceClock(double seconds) {
   WallClock::Advance(TimeSpan::FromSeconds(CheckedSeconds(seconds)));
 }
 
-std::string Driver::Tap(std::string_view path) { return Tap(Center(path)); }
+std::string Driver::Tap(std::string_view path) {
+  const auto isInSight = [&] {
+    const Handle<Node> node = Require(path);
+    const Vec2 point = FlipY(Center(path));
+    const Handle<Node> hit = NodeAt(point);
+    // What covers the node is pressed at once, as the player aims at what they saw there.
+    const bool isCovered = !hit || !(hit->IsWithin(*node) || node->IsWithin(*hit));
+    return isCovered || HasBeenSeenAt(point);
+  };
+  for (std::int64_t left = FramesIn(kSightSeconds); left > 0 && !isInSight(); --left) RunFrame();
+  return Tap(Center(path));
+}
 
 std::string Driver::Tap(Vec2 point) {
   RequireRunning();
@@ -161,6 +173,7 @@ std::string Driver::Tap(Vec2 point) {
   RunFrame();
   if (hasQuit_) return {};
 
+  wasTapRefused_ = EventSystem::WasPressRefused();
   const Handle<Node> pressed = EventSystem::PressedNode();
   const std::string hit = pressed ? pressed->Path() : "";
   Input::ReleasePointer(FlipY(point));

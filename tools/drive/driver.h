@@ -34,6 +34,7 @@ class Driver : public Tracked {
  public:
   static constexpr int kFramesPerSecond = 30;
   static constexpr double kDefaultWaitSeconds = 30;
+  static constexpr double kSightSeconds = 1;
 
   struct Sounds {
     std::vector<std::string> started;
@@ -65,9 +66,13 @@ class Driver : public Tracked {
 
   // Input. Each runs the frames that the game needs to take it in.
 
-  /// Presses, and releases a frame later. Answers the path of the node that took the press, or "".
+  /// Presses, and releases a frame later. Answers the path of the node that took the press, or "". A node named by its
+  /// path is pressed as a player would who has seen it: while it is still coming into place under its centre, the
+  /// tap waits for it, for at most kSightSeconds. A point is pressed at once.
   std::string Tap(std::string_view path);
   std::string Tap(Vec2 point);
+  /// The latest tap went to nothing, since what was under it had only just come there.
+  bool WasTapRefused() const { return wasTapRefused_; }
   void Drag(Vec2 from, Vec2 to);
   /// Positive `notches` turn the wheel away from the player.
   void Wheel(Vec2 point, float notches);
@@ -116,6 +121,7 @@ class Driver : public Tracked {
   Window window_;
   std::optional<FolderLock> lock_;
   bool hasQuit_ = false;
+  bool wasTapRefused_ = false;
   FrameWrapper frameWrapper_;
 
   /// Focus changes still to come, one for each frame.

@@ -70,6 +70,7 @@ void Tap(Call& call) {
   Words trial = call.words;
   const bool isPoint = trial.TakeLastNumber() && ParseNumber<double>(trial.Rest());
   call.answer["hit"] = isPoint ? call.driver.Tap(call.NextPoint()) : call.driver.Tap(call.RestText());
+  if (call.driver.WasTapRefused()) call.answer["refused"] = true;
 }
 
 void Drag(Call& call) {

@@ -7,6 +7,7 @@
 #include "data/player/player_data.h"
 #include "framework/scheduling/scheduler.h"
 #include "platform/device/application.h"
+#include "platform/scene/frame_time.h"
 #include "round_screen/top_bar/bingo_top_bar.h"
 #include "services/device/sdk_manager.h"
 #include "services/project_functions.h"
@@ -23,6 +24,8 @@ constexpr float kAppCheckSeconds = 0.5f;
 constexpr int kInviterGems = 15;
 constexpr std::size_t kCodeLength = 6;
 constexpr float kHideEntrySeconds = 1;
+/// Long enough to read a refusal twice over.
+constexpr float kRefusalSeconds = 5;
 
 std::string OwnCode() { return PlayerData::r().InviteCode.value_or(""); }
 
@@ -55,6 +58,8 @@ void AdEarnUICtrl_Base::FindObjs() {
   noInviteCode_ = Require("Content/Invite/NoInviteCode");
   copySelfCode_ = Require<Button>("Content/Invite/CopySelfCode");
   friendInvitePart_ = Require("Content/Invite/FriendInvitePart");
+  friendInviteTitle_ = friendInvitePart_->Require("Title");
+  refusal_ = friendInvitePart_->Require("Refusal");
   friendsCodes_ = friendInvitePart_->Require<TextInput>("FriendsCodes");
   submitFriendsCode_ = friendInvitePart_->Require<Button>("SubmitFriendsCode");
 }
@@ -68,6 +73,7 @@ void AdEarnUICtrl_Base::InitUIEvent() {
 }
 
 void AdEarnUICtrl::OnStart() {
+  friendsCodes_->onValueChanged.Set(this, "refusal", [this](const std::string&) { ShowRefusal(false); });
   CheckApps();
   InitInviteUI();
   video_.Start(Bind(this, &AdEarnUICtrl::InitWatchVdioButton));
@@ -138,7 +144,21 @@ void AdEarnUICtrl::OnSubmitFriendsCodeClick() {
 }
 
 void AdEarnUICtrl::ShowInviterAnswer(bool isAccepted) {
-  FloatText(*friendsCodes_, isAccepted ? "Set friends code succeed!" : "Input code error!");
   submitFriendsCode_->SetInteractable(!isAccepted);
-  if (isAccepted) SchudleManger::I().Schudle(Bind(this, &AdEarnUICtrl::InitInviteUI), kHideEntrySeconds);
+  if (!isAccepted) return ShowRefusal(true);
+  ShowRefusal(false);
+  FloatText(*friendsCodes_, "Set friends code succeed!");
+  SchudleManger::I().Schudle(Bind(this, &AdEarnUICtrl::InitInviteUI), kHideEntrySeconds);
+}
+
+void AdEarnUICtrl::ShowRefusal(bool isShown) {
+  // A floating word would be gone before it was read; this one stays on the entry until the code changes.
+  refusal_->SetActive(isShown);
+  friendInviteTitle_->SetActive(!isShown);
+  refusalEnds_ = FrameTime::UnscaledNow() + kRefusalSeconds;
+}
+
+void AdEarnUICtrl::OnUpdate() {
+  video_.Update();
+  if (refusal_->IsActiveSelf() && FrameTime::UnscaledNow() >= refusalEnds_) ShowRefusal(false);
 }

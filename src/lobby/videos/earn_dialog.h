@@ -31,6 +31,9 @@ class AdEarnUICtrl_Base : public Dialog {
   Handle<Node> noInviteCode_;
   Handle<Button> copySelfCode_;
   Handle<Node> friendInvitePart_;
+  /// Takes the place of the entry's title while a refused code is still to be read.
+  Handle<Node> friendInviteTitle_;
+  Handle<Node> refusal_;
   Handle<TextInput> friendsCodes_;
   Handle<Button> submitFriendsCode_;
 };
@@ -38,7 +41,7 @@ class AdEarnUICtrl_Base : public Dialog {
 class AdEarnUICtrl : public AdEarnUICtrl_Base {
  protected:
   void OnStart() override;
-  void OnUpdate() override { video_.Update(); }
+  void OnUpdate() override;
   void OnFocusChange(bool focused) override;
 
   void OnWatchClick() override;
@@ -53,7 +56,9 @@ class AdEarnUICtrl : public AdEarnUICtrl_Base {
   void OnClickAppIcon(const std::string& downloadUrl);
   void InitInviteUI();
   void ShowInviterAnswer(bool isAccepted);
+  void ShowRefusal(bool isShown);
 
   VideoWatch video_;
   bool needCheckAppReward_ = false;
+  double refusalEnds_ = 0;
 };

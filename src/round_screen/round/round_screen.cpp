@@ -147,7 +147,9 @@ void VesperQuillContentCtrl::GameStart() {
 
 void VesperQuillContentCtrl::OnCallNumber(int number) {
   BingoGameMainUICtrl_Base::OnCallNumber(number);
-  if (NeedTouriGuide() || PlayerGD::r().PlayerLevel > kLastHintedPlayerLevel) return;
+  // The lesson's own pointer shows what to daub, and only that; its first steps are over by the time it calls.
+  const bool isLesson = NeedTouriGuide() || !toristNodes_.empty();
+  if (isLesson || PlayerGD::r().PlayerLevel > kLastHintedPlayerLevel) return;
   for (const auto& view : ViewsInPlay()) view->TipNumberCalled(number);
 }
 

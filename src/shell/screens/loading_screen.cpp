@@ -17,6 +17,7 @@
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/text.h"
 #include "shell/screens/consent_dialog.h"
+#include "ui/text/number_format.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ void LoadUICtrl::OnUpdate() {
 void LoadUICtrl::ShowProgress(float value) {
   if (ProgressSlider_) ProgressSlider_->SetFillAmount(value);
   if (handleSlider_) handleSlider_->SetValue(value);
-  if (ProgressText_) ProgressText_->SetText(std::to_string(static_cast<int>(std::ceil(100 * value))) + '%');
+  if (ProgressText_) ProgressText_->SetText(NumberExtention::ToPercentStr(value));
   rocketLight_->SetColor({1, 1, 1, std::clamp((value - kFlameStart) / (kFlameFull - kFlameStart), 0.f, 1.f)});
 }
 

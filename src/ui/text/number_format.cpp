@@ -75,6 +75,13 @@ std::string ToKMBStr(double number, std::string_view format, bool isTrimZero) {
   return decimal.ToString().append(unit.suffix);
 }
 
+std::string ToPercentStr(float share) {
+  // A float's product by 100 lies a little off the whole percent that it stands for: 0.3f gives 30.0000012. What is
+  // past a whole percent by less than this is taken for that noise.
+  constexpr float kNoise = 1e-3f;
+  return fmt::format("{}%", static_cast<int>(std::ceil(100 * share - kNoise)));
+}
+
 }  // namespace NumberExtention
 
 std::string NumberEnglish::Get(int number) {

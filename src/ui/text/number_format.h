@@ -26,6 +26,10 @@ std::string ToKMBStr(Integer number, bool isToMoneyStr = true, std::string_view 
   return ToKMBStr(static_cast<double>(number), format, isTrimZero);
 }
 
+/// A share from 0 to 1 as a whole percent, rounded up, so that 1% shows as soon as it is above nothing and 100% only
+/// near the whole: 0.3 is "30%" and 0.301 is "31%".
+std::string ToPercentStr(float share);
+
 }  // namespace NumberExtention
 
 namespace NumberEnglish {

@@ -71,4 +71,14 @@ TEST_F(ControlsTest, TextIsEditedByWholeCharactersUpToTheLimit) {
   StepFrames();
   EXPECT_EQ(ended.back(), "<añb");
 }
+
+TEST_F(ControlsTest, ABoxForACodeLeavesOutBlanks) {
+  const Handle<Node> node = Build(R"(
+    <node name="Field" size="400 60"><TextInput limit="6" blanks="false"/><node name="Label" fill="true"><Text/></node></node>)");
+  Tap(node);
+  Input::TypeText(" FRI END ");
+  Input::TypeText("S");
+  StepFrames();
+  EXPECT_EQ(node->Require<TextInput>()->GetText(), "FRIEND");
+}
 }  // namespace

@@ -42,7 +42,7 @@ class LobbyTest : public RoundPlayTest {
 
   void DoubleTap(const std::string& path) {
     const Vec2 point = Game().Center(path);
-    Game().Tap(point);
+    Game().Tap(path);
     Game().Tap(point);
   }
 

@@ -5,6 +5,7 @@
 #include "defs/project_message.h"
 #include "framework/messages/message_bus.h"
 #include "framework/tutorial/tutorial.h"
+#include "platform/ui/graphics/text.h"
 #include "play/round/round_play_test.h"
 #include "round_engine/round/call_number_manager.h"
 
@@ -62,6 +63,28 @@ TEST_F(GuidedRound, FourDaubsWinTheFirstCardsMiddleColumn) {
 
   EndStep("Step7");
   ExpectSummaryWithoutTheLesson();
+}
+
+TEST_F(GuidedRound, NoNumberButTheGuidedOneIsShownAsDaubable) {
+  StartLesson(2);
+  // The lesson's numbers come from the first card, and the second card has some of them too.
+  std::vector<Handle<Text>> numbers;
+  for (const Handle<Node>& card : {Game().Require("Card0"), Game().Require("Card1")}) {
+    for (const Handle<Text>& number : card->GetAllInTree<Text>()) numbers.push_back(number);
+  }
+  const auto inks = [&] {
+    std::vector<Color> colours;
+    for (const Handle<Text>& number : numbers) colours.push_back(number ? number->GetColor() : Color{});
+    return colours;
+  };
+  const std::vector<Color> resting = inks();
+  for (int call = 0; call < 3; ++call) {
+    Daub(1);
+    for (double seconds = 0; seconds < 2; seconds += 1.0 / Driver::kFramesPerSecond) {
+      Game().Step();
+      ASSERT_EQ(inks(), resting) << "a number flashed after daub " << call + 1;
+    }
+  }
 }
 
 TEST_F(GuidedRound, TheSettingsStandClearOfTheGuidesWords) {

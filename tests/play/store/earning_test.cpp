@@ -65,8 +65,16 @@ TEST_F(Earning, AFriendsCodePaysOnceAndOnlyWhenTheServiceTakesIt) {
   EXPECT_EQ(Application::ClipboardText(), "PLAY42");
 
   const std::int64_t gems = PlayerGD::r().DiamonCount;
-  for (const char* refused : {"SHORT", "TOOLONG", "PLAY42", "NOBODY"}) Submit(refused);
+  for (const char* refused : {"SHORT", "PLAY42", "NOBODY"}) {
+    Submit(refused);
+    EXPECT_EQ(Game().Text("FriendInvitePart/Refusal"), "Input code error!") << "still there to read: " << refused;
+  }
   EXPECT_EQ(PlayerGD::r().DiamonCount, gems);
+  Game().Tap("FriendsCodes");
+  Game().Type("S");
+  EXPECT_EQ(Game().Text("FriendsCodes/Text"), "NOBODY") << "the box holds the six characters that it asks for";
+  Game().PressKey(Key::Backspace);
+  EXPECT_FALSE(Game().Has("FriendInvitePart/Refusal")) << "the refusal goes with the code it was for";
   Submit(" FRIEND ");
   EXPECT_THAT(sentCodes(), ElementsAre(HasSubstr("NOBODY"), HasSubstr(R"(\"FRIEND\")")));
   EXPECT_FALSE(Game().Has("FriendInvitePart"));

@@ -14,5 +14,7 @@ class Button : public Control {
   }
 
  protected:
-  void OnPointerClick(const PointerEvent&) override { Click(); }
+  void OnPointerClick(const PointerEvent&) override {
+    if (PressBegunInteractable()) Click();
+  }
 };

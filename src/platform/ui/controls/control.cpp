@@ -53,7 +53,7 @@ void Control::RefreshGrey() {
 }
 
 void Control::OnPointerDown(const PointerEvent&) {
-  held_ = IsInteractable();
+  held_ = pressBegunInteractable_ = IsInteractable();
   hovered_ = true;
 }
 

@@ -24,6 +24,9 @@ class Control : public PointerTarget, public PressHandler, public HoverHandler {
   void Describe(Properties& properties) override;
 
  protected:
+  /// A press that began while it did not answer means what it meant then, even if it ends once it does.
+  bool PressBegunInteractable() const { return pressBegunInteractable_; }
+
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent&) override { held_ = false; }
   void OnPointerEnter(const PointerEvent&) override { hovered_ = true; }
@@ -41,6 +44,7 @@ class Control : public PointerTarget, public PressHandler, public HoverHandler {
   bool pressedLook_ = true;
   bool disabledLook_ = true;
   bool held_ = false;
+  bool pressBegunInteractable_ = false;
   bool hovered_ = false;
   /// Those that this control has greyed, as opposed to those that were grey anyway.
   std::vector<Handle<Graphic>> greyed_;

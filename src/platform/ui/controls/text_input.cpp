@@ -21,6 +21,7 @@ void TextInput::Describe(Properties& properties) {
   Control::Describe(properties);
   properties("text", text_);
   properties("limit", limit_);
+  properties("blanks", takesBlanks_);
   properties("label", label_);
   properties("placeholder", placeholder_);
   properties.CopyOnly(caretNode_);
@@ -88,7 +89,7 @@ void TextInput::Replace(std::size_t from, std::size_t to, std::string_view typed
   text.erase(from, to - from);
   auto characters = static_cast<int>(Unicode::CountCharacters(text));
   for (const char byte : typed) {
-    if (IsControlCharacter(byte)) continue;
+    if (IsControlCharacter(byte) || (byte == ' ' && !takesBlanks_)) continue;
     if (Unicode::BeginsCharacter(byte) && limit_ > 0 && ++characters > limit_) break;
     text.insert(from++, 1, byte);
   }

@@ -9,8 +9,9 @@
 
 class Text;
 
-/// Layout: text, limit (in characters; 0 for none), label (the node whose Text shows it) and placeholder (a node that
-/// shows while it is empty).
+/// Layout: text, limit (in characters; 0 for none), blanks (false for a box whose text has none, such as a code, so
+/// that blanks typed or pasted around it take no room), label (the node whose Text shows it) and placeholder (a node
+/// that shows while it is empty).
 class TextInput : public Control, public KeyboardHandler {
  public:
   TextInput() { SetPressedLook(false); }
@@ -44,6 +45,7 @@ class TextInput : public Control, public KeyboardHandler {
 
   std::string text_;
   int limit_ = 0;
+  bool takesBlanks_ = true;
   Handle<Text> label_;
   Handle<Node> placeholder_;
   Handle<Node> caretNode_;

@@ -21,7 +21,7 @@ void Toggle::OnAwake() {
 void Toggle::OnPointerClick(const PointerEvent&) {
   const Handle<ToggleGroup> group = Group();
   const bool mustStayOn = isOn_ && group && !group->AllowsNone();
-  if (IsInteractable() && !mustStayOn) SetOn(!isOn_);
+  if (IsInteractable() && PressBegunInteractable() && !mustStayOn) SetOn(!isOn_);
 }
 
 void Toggle::Switch(bool on, bool notify) {

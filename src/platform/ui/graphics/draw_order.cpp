@@ -179,13 +179,19 @@ class OrderCache {
   std::vector<PlacedGraphic> placed_;
 };
 
+bool TakesPresses(const PlacedGraphic& placed) {
+  return placed.graphic->TakesInput() && placed.blocksInput && !placed.camera &&
+         placed.graphic->OwnerNode().WorldTransform().Determinant() != 0;
+}
+
+/// In the node's own space. A pressed button must not shrink away from under the pointer.
+Rect Unsquashed(const Node& node) { return Rect::Around(node.LocalRect().Center(), node.Size() / node.Squash()); }
+
 bool IsHit(const PlacedGraphic& placed, Vec2 worldPoint) {
-  if (!placed.graphic->TakesInput() || !placed.blocksInput || placed.camera) return false;
+  if (!TakesPresses(placed)) return false;
   if (placed.clip && !placed.clip->Contains(worldPoint)) return false;
   const Node& node = placed.graphic->OwnerNode();
-  // A pressed button must not shrink away from under the pointer.
-  const Rect unsquashed = Rect::Around(node.LocalRect().Center(), node.Size() / node.Squash());
-  return node.WorldTransform().Determinant() != 0 && unsquashed.Contains(node.ToLocal(worldPoint));
+  return Unsquashed(node).Contains(node.ToLocal(worldPoint));
 }
 }  // namespace
 
@@ -200,6 +206,14 @@ Handle<Graphic> HitTest(Vec2 worldPoint) {
     if (IsHit(placed, worldPoint)) return placed.graphic;
   }
   return {};
+}
+
+std::optional<Rect> PressArea(const PlacedGraphic& placed) {
+  if (!TakesPresses(placed)) return {};
+  const Node& node = placed.graphic->OwnerNode();
+  Rect area = node.WorldTransform().Bounds(Unsquashed(node));
+  if (placed.clip) area = area.Intersection(*placed.clip);
+  return area.IsEmpty() ? std::nullopt : std::optional(area);
 }
 
 }  // namespace DrawOrder

@@ -34,4 +34,7 @@ std::span<Node* const> Nodes();
 /// The frontmost graphic that takes input at that point of the world.
 Handle<Graphic> HitTest(Vec2 worldPoint);
 
+/// The upright rectangle of the world in which the graphic takes presses, or none when it takes none.
+std::optional<Rect> PressArea(const PlacedGraphic& placed);
+
 }  // namespace DrawOrder

@@ -5,6 +5,7 @@
 
 #include "core/run_state.h"
 #include "platform/scene/log.h"
+#include "platform/ui/input/arrivals.h"
 #include "platform/ui/input/hit_test.h"
 #include "platform/ui/input/pointer_tracker.h"
 
@@ -17,6 +18,7 @@ struct EventState {
   Handle<Node> pressed;
   Handle<Component> keyboardOwner;
   bool enabled = true;
+  bool refused = false;
 };
 
 EventState& State() { return RunState<EventState>(); }
@@ -33,6 +35,7 @@ void Press(PointerTracker& pointer, Vec2 position) {
     if (!hit || !hit->IsWithin(owner->OwnerNode())) GiveKeyboardTo(nullptr);
   }
   State().pressed = pointer.Press(position);
+  State().refused = pointer.WasPressRefused();
 }
 
 void Route(const InputEvent& event) {
@@ -65,8 +68,12 @@ void Route(const InputEvent& event) {
 }  // namespace
 
 void Dispatch() {
+  Arrivals::Record();
   for (const InputEvent& event : Input::Events()) {
-    if (event.type == Type::Press) State().pressed = nullptr;
+    if (event.type == Type::Press) {
+      State().pressed = nullptr;
+      State().refused = false;
+    }
     if (IsEnabled()) Log::Protect("an input event", [&] { Route(event); });
   }
   if (!IsEnabled()) CancelPresses();
@@ -76,6 +83,7 @@ bool IsEnabled() { return State().enabled; }
 void SetEnabled(bool enabled) { State().enabled = enabled; }
 
 Handle<Node> PressedNode() { return State().pressed; }
+bool WasPressRefused() { return State().refused; }
 
 void GiveKeyboardTo(Handle<Component> component) {
   if (component == KeyboardOwner()) return;

@@ -27,6 +27,8 @@ void SetEnabled(bool enabled);
 
 /// The node that took the latest press: the one whose handler was told, or else the topmost under the pointer.
 Handle<Node> PressedNode();
+/// The latest press went to no handler, since what was under it had only just come there (see arrivals.h).
+bool WasPressRefused();
 
 /// The keyboard goes to a component that is a KeyboardHandler, or to nobody. A press outside its node takes it away.
 void GiveKeyboardTo(Handle<Component> component);

@@ -3,8 +3,15 @@
 
 #include "platform/scene/node.h"
 
-/// The topmost node that takes the pointer there, or an empty handle.
+class Graphic;
+
+/// The topmost graphic that takes the pointer there, or an empty handle.
+Handle<Graphic> GraphicAt(Vec2 screenPoint);
+/// The node of that graphic.
 Handle<Node> NodeAt(Vec2 screenPoint);
+
+/// Whether what takes the pointer there, if anything, has stood there long enough for the player to have seen it.
+bool HasBeenSeenAt(Vec2 screenPoint);
 
 /// A point of the screen in the node's own space.
 Vec2 ScreenToLocal(const Node& node, Vec2 screenPoint);

@@ -85,7 +85,8 @@ Handle<Node> PointerTracker::Press(Vec2 position) {
   event_.delta = {};
   event_.pressPosition = position;
   pressHit_ = event_.hit;
-  pressed_ = PressTaker(pressHit_);
+  isRefused_ = !HasBeenSeenAt(position);
+  pressed_ = isRefused_ ? nullptr : PressTaker(pressHit_);
   const Handle<Node> taker = pressed_ ? pressed_ : pressHit_;
   Send(pressed_, &PressHandler::OnPointerDown, event_);
   return taker;

@@ -9,8 +9,11 @@
 class PointerTracker {
  public:
   void Move(Vec2 position);
-  /// Answers the node that took the press.
+  /// Answers the node that took the press. A press on what has only just come under the pointer goes to no handler,
+  /// though it may still become a drag.
   Handle<Node> Press(Vec2 position);
+  /// The latest press came too soon after what is under it came there.
+  bool WasPressRefused() const { return isRefused_; }
   void Release(Vec2 position);
   /// Ends the press, if there is one, without a click.
   void Cancel();
@@ -30,4 +33,5 @@ class PointerTracker {
   Handle<Node> pressHit_;
   Handle<Node> pressed_;
   Handle<Node> dragged_;
+  bool isRefused_ = false;
 };

@@ -84,6 +84,14 @@ void KeepOpenedOnce() {
   }
 }
 
+/// A stored value as the log shows it: one far longer than a line is cut, as a damaged list may hold any number of
+/// entries.
+std::string Shown(std::string_view held) {
+  constexpr std::size_t kMostShown = 80;
+  if (held.size() <= kMostShown) return std::string(held);
+  return fmt::format("{}... ({} characters)", held.substr(0, kMostShown), held.size());
+}
+
 void TellPartLostOnce() {
   if (!std::exchange(State().isPartLostTold, true)) Tell(SaveNotice::PartLost);
 }
@@ -252,10 +260,18 @@ void ReportUnreachable(std::string_view key, std::string_view field, std::string
                        bool isLoss) {
   if (!IsOpen()) return;
   CLoger::LogException(fmt::format(
-      "{} of {} in {} holds {}, which no play reaches. {}", field, key, State().folder.MainFile().string(), held,
+      "{} of {} in {} holds {}, which no play reaches. {}", field, key, State().folder.MainFile().string(), Shown(held),
       isFromOther ? "It is taken from the other copy" : "It is set to the nearest value that play reaches"));
   KeepOpenedOnce();
   if (isLoss && !isFromOther) TellPartLostOnce();
+}
+
+void ReportUnfit(std::string_view key, std::string_view field, std::string_view held, bool isFromOther) {
+  if (!IsOpen()) return;
+  CLoger::LogException(fmt::format("{} of {} in {} holds {}, which does not fit it. {}", field, key,
+                                   State().folder.MainFile().string(), Shown(held),
+                                   isFromOther ? "It is taken from the other copy" : "It is set to its default"));
+  KeepOpenedOnce();
 }
 
 void DeleteKey(std::string_view key, bool immediately) {

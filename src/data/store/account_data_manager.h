@@ -61,6 +61,9 @@ void ReportUnreadable(std::string_view key, std::string_view reason, bool isFrom
 /// when that lost something of theirs.
 void ReportUnreachable(std::string_view key, std::string_view field, std::string_view held, bool isFromOther,
                        bool isLoss);
+/// A field of the record under the key held a value that does not fit it, and was taken from the other copy or left at
+/// its default: logs it, and keeps a copy of the file it was opened from.
+void ReportUnfit(std::string_view key, std::string_view field, std::string_view held, bool isFromOther);
 void DeleteKey(std::string_view key, bool immediately = false);
 void DeleteAll(bool immediately = false);
 

@@ -38,7 +38,8 @@ namespace {
 // By tile: its number of cards, and the player level that unlocks it.
 constexpr std::array indexToCardCount{1, 2, 4, 6};
 constexpr std::array cardUnlockLevels{1, 1, 1, 6};
-constexpr int MinCardCount = 1;
+static_assert(std::ranges::equal(indexToCardCount, Reachable::kCardCounts.values),
+              "a saved count of cards is held to the counts that the tiles offer");
 constexpr Color LockCardColor = kGray;
 constexpr auto& perCardBetValues = BingoEngine::PerCardBetValues;
 
@@ -64,6 +65,13 @@ int StartingBet() {
   }
   const std::int64_t suggested = PlayerGD::r().DiamonCount / kGemsPerSuggestedBet;
   return std::ranges::min(perCardBetValues, {}, [suggested](int bet) { return std::abs(bet - suggested); });
+}
+
+/// The count of cards that the player last chose, while it is one of the tiles and unlocked.
+int StartingCardCount() {
+  const int count = PlayerGOD::r().LastPlayCardCount;
+  const bool isOffered = std::ranges::find(indexToCardCount, count) != indexToCardCount.end();
+  return isOffered && BingoPCF::CardCountIsUnlock(count) ? count : static_cast<int>(Reachable::kCardCounts.fallback);
 }
 
 int CountVisit() {
@@ -111,7 +119,7 @@ void BetSelectUICtrl_Base::InitUIEvent() {
 }
 
 void BetSelectUICtrl::OnStart() {
-  nowSelectCardCount_ = std::max(PlayerGOD::r().LastPlayCardCount, MinCardCount);
+  nowSelectCardCount_ = StartingCardCount();
   nowPerCardBetCount_ = StartingBet();
   BingoEngine::SetPerCardBet(nowPerCardBetCount_);
   cropCollectType_ = BGCD::r().GetNowCollectItem();

@@ -296,3 +296,11 @@ bool GameSettings::Override(std::string_view assignment) {
 }
 
 void GameSettings::Reject(std::string_view name) { TheSettings().Reject(name); }
+
+std::optional<std::pair<double, double>> GameSettings::Range(std::string_view name) {
+  const Rule* rule = RuleOf(name);
+  if (!rule || (rule->kind != Kind::Whole && rule->kind != Kind::Real)) return std::nullopt;
+  return std::pair(rule->least, rule->most);
+}
+
+std::size_t GameSettings::MostEntries() { return kMostListEntries; }

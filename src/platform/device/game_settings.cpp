@@ -66,7 +66,7 @@ constexpr Rule kRules[] = {
     {"TermHttpUrl", Kind::Text},
     {"PolicyHttpUrl", Kind::Text},
     {"billingPublicKey", Kind::Text},
-    {"billingDelaySeconds", Kind::Real, 0, 600},
+    {"billingDelaySeconds", Kind::Real, 0, 3600},
     {"roundStoreWaitSeconds", Kind::Real, 0, 600},
     {"interstitialAdUnitId", Kind::Text},
     {"rewardedAdAdUnitId", Kind::Text},

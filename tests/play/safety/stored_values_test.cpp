@@ -254,7 +254,9 @@ TEST_F(StoredValueSweep, AValueThatPlayNeverWritesCostsOnlyItsField) {
     } else {
       EXPECT_FALSE(Game().Has("ErrorTip")) << Game().Text("ErrorTip/Content/TipInfo");
     }
-    if (isFull || index % kRoundStride == 0) {
+    // A player put right to no gems cannot pay for a round, and is offered the store instead.
+    constexpr std::int64_t kMostFee = 24;
+    if ((isFull || index % kRoundStride == 0) && PlayerGD::r().DiamonCount >= kMostFee) {
       PlayRound();
       ++rounds;
     }

@@ -111,7 +111,8 @@ std::optional<RewardStep> AdvanceLevel(int xp) {
 
   const int level = PlayerGD::r().PlayerLevel;
   PDM::AddVipPoint(level, /*isBroadcast=*/false);
-  const ToolsItem reward{ItemType::Coin, kLevelUpCoins + level * kLevelUpCoinsPerLevel};
+  const ToolsItem reward{ItemType::Coin,
+                         Saturated::Sum(kLevelUpCoins, Saturated::Product(level, kLevelUpCoinsPerLevel))};
   Credit(reward);
   return RewardStep{{reward}, before, GetPlayerItemInfos()};
 }

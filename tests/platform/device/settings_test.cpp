@@ -129,6 +129,24 @@ TEST_F(SettingsTest, NumbersOutOfTheirRangeAreRefusedByNameAlikeFromTheFileAndTh
 
 }  // namespace
 
+TEST_F(SettingsTest, AShippedEntryThatNoNumberHoldsCostsOnlyThatEntry) {
+  const std::filesystem::path original = Folders::Shipped();
+  std::string text = Files::Read(original / "settings.json").value_or("");
+  const std::string splash = R"("SplashTime": 2.0)";
+  ASSERT_NE(text.find(splash), std::string::npos);
+  text.replace(text.find(splash), splash.size(), R"("SplashTime": 1e999)");
+  const TemporaryFolder shipped;
+  ASSERT_FALSE(Files::WriteDurably(shipped.Path() / "settings.json", text));
+  Folders::SetShipped(shipped.Path());
+
+  EXPECT_EQ(GameSettings::Float("SplashTime"), 2);
+  EXPECT_EQ(GameSettings::Text("productName"), "Tallowmere Bingo");
+  EXPECT_TRUE(GameSettings::Override("isOpenLevel=true"));
+  EXPECT_TRUE(GameSettings::Bool("isOpenLevel"));
+  Folders::SetShipped(original);
+  EXPECT_THAT(TakeFailures(), ElementsAre(AllOf(HasSubstr("\"SplashTime\""), HasSubstr("1e999"))));
+}
+
 namespace {
 
 /// Values of the kind that `model` shows which lie each side of the setting's edges, and values of other kinds.

@@ -255,6 +255,14 @@ const Damage kDamages[] = {
      },
      kMainGems, nullptr, "gameData.gb.tmp.damaged"},
     {"DiskFullForARound", [](Copies& c) { c.isDiskFull = true; }, kMainGems, "Not saving", nullptr},
+    {"FolderWhereTheDigestsGo",
+     [](Copies& c) {
+       c.shape = [](const fs::path& main) {
+         fs::remove(main.string() + ".sum");
+         fs::create_directories(main.string() + ".sum/inside");
+       };
+     },
+     kMainGems, nullptr, "gameData.gb.sum.damaged"},
 };
 
 class DamagedSave : public VisitTest, public testing::WithParamInterface<Damage> {

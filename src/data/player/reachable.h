@@ -106,6 +106,26 @@ struct Each {
 template <class Rule>
 Each(Rule) -> Each<Rule>;
 
+/// A map each of whose values the rule allows; put right, each other value becomes the rule's nearest.
+template <class Rule>
+struct EachValue {
+  Rule rule;
+
+  template <class Map>
+  bool Holds(const Map& map) const {
+    return std::ranges::all_of(map, [this](const auto& entry) { return rule.Holds(entry.second); });
+  }
+  template <class Map>
+  Map Nearest(Map map) const {
+    for (auto& entry : map) {
+      if (!rule.Holds(entry.second)) entry.second = rule.Nearest(entry.second);
+    }
+    return map;
+  }
+};
+template <class Rule>
+EachValue(Rule) -> EachValue<Rule>;
+
 /// Counts by name, each held to an amount's bounds.
 struct Counts {
   template <class Map>

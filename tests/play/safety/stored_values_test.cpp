@@ -75,6 +75,13 @@ void AddEdges(std::vector<std::string>& values, const Reachable::Stocks&) {
   values.push_back(R"([{"Type":13,"Count":2000000000}])");
 }
 
+template <class Rule>
+void AddEdges(std::vector<std::string>& values, const Reachable::EachValue<Rule>& each) {
+  std::vector<std::string> elements;
+  AddEdges(elements, each.rule);
+  for (const std::string& element : elements) values.push_back(R"({"3":)" + element + "}");
+}
+
 void AddEdges(std::vector<std::string>& values, const Reachable::Counts&) {
   values.push_back(R"({"a":-1})");
   values.push_back(R"({"a":1000000000000000001})");
@@ -131,13 +138,15 @@ std::map<std::string, std::string> Members(const std::string& text) {
   return members;
 }
 
+constexpr std::string_view kDoesNotDecode = "(does not decode)";
+
 template <class Record>
 std::string DecodedField(const std::string& text, const std::string& field) {
   Record record;
   try {
     JsonHelper::PopulateObject(text, record);
   } catch (const JsonError&) {
-    return "(does not decode)";
+    return std::string(kDoesNotDecode);
   }
   return Members(JsonHelper::ToJson(record)).at(field);
 }
@@ -147,15 +156,16 @@ std::string Decoded(const std::string& key, const std::string& text, const std::
   if (key == SampleDataKey::playerDatakey) return DecodedField<PlayerData>(text, field);
   if (key == SampleDataKey::playerGameDatakey) {
     // Reading appends the stored counts of cards to the first ones, and the record keeps each once.
-    if (field == "UnLockCardCounts") {
+    const std::string decoded = DecodedField<PlayerGD>(text, field);
+    if (field == "UnLockCardCounts" && decoded != kDoesNotDecode) {
       std::vector<int> counts;
-      const std::vector<int> read = *JsonHelper::DecodeJosn<std::vector<int>>(DecodedField<PlayerGD>(text, field));
+      const std::vector<int> read = *JsonHelper::DecodeJosn<std::vector<int>>(decoded);
       for (const int count : read) {
         if (std::ranges::find(counts, count) == counts.end()) counts.push_back(count);
       }
       return JsonHelper::ToJson(counts);
     }
-    return DecodedField<PlayerGD>(text, field);
+    return decoded;
   }
   if (key == SampleDataKey::playerGameOtherDataKey) return DecodedField<PlayerGOD>(text, field);
   return DecodedField<CFWCDatas>(text, field);

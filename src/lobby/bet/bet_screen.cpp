@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "core/helpers/saturated.h"
 #include "core/run_state.h"
 #include "data/player/pdm.h"
 #include "data/player/player_game_data.h"
@@ -76,7 +77,8 @@ int StartingCardCount() {
 
 int CountVisit() {
   LoadLevelRecords<int>(SampleDataKey::InitToLevelTimes);
-  return PDM::UpdateLevelData<int>(SampleDataKey::InitToLevelTimes, kVisitCounterLevel, [](int n) { return n + 1; });
+  return PDM::UpdateLevelData<int>(SampleDataKey::InitToLevelTimes, kVisitCounterLevel,
+                                   [](int n) { return Saturated::Sum(n, 1); });
 }
 
 void Pulse(const Handle<Text>& text) {

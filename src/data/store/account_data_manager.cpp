@@ -256,21 +256,25 @@ void ReportUnreadable(std::string_view key, std::string_view reason, bool isFrom
   TellPartLostOnce();
 }
 
-void ReportUnreachable(std::string_view key, std::string_view field, std::string_view held, bool isFromOther,
-                       bool isLoss) {
+void ReportUnreachable(std::string_view key, std::string_view field, std::string_view held, std::string_view now,
+                       bool isFromOther, bool isLoss) {
   if (!IsOpen()) return;
   CLoger::LogException(fmt::format(
-      "{} of {} in {} holds {}, which no play reaches. {}", field, key, State().folder.MainFile().string(), Shown(held),
-      isFromOther ? "It is taken from the other copy" : "It is set to the nearest value that play reaches"));
+      "{} of {} in {} holds {}, which no play reaches. It is {} {}", field, key, State().folder.MainFile().string(),
+      Shown(held),
+      isFromOther ? "taken from the other copy:" : "set to the nearest value that play reaches:", Shown(now)));
   KeepOpenedOnce();
   if (isLoss && !isFromOther) TellPartLostOnce();
 }
 
-void ReportUnfit(std::string_view key, std::string_view field, std::string_view held, bool isFromOther) {
+void ReportUnfit(std::string_view key, std::string_view field, std::string_view held,
+                 const std::optional<std::string>& now, bool isFromOther) {
   if (!IsOpen()) return;
+  const std::string outcome = !now          ? "It is left out"
+                              : isFromOther ? "It is taken from the other copy: " + Shown(*now)
+                                            : "It is set to its default: " + Shown(*now);
   CLoger::LogException(fmt::format("{} of {} in {} holds {}, which does not fit it. {}", field, key,
-                                   State().folder.MainFile().string(), Shown(held),
-                                   isFromOther ? "It is taken from the other copy" : "It is set to its default"));
+                                   State().folder.MainFile().string(), Shown(held), outcome));
   KeepOpenedOnce();
 }
 

@@ -78,9 +78,8 @@ Decoded<T> Decode(const std::string& text, std::string& reason) {
 /// read it, and else keeps the field's default; either is reported. For a map, a missing entry stands for the default.
 template <class T>
 void PutUnfitRight(std::string_view key, T& record, const Unfit& unfit, const Decoded<T>* other) {
-  const auto report = [&](const std::string& name, const std::string& held, bool isFromOther) {
-    ReportUnfit(key, name, held, isFromOther);
-  };
+  const auto report = [&](const std::string& name, const std::string& held, const std::optional<std::string>& now,
+                          bool isFromOther) { ReportUnfit(key, name, held, now, isFromOther); };
   if constexpr (json_detail::Record<T>) {
     std::vector<const void*> others;
     if (other && other->record) {
@@ -95,23 +94,25 @@ void PutUnfitRight(std::string_view key, T& record, const Unfit& unfit, const De
       if (found == unfit.end()) return;
       const bool isFromOther = spare && !other->unfit.contains(name);
       if (isFromOther) field = *static_cast<const Field*>(spare);
-      report(found->first, found->second, isFromOther);
+      report(found->first, found->second, JsonHelper::ToJson(field), isFromOther);
     });
   } else if constexpr (json_detail::Map<T>) {
     for (const auto& [name, held] : unfit) {
       bool isFromOther = false;
+      std::optional<std::string> now;
       if (other && other->record && !other->unfit.contains(name)) {
         try {
           const auto entryKey = json_detail::DecodeNew<typename T::key_type>(JsonValue(name));
           if (const auto spare = other->record->find(entryKey); spare != other->record->end()) {
             record.insert_or_assign(entryKey, spare->second);
             isFromOther = true;
+            now = JsonHelper::ToJson(spare->second);
           }
         } catch (const JsonError&) {
           // A key that cannot be a key of the map: the entry is dropped.
         }
       }
-      report(name, held, isFromOther);
+      report(name, held, now, isFromOther);
     }
   }
 }
@@ -134,7 +135,7 @@ void HoldToRule(std::string_view key, std::string_view name, Field& field, const
   const std::string held = JsonHelper::ToJson(field);
   const bool isFromOther = spare && allows.Holds(*spare);
   field = isFromOther ? *spare : allows.Nearest(field);
-  ReportUnreachable(key, name, held, isFromOther, IsProgress<Rule>());
+  ReportUnreachable(key, name, held, JsonHelper::ToJson(field), isFromOther, IsProgress<Rule>());
 }
 
 /// Holds each field that names a rule to it. `other` is the record as the other copy holds it, if it does; its fields

@@ -10,6 +10,8 @@
 // gains the text's. Names match exactly, or failing that in any case. Null empties whatever can be empty.
 #pragma once
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -99,7 +101,10 @@ void Decode(const JsonValue& value, T& target) {
   } else if constexpr (std::integral<T>) {
     target = ToInteger<T>(value);
   } else if constexpr (std::floating_point<T>) {
-    target = static_cast<T>(value.AsDouble());
+    const double number = value.AsDouble();
+    if (std::isfinite(number) && std::abs(number) > std::numeric_limits<T>::max())
+      throw JsonError("JSON number " + value.ToJson() + " is out of range");
+    target = static_cast<T>(number);
   } else if constexpr (std::same_as<T, std::string>) {
     target = value.AsString();
   } else if constexpr (std::same_as<T, DateTime>) {

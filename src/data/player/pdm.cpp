@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "core/helpers/saturated.h"
 #include "data/player/level_data.h"
 #include "data/player/player_data.h"
 #include "data/player/player_game_data.h"
@@ -20,19 +21,11 @@
 namespace PDM {
 namespace {
 
-/// Stops at the type's limits rather than wrapping round.
-template <class Integer>
-Integer SaturatedSum(Integer held, Integer change) {
-  using Limits = std::numeric_limits<Integer>;
-  if (change > 0 && held > Limits::max() - change) return Limits::max();
-  if (change < 0 && held < Limits::min() - change) return Limits::min();
-  return held + change;
-}
-
 CountChange ChangeWealth(std::int64_t PlayerGD::*wealth, ProjectMessage message, std::int64_t count, float delay,
                          bool isBroadcast) {
   const std::int64_t old = PlayerGD::r().*wealth;
-  const std::int64_t changed = SaturatedSum(old, count);
+  // Wealth stops where its rule does, so that what play gives is never put right when the save is read.
+  const std::int64_t changed = std::min(Saturated::Sum(old, count), Reachable::kAmount.most);
   if (count == 0 || changed < 0) return CT::N(old, old);
   PlayerGD::w().*wealth = changed;
 
@@ -50,7 +43,8 @@ CountChange ChangeWealth(std::int64_t PlayerGD::*wealth, ProjectMessage message,
 bool ApplyToStock(const ToolsItem& item) {
   auto& stocks = PlayerGD::r().PowerData;
   const auto stock = std::ranges::find(stocks, item.ItemType(), &ToolsItemOf<ItemType>::Type);
-  const int changed = SaturatedSum(stock == stocks.end() ? 0 : stock->Count, item.Count);
+  const int changed =
+      std::min<int>(Saturated::Sum(stock == stocks.end() ? 0 : stock->Count, item.Count), Reachable::kCount.most);
   if (item.Count < 0 && changed < 0) return false;
   if (stock == stocks.end()) {
     stocks.push_back({item.ItemType(), changed});
@@ -107,7 +101,7 @@ bool AddLevelXp(const NeedXp& levelUpNeedXp, int xp, const std::function<bool(in
   const int oldLevel = PlayerGD::r().PlayerLevel;
   const int need = levelUpNeedXp(oldLevel);
   PlayerGD& player = PlayerGD::w();
-  player.NowXpCount = SaturatedSum(player.NowXpCount, xp);
+  player.NowXpCount = Reachable::Added(Reachable::kCount, player.NowXpCount, xp);
   if (player.NowXpCount < need || (other && !other(oldLevel))) return false;
 
   ++PlayerGD::w().PlayerLevel;

@@ -24,7 +24,7 @@ std::shared_ptr<PlayerGD> PlayerGD::Create() {
 }
 
 void PlayerGD::InnerSave(bool immediately) {
-  ++Version;
+  Version = Reachable::Added(Reachable::kAmount, Version, 1);
   SaveUnder(SampleDataKey::playerGameDatakey, immediately);
 }
 

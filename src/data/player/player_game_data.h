@@ -62,9 +62,9 @@ class PlayerGD final : public PlayerDataBase<PlayerGD> {
     visit("IsInit", IsInit);
     visit("IsNoramlReward", IsNoramlReward);
     visit("LGVBT", LGVBT);
-    visit("UnlockLevels", UnlockLevels);
+    visit("UnlockLevels", UnlockLevels, Reachable::Each{Reachable::Between{1, Reachable::kCount.most}});
     visit("TaskInfo", TaskInfo, Reachable::ObjectText{});
-    visit("UnLockCardCounts", UnLockCardCounts);
+    visit("UnLockCardCounts", UnLockCardCounts, Reachable::Each{Reachable::kCardCounts});
     visit("PowerData", PowerData, Reachable::Stocks{});
     visit("GrantedOrders", GrantedOrders);
   }

@@ -42,21 +42,21 @@ class PlayerGOD final : public PlayerDataBase<PlayerGOD> {
   void VisitFields(auto&& visit) {
     visit("CanNotifications", CanNotifications);
     visit("LevelMapLastPage", LevelMapLastPage, Reachable::kCount);
-    visit("LastBetCount", LastBetCount, Reachable::Between{-1});
-    visit("LastPlayCardCount", LastPlayCardCount, Reachable::Between{1});
+    visit("LastBetCount", LastBetCount, Reachable::kBets);
+    visit("LastPlayCardCount", LastPlayCardCount, Reachable::kCardCounts);
     visit("PlayerIsChangeBet", PlayerIsChangeBet);
     visit("LevelMapLastPos", LevelMapLastPos);
-    visit("LastIntoLevel", LastIntoLevel, Reachable::Between{1});
-    visit("LastIntoStepLevel", LastIntoStepLevel);
-    visit("IntoGameTime", IntoGameTime);
+    visit("LastIntoLevel", LastIntoLevel, Reachable::Between{1, Reachable::kCount.most});
+    visit("LastIntoStepLevel", LastIntoStepLevel, Reachable::Between{1, Reachable::kCount.most});
+    visit("IntoGameTime", IntoGameTime, Reachable::kCount);
     visit("PlayBingoTimes", PlayBingoTimes, Reachable::kCount);
     visit("IsAutoSelect", IsAutoSelect);
     visit("LastWatchVdioTime", LastWatchVdioTime);
-    visit("WatchVideoTimes", WatchVideoTimes);
+    visit("WatchVideoTimes", WatchVideoTimes, Reachable::kCount);
     visit("IsShowAutoSelect", IsShowAutoSelect);
     visit("VoiceIsMale", VoiceIsMale);
-    visit("NumberCallSpeedIndex", NumberCallSpeedIndex);
-    visit("CountDownInIndex", CountDownInIndex);
+    visit("NumberCallSpeedIndex", NumberCallSpeedIndex, Reachable::kCallSpeeds);
+    visit("CountDownInIndex", CountDownInIndex, Reachable::kCountDowns);
     visit("IsSmallCardModel", IsSmallCardModel);
     visit("CallNumberTipIsShow", CallNumberTipIsShow);
     visit("ShareDailyTime", ShareDailyTime);
@@ -64,13 +64,13 @@ class PlayerGOD final : public PlayerDataBase<PlayerGOD> {
     visit("LocalPuzzleVersion", LocalPuzzleVersion, Reachable::kAmount);
     visit("LostAllDiamonCount", LostAllDiamonCount, Reachable::kCount);
     visit("LevelMapIsStepMode", LevelMapIsStepMode);
-    visit("TipUnlockLevels", TipUnlockLevels);
+    visit("TipUnlockLevels", TipUnlockLevels, Reachable::Each{Reachable::Between{1, Reachable::kCount.most}});
     visit("UploadHeadPics", UploadHeadPics);
-    visit("Oprations", Oprations);
+    visit("Oprations", Oprations, Reachable::Counts{});
   }
 
   /// Counts an action. It requests no save: the count is stored with the next one.
-  void AddOpration(const std::string& key) { ++Oprations[key]; }
+  void AddOpration(const std::string& key) { Oprations[key] = Reachable::Added(Reachable::kAmount, Oprations[key], 1); }
 
  private:
   friend PlayerDataBase;

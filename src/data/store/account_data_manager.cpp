@@ -84,6 +84,14 @@ void KeepOpenedOnce() {
   }
 }
 
+/// A stored value as the log shows it: one far longer than a line is cut, as a damaged list may hold any number of
+/// entries.
+std::string Shown(std::string_view held) {
+  constexpr std::size_t kMostShown = 80;
+  if (held.size() <= kMostShown) return std::string(held);
+  return fmt::format("{}... ({} characters)", held.substr(0, kMostShown), held.size());
+}
+
 void TellPartLostOnce() {
   if (!std::exchange(State().isPartLostTold, true)) Tell(SaveNotice::PartLost);
 }
@@ -248,14 +256,26 @@ void ReportUnreadable(std::string_view key, std::string_view reason, bool isFrom
   TellPartLostOnce();
 }
 
-void ReportUnreachable(std::string_view key, std::string_view field, std::string_view held, bool isFromOther,
-                       bool isLoss) {
+void ReportUnreachable(std::string_view key, std::string_view field, std::string_view held, std::string_view now,
+                       bool isFromOther, bool isLoss) {
   if (!IsOpen()) return;
   CLoger::LogException(fmt::format(
-      "{} of {} in {} holds {}, which no play reaches. {}", field, key, State().folder.MainFile().string(), held,
-      isFromOther ? "It is taken from the other copy" : "It is set to the nearest value that play reaches"));
+      "{} of {} in {} holds {}, which no play reaches. It is {} {}", field, key, State().folder.MainFile().string(),
+      Shown(held),
+      isFromOther ? "taken from the other copy:" : "set to the nearest value that play reaches:", Shown(now)));
   KeepOpenedOnce();
   if (isLoss && !isFromOther) TellPartLostOnce();
+}
+
+void ReportUnfit(std::string_view key, std::string_view field, std::string_view held,
+                 const std::optional<std::string>& now, bool isFromOther) {
+  if (!IsOpen()) return;
+  const std::string outcome = !now          ? "It is left out"
+                              : isFromOther ? "It is taken from the other copy: " + Shown(*now)
+                                            : "It is set to its default: " + Shown(*now);
+  CLoger::LogException(fmt::format("{} of {} in {} holds {}, which does not fit it. {}", field, key,
+                                   State().folder.MainFile().string(), Shown(held), outcome));
+  KeepOpenedOnce();
 }
 
 void DeleteKey(std::string_view key, bool immediately) {

@@ -59,8 +59,13 @@ void ReportUnreadable(std::string_view key, std::string_view reason, bool isFrom
 /// A field of the record under the key held a value that no play reaches, and was taken from the other copy or set to
 /// the nearest one that play reaches: logs it, and keeps a copy of the file it was opened from. The player is told
 /// when that lost something of theirs.
-void ReportUnreachable(std::string_view key, std::string_view field, std::string_view held, bool isFromOther,
-                       bool isLoss);
+void ReportUnreachable(std::string_view key, std::string_view field, std::string_view held, std::string_view now,
+                       bool isFromOther, bool isLoss);
+/// A field of the record under the key held a value that does not fit it, and was taken from the other copy or left at
+/// its default, `now`; an entry of a map with no `now` is left out. Logs it, and keeps a copy of the file it was opened
+/// from.
+void ReportUnfit(std::string_view key, std::string_view field, std::string_view held,
+                 const std::optional<std::string>& now, bool isFromOther);
 void DeleteKey(std::string_view key, bool immediately = false);
 void DeleteAll(bool immediately = false);
 

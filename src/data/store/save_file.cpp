@@ -53,10 +53,15 @@ void SetAside(const fs::path& file) {
   CLoger::LogException("Kept " + file.string() + " as " + DamagedName(file, 0).filename().string());
 }
 
-/// A file that a write leaves in passing, and which a folder of that name would block for good.
-void ClearTemporary(const fs::path& file) {
-  const fs::path temporary = file.string() + ".tmp";
-  if (fs::is_directory(fs::symlink_status(temporary))) SetAside(temporary);
+/// Moves aside a folder that stands where a write puts a file, which would otherwise block every write for good.
+void ClearInTheWay(const fs::path& file) {
+  if (fs::is_directory(fs::symlink_status(file))) SetAside(file);
+}
+
+/// The file that a write leaves in passing, and the file itself.
+void ClearForWrite(const fs::path& file) {
+  ClearInTheWay(file.string() + ".tmp");
+  ClearInTheWay(file);
 }
 
 /// Reads a file no larger than `most` bytes; a larger one is not read at all. Throws.
@@ -160,8 +165,8 @@ SaveCopy::Found SaveCopy::Read() {
 }
 
 void SaveCopy::Write(std::string_view bytes) {
-  ClearTemporary(file_);
-  ClearTemporary(digests_);
+  ClearForWrite(digests_);
+  ClearForWrite(file_);
   const std::string digest = EncryptHelper::MD5Bytes(bytes);
   std::vector<std::string> named;
   const auto name = [&named](const std::string& one) {

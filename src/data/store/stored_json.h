@@ -1,11 +1,13 @@
-// Reading a record that the account store keeps as JSON text, so that text which does not decode, or a value that no
-// play reaches, costs no more than that one record or field.
+// Reading a record that the account store keeps as JSON text, so that text which does not decode costs no more than
+// that one record, and a value that does not fit its field, or that no play reaches, no more than that one field.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/codec/json.h"
@@ -14,15 +16,104 @@
 namespace AccountDataManager {
 namespace detail {
 
+/// The members of a stored record that did not fit their fields, each with the text that it held.
+using Unfit = std::map<std::string, std::string, std::less<>>;
+
+/// The record, read member by member: a member that does not fit its field leaves that field as it was and is named in
+/// `unfit`. A map's entries are read one by one in the same way. Throws JsonError only for text that is not JSON, or
+/// not of the record's shape at all.
 template <class T>
-std::shared_ptr<T> Decode(const std::string& text, std::string& reason) {
-  auto record = std::make_shared<T>();
+void DecodeMembers(const JsonValue& value, T& record, Unfit& unfit) {
+  const auto tryOne = [&unfit](std::string_view name, const JsonValue& member, auto& field) {
+    auto before = field;
+    try {
+      json_detail::Decode(member, field);
+    } catch (const JsonError&) {
+      field = std::move(before);
+      unfit.emplace(name, member.ToJson());
+    }
+  };
+  if (value.IsNull()) return;
+  if constexpr (json_detail::Record<T>) {
+    const JsonValue::Object& members = value.AsObject();
+    record.VisitFields([&](std::string_view name, auto& field, const auto&...) {
+      if (const JsonValue* member = json_detail::FindMember(members, name)) tryOne(name, *member, field);
+    });
+  } else if constexpr (json_detail::Map<T>) {
+    for (const auto& [key, member] : value.AsObject()) {
+      std::pair<typename T::key_type, typename T::mapped_type> entry;
+      try {
+        entry.first = json_detail::DecodeNew<typename T::key_type>(JsonValue(key));
+      } catch (const JsonError&) {
+        unfit.emplace(key, member.ToJson());
+        continue;
+      }
+      tryOne(key, member, entry.second);
+      if (!unfit.contains(key)) record.insert_or_assign(std::move(entry.first), std::move(entry.second));
+    }
+  } else {
+    json_detail::Decode(value, record);
+  }
+}
+
+template <class T>
+struct Decoded {
+  std::shared_ptr<T> record;
+  Unfit unfit;
+};
+
+template <class T>
+Decoded<T> Decode(const std::string& text, std::string& reason) {
+  Decoded<T> decoded{std::make_shared<T>()};
   try {
-    JsonHelper::PopulateObject(text, *record);
-    return record;
+    DecodeMembers(JsonValue::Parse(text), *decoded.record, decoded.unfit);
+    return decoded;
   } catch (const JsonError& error) {
     reason = error.what();
-    return nullptr;
+    return {};
+  }
+}
+
+/// Each member of the record that did not fit its field takes the field as the other copy holds it, where that copy
+/// read it, and else keeps the field's default; either is reported. For a map, a missing entry stands for the default.
+template <class T>
+void PutUnfitRight(std::string_view key, T& record, const Unfit& unfit, const Decoded<T>* other) {
+  const auto report = [&](const std::string& name, const std::string& held, const std::optional<std::string>& now,
+                          bool isFromOther) { ReportUnfit(key, name, held, now, isFromOther); };
+  if constexpr (json_detail::Record<T>) {
+    std::vector<const void*> others;
+    if (other && other->record) {
+      other->record->VisitFields(
+          [&](std::string_view, const auto& field, const auto&...) { others.push_back(&field); });
+    }
+    std::size_t index = 0;
+    record.VisitFields([&]<class Field>(std::string_view name, Field& field, const auto&...) {
+      const void* spare = others.empty() ? nullptr : others[index];
+      ++index;
+      const auto found = unfit.find(name);
+      if (found == unfit.end()) return;
+      const bool isFromOther = spare && !other->unfit.contains(name);
+      if (isFromOther) field = *static_cast<const Field*>(spare);
+      report(found->first, found->second, JsonHelper::ToJson(field), isFromOther);
+    });
+  } else if constexpr (json_detail::Map<T>) {
+    for (const auto& [name, held] : unfit) {
+      bool isFromOther = false;
+      std::optional<std::string> now;
+      if (other && other->record && !other->unfit.contains(name)) {
+        try {
+          const auto entryKey = json_detail::DecodeNew<typename T::key_type>(JsonValue(name));
+          if (const auto spare = other->record->find(entryKey); spare != other->record->end()) {
+            record.insert_or_assign(entryKey, spare->second);
+            isFromOther = true;
+            now = JsonHelper::ToJson(spare->second);
+          }
+        } catch (const JsonError&) {
+          // A key that cannot be a key of the map: the entry is dropped.
+        }
+      }
+      report(name, held, now, isFromOther);
+    }
   }
 }
 
@@ -44,12 +135,13 @@ void HoldToRule(std::string_view key, std::string_view name, Field& field, const
   const std::string held = JsonHelper::ToJson(field);
   const bool isFromOther = spare && allows.Holds(*spare);
   field = isFromOther ? *spare : allows.Nearest(field);
-  ReportUnreachable(key, name, held, isFromOther, IsProgress<Rule>());
+  ReportUnreachable(key, name, held, JsonHelper::ToJson(field), isFromOther, IsProgress<Rule>());
 }
 
-/// Holds each field that names a rule to it. `other` is the record as the other copy holds it, if it does.
+/// Holds each field that names a rule to it. `other` is the record as the other copy holds it, if it does; its fields
+/// named in `otherUnfit` are not what that copy holds.
 template <class T>
-void HoldToRules(std::string_view key, T& record, const T* other) {
+void HoldToRules(std::string_view key, T& record, const T* other, const Unfit& otherUnfit = {}) {
   if constexpr (json_detail::Record<T>) {
     // The same record lists the same fields in the same order.
     std::vector<const void*> others;
@@ -59,7 +151,7 @@ void HoldToRules(std::string_view key, T& record, const T* other) {
     }
     std::size_t index = 0;
     record.VisitFields([&]<class Field, class... Rule>(std::string_view name, Field& field, const Rule&... rule) {
-      const auto* spare = other ? static_cast<const Field*>(others[index]) : nullptr;
+      const auto* spare = other && !otherUnfit.contains(name) ? static_cast<const Field*>(others[index]) : nullptr;
       ++index;
       if constexpr (sizeof...(Rule) > 0) HoldToRule(key, name, field, spare, rule...);
     });
@@ -69,22 +161,24 @@ void HoldToRules(std::string_view key, T& record, const T* other) {
 }  // namespace detail
 
 /// The record stored under the key. Text that does not decode is taken from the other copy when that decodes, and
-/// else the record starts from its defaults; either way this is reported once, here. Then its fields are held to their
-/// rules.
+/// else the record starts from its defaults; either way this is reported once, here. A member that does not fit its
+/// field costs only that field, and then each field is held to its rule.
 template <class T>
 std::shared_ptr<T> ReadStored(std::string_view key) {
   std::string reason;
   const std::optional<std::string> spare = GetOtherCopyString(key);
   std::string spareReason;
-  std::shared_ptr<T> other = spare ? detail::Decode<T>(*spare, spareReason) : nullptr;
-  if (auto record = detail::Decode<T>(GetString(key), reason)) {
-    detail::HoldToRules(key, *record, other.get());
-    return record;
+  detail::Decoded<T> other = spare ? detail::Decode<T>(*spare, spareReason) : detail::Decoded<T>{};
+  if (detail::Decoded<T> read = detail::Decode<T>(GetString(key), reason); read.record) {
+    detail::PutUnfitRight(key, *read.record, read.unfit, &other);
+    detail::HoldToRules(key, *read.record, other.record.get(), other.unfit);
+    return read.record;
   }
-  ReportUnreadable(key, reason, /*isFromBackup=*/other != nullptr);
-  if (!other) return std::make_shared<T>();
-  detail::HoldToRules(key, *other, static_cast<const T*>(nullptr));
-  return other;
+  ReportUnreadable(key, reason, /*isFromBackup=*/other.record != nullptr);
+  if (!other.record) return std::make_shared<T>();
+  detail::PutUnfitRight<T>(key, *other.record, other.unfit, nullptr);
+  detail::HoldToRules(key, *other.record, static_cast<const T*>(nullptr));
+  return other.record;
 }
 
 }  // namespace AccountDataManager

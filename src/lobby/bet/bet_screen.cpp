@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "core/helpers/saturated.h"
 #include "core/run_state.h"
 #include "data/player/pdm.h"
 #include "data/player/player_game_data.h"
@@ -38,7 +39,8 @@ namespace {
 // By tile: its number of cards, and the player level that unlocks it.
 constexpr std::array indexToCardCount{1, 2, 4, 6};
 constexpr std::array cardUnlockLevels{1, 1, 1, 6};
-constexpr int MinCardCount = 1;
+static_assert(std::ranges::equal(indexToCardCount, Reachable::kCardCounts.values),
+              "a saved count of cards is held to the counts that the tiles offer");
 constexpr Color LockCardColor = kGray;
 constexpr auto& perCardBetValues = BingoEngine::PerCardBetValues;
 
@@ -66,9 +68,17 @@ int StartingBet() {
   return std::ranges::min(perCardBetValues, {}, [suggested](int bet) { return std::abs(bet - suggested); });
 }
 
+/// The count of cards that the player last chose, while it is one of the tiles and unlocked.
+int StartingCardCount() {
+  const int count = PlayerGOD::r().LastPlayCardCount;
+  const bool isOffered = std::ranges::find(indexToCardCount, count) != indexToCardCount.end();
+  return isOffered && BingoPCF::CardCountIsUnlock(count) ? count : static_cast<int>(Reachable::kCardCounts.fallback);
+}
+
 int CountVisit() {
   LoadLevelRecords<int>(SampleDataKey::InitToLevelTimes);
-  return PDM::UpdateLevelData<int>(SampleDataKey::InitToLevelTimes, kVisitCounterLevel, [](int n) { return n + 1; });
+  return PDM::UpdateLevelData<int>(SampleDataKey::InitToLevelTimes, kVisitCounterLevel,
+                                   [](int n) { return Saturated::Sum(n, 1); });
 }
 
 void Pulse(const Handle<Text>& text) {
@@ -111,7 +121,7 @@ void BetSelectUICtrl_Base::InitUIEvent() {
 }
 
 void BetSelectUICtrl::OnStart() {
-  nowSelectCardCount_ = std::max(PlayerGOD::r().LastPlayCardCount, MinCardCount);
+  nowSelectCardCount_ = StartingCardCount();
   nowPerCardBetCount_ = StartingBet();
   BingoEngine::SetPerCardBet(nowPerCardBetCount_);
   cropCollectType_ = BGCD::r().GetNowCollectItem();

@@ -2,6 +2,7 @@
 // gems. The level is ClassicBingoEngine::LevelConfig().
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -70,7 +71,7 @@ class BetSelectUICtrl : public BetSelectUICtrl_Base, public ITouristGuide {
   void OnCloseClick() override;
 
  private:
-  int Fee() const { return nowSelectCardCount_ * nowPerCardBetCount_; }
+  std::int64_t Fee() const { return std::int64_t{nowSelectCardCount_} * nowPerCardBetCount_; }
 
   void ShowLevel();
   void InitCardItems();

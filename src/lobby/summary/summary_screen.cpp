@@ -80,7 +80,7 @@ void SummaryUICtrl::OnStart() {
 
   contiuneButton_->Owner()->SetActive(false);
   skipButton_->Owner()->SetActive(PowerShopGuideState() != TouristGuideCode::UnFinishTorist);
-  ++PlayerGOD::w().PlayBingoTimes;
+  PlayerGOD::w().PlayBingoTimes = Reachable::Added(Reachable::kCount, PlayerGOD::r().PlayBingoTimes, 1);
   if (!AdsSuperManager::I().InterAdIsLoad()) AdsSuperManager::I().LoadInterAd();
 }
 

@@ -1,6 +1,9 @@
 #include "platform/device/game_settings.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include <fmt/core.h>
@@ -17,52 +20,191 @@ using Json = nlohmann::json;
 
 constexpr auto kFileName = "settings.json";
 
-struct Range {
+enum class Kind { Flag, Whole, Real, Text, Texts };
+
+/// Far longer than any host, key or address that the game is given, and short enough to cost nothing.
+constexpr std::size_t kMostTextBytes = 2048;
+/// Far more links and apps than a screen shows.
+constexpr std::size_t kMostListEntries = 64;
+
+/// What a setting may hold. A number outside its bounds would hold the game up or break its addresses, though its type
+/// is right; `fallback` is the JSON that stands when the shipped file gives no good value.
+struct Rule {
   std::string_view name;
-  double min;
-  double max;
+  Kind kind;
+  double least = 0;
+  double most = 0;
+  std::string_view fallback = {};
 };
 
-/// Numbers outside these would hold the game up or break its addresses, though their type is right.
-constexpr Range kRanges[] = {
-    {"SplashTime", 0, 10},         {"userServerTimeoutSeconds", 0.05, 120}, {"userServerPort", 1, 65535},
-    {"assetServerPort", 1, 65535}, {"roundStoreWaitSeconds", 0, 600},
+constexpr Rule kRules[] = {
+    {"mobile", Kind::Flag},
+    {"productName", Kind::Text},
+    {"appIdentifier", Kind::Text},
+    {"supportEmail", Kind::Text},
+    {"storePageUrl", Kind::Text},
+    {"remoteUserServer", Kind::Text},
+    {"localUserServer", Kind::Text},
+    {"remoteAssetServer", Kind::Text},
+    {"localAssetServer", Kind::Text},
+    {"installTrackHost", Kind::Text},
+    {"userServerPort", Kind::Whole, 1, 65535, "8081"},
+    {"userServerTimeoutSeconds", Kind::Real, 0.05, 120, "15"},
+    {"assetServerPort", Kind::Whole, 1, 65535, "80"},
+    {"serverPlace", Kind::Text},
+    {"channel", Kind::Text},
+    {"logLevel", Kind::Text},
+    {"SplashTime", Kind::Real, 0, 10, "2"},
+    {"isClearnData", Kind::Flag},
+    {"isOpenLevel", Kind::Flag},
+    {"debugMode", Kind::Flag},
+    {"jumpGreenTourguide", Kind::Flag},
+    {"isBundleModel", Kind::Flag},
+    {"isUpdateModel", Kind::Flag},
+    {"isOpenHeartBet", Kind::Flag},
+    {"isCloseAd", Kind::Flag},
+    {"TermHttpUrl", Kind::Text},
+    {"PolicyHttpUrl", Kind::Text},
+    {"billingPublicKey", Kind::Text},
+    {"billingDelaySeconds", Kind::Real, 0, 3600},
+    {"roundStoreWaitSeconds", Kind::Real, 0, 600},
+    {"interstitialAdUnitId", Kind::Text},
+    {"rewardedAdAdUnitId", Kind::Text},
+    {"adFill", Kind::Flag, 0, 0, "true"},
+    {"offerwallUrl", Kind::Text},
+    {"offerwallSdkKey", Kind::Text},
+    {"promotedApps", Kind::Texts},
+    {"promotedAppLinks", Kind::Texts},
+    {"moreGamesLinks", Kind::Texts},
+    {"installedApps", Kind::Texts},
 };
 
-const Range* RangeOf(std::string_view name) {
-  const auto found = std::ranges::find(kRanges, name, &Range::name);
-  return found == std::end(kRanges) ? nullptr : found;
+const Rule* RuleOf(std::string_view name) {
+  const auto found = std::ranges::find(kRules, name, &Rule::name);
+  return found == std::end(kRules) ? nullptr : found;
 }
 
-Json Parse(std::string_view text) { return Json::parse(text, nullptr, /*allow_exceptions=*/false); }
+Json Fallback(const Rule& rule) {
+  if (!rule.fallback.empty()) return Json::parse(rule.fallback);
+  switch (rule.kind) {
+    case Kind::Flag:
+      return false;
+    case Kind::Whole:
+      return static_cast<std::int64_t>(rule.least);
+    case Kind::Real:
+      return rule.least;
+    case Kind::Text:
+      return "";
+    case Kind::Texts:
+      return Json::array();
+  }
+  return {};
+}
 
+/// Stands in the text for a number too large for any type, which the parser would take for the whole text's fault.
+constexpr std::string_view kHugeNumber = "\x01number beyond any the game can hold: ";
+
+/// The text with each number that no double holds, such as 1e999, made into a marked string, so that it costs only
+/// the one entry that holds it.
+std::string MarkHugeNumbers(std::string_view text) {
+  std::string marked;
+  marked.reserve(text.size());
+  bool isInString = false;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
+    if (isInString) {
+      marked += c;
+      if (c == '\\' && at + 1 < text.size()) {
+        marked += text[++at];
+      } else if (c == '"') {
+        isInString = false;
+      }
+      continue;
+    }
+    if (c == '"') isInString = true;
+    if (c != '-' && (c < '0' || c > '9')) {
+      marked += c;
+      continue;
+    }
+    const std::size_t end = text.find_first_not_of("+-.0123456789eE", at);
+    const std::string number(text.substr(at, end - at));
+    errno = 0;
+    if (const double value = std::strtod(number.c_str(), nullptr); std::isinf(value) && errno == ERANGE) {
+      marked += Json(std::string(kHugeNumber) + number).dump();
+    } else {
+      marked += number;
+    }
+    at = (end == std::string_view::npos ? text.size() : end) - 1;
+  }
+  return marked;
+}
+
+bool IsHugeNumber(const Json& value) {
+  return value.is_string() && value.get_ref<const std::string&>().starts_with(kHugeNumber);
+}
+
+/// The file's entries, or none when it is missing or holds no object; that is logged as it is.
 Json ReadObject(const std::filesystem::path& file) {
-  Json content = Parse(Files::Read(file).value_or(""));
-  if (content.is_object()) return content;
-  Log::Error(fmt::format("The settings file {} is missing or is not a JSON object", file.string()));
+  const std::optional<std::string> text = Files::Read(file);
+  std::string problem = "is missing or cannot be read";
+  if (text) {
+    try {
+      Json content = Json::parse(MarkHugeNumbers(*text));
+      if (content.is_object()) return content;
+      problem = "is not a JSON object";
+    } catch (const Json::exception& error) {
+      problem = fmt::format("is not JSON ({})", error.what());
+    }
+  }
+  Log::Error(fmt::format("The settings file {} {}, so none of its settings are used", file.string(), problem));
   return Json::object();
 }
 
-/// Whether `value` is of the kind that the default `model` shows.
-bool IsOfKind(const Json& value, const Json& model) {
-  if (model.is_number_float()) return value.is_number();
-  if (model.is_number_integer()) {
-    return value.is_number_integer() && std::abs(value.get<double>()) <= std::numeric_limits<int>::max();
-  }
-  if (model.is_array())
-    return value.is_array() && std::all_of(value.begin(), value.end(), std::mem_fn(&Json::is_string));
-  return value.type() == model.type();
+bool IsText(const Json& value) {
+  return value.is_string() && !IsHugeNumber(value) && value.get_ref<const std::string&>().size() <= kMostTextBytes;
 }
 
-bool Fits(std::string_view name, const Json& value, const Json& model) {
-  if (!IsOfKind(value, model)) return false;
-  const Range* range = RangeOf(name);
-  return !range || (value.get<double>() >= range->min && value.get<double>() <= range->max);
+bool Fits(const Rule& rule, const Json& value) {
+  const auto isInRange = [&] { return value.get<double>() >= rule.least && value.get<double>() <= rule.most; };
+  switch (rule.kind) {
+    case Kind::Flag:
+      return value.is_boolean();
+    case Kind::Whole:
+      return value.is_number_integer() && isInRange();
+    case Kind::Real:
+      return value.is_number() && isInRange();
+    case Kind::Text:
+      return IsText(value);
+    case Kind::Texts:
+      return value.is_array() && value.size() <= kMostListEntries && std::ranges::all_of(value, IsText);
+  }
+  return false;
+}
+
+std::string GoodValue(const Rule& rule, const Json& example) {
+  switch (rule.kind) {
+    case Kind::Whole:
+    case Kind::Real:
+      return fmt::format("from {} to {}, such as {}", rule.least, rule.most, example.dump());
+    case Kind::Text:
+      return fmt::format("a text of at most {} bytes, such as {}", kMostTextBytes, example.dump());
+    case Kind::Texts:
+      return fmt::format("a list of at most {} texts of at most {} bytes each", kMostListEntries, kMostTextBytes);
+    case Kind::Flag:
+      break;
+  }
+  return example.dump();
 }
 
 class Settings {
  public:
   Settings() {
+    for (const Rule& rule : kRules) defaults_[std::string(rule.name)] = Fallback(rule);
+    const Json shipped = ReadObject(Folders::Shipped() / kFileName);
+    for (const auto& [name, value] : shipped.items()) {
+      if (Fits(name, value)) defaults_[name] = value;
+    }
+    values_ = defaults_;
     const std::filesystem::path file = Folders::Data() / kFileName;
     if (std::error_code ignored; !std::filesystem::exists(file, ignored)) return;
     const Json overrides = ReadObject(file);
@@ -74,50 +216,58 @@ class Settings {
     if (!IsKnown(name)) return {};
     try {
       return values_[name].get<T>();
-    } catch (const Json::type_error& mismatch) {
+    } catch (const Json::exception& mismatch) {
       Log::Error(fmt::format("The setting \"{}\" is of another type: {}", name, mismatch.what()));
       return {};
     }
   }
 
   bool SetFromText(std::string_view name, std::string_view text) {
-    return IsKnown(name) && Set(name, defaults_[name].is_string() ? Json(text) : Parse(text));
+    if (!IsKnown(name)) return false;
+    if (RuleOf(name)->kind == Kind::Text) return Set(name, Json(text));
+    const Json value = Json::parse(MarkHugeNumbers(text), nullptr, /*allow_exceptions=*/false);
+    return Set(name, value);
   }
 
   void Reject(std::string_view name) {
     if (!IsKnown(name)) return;
-    ReportBadValue(name);
+    ReportBadValue(name, values_[name]);
     values_[name] = defaults_[name];
   }
 
  private:
-  bool IsKnown(std::string_view name) const {
-    if (defaults_.contains(name)) return true;
+  static bool IsKnown(std::string_view name) {
+    if (RuleOf(name)) return true;
     Log::Error(fmt::format("There is no setting named \"{}\"", name));
     return false;
   }
 
-  void ReportBadValue(std::string_view name) const {
-    const std::string good = defaults_.at(name).dump();
-    if (const Range* range = RangeOf(name)) {
-      return Log::Error(fmt::format("The setting \"{}\" has a bad value; a good one is from {} to {}, such as {}", name,
-                                    range->min, range->max, good));
-    }
-    Log::Error(fmt::format("The setting \"{}\" has a bad value; a good one is {}", name, good));
+  /// Whether the entry may stand; one that may not is named, with what it may hold.
+  bool Fits(std::string_view name, const Json& value) const {
+    if (!IsKnown(name)) return false;
+    if (::Fits(*RuleOf(name), value)) return true;
+    ReportBadValue(name, value);
+    return false;
+  }
+
+  void ReportBadValue(std::string_view name, const Json& value) const {
+    constexpr std::size_t kMostShown = 80;
+    std::string shown = IsHugeNumber(value) ? value.get<std::string>().substr(kHugeNumber.size())
+                                            : value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (shown.size() > kMostShown) shown = fmt::format("{}... ({} bytes)", shown.substr(0, kMostShown), shown.size());
+    const Json& example = defaults_.contains(name) ? defaults_.at(name) : Fallback(*RuleOf(name));
+    Log::Error(fmt::format("The setting \"{}\" has a bad value, {}, which is refused; a good one is {}", name, shown,
+                           GoodValue(*RuleOf(name), example)));
   }
 
   bool Set(std::string_view name, const Json& value) {
-    if (!IsKnown(name)) return false;
-    if (!Fits(name, value, defaults_[name])) {
-      ReportBadValue(name);
-      return false;
-    }
+    if (!Fits(name, value)) return false;
     values_[name] = value;
     return true;
   }
 
-  Json defaults_ = ReadObject(Folders::Shipped() / kFileName);
-  Json values_ = defaults_;
+  Json defaults_ = Json::object();
+  Json values_;
 };
 
 Settings& TheSettings() { return RunState<Settings>(); }
@@ -146,3 +296,11 @@ bool GameSettings::Override(std::string_view assignment) {
 }
 
 void GameSettings::Reject(std::string_view name) { TheSettings().Reject(name); }
+
+std::optional<std::pair<double, double>> GameSettings::Range(std::string_view name) {
+  const Rule* rule = RuleOf(name);
+  if (!rule || (rule->kind != Kind::Whole && rule->kind != Kind::Real)) return std::nullopt;
+  return std::pair(rule->least, rule->most);
+}
+
+std::size_t GameSettings::MostEntries() { return kMostListEntries; }

@@ -2,8 +2,10 @@
 // and default; "settings.json" in the data folder overrides those, and the command line overrides both.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/enum_names.h"
@@ -25,6 +27,11 @@ bool Override(std::string_view assignment);
 
 /// Reports the setting's present value as bad and goes back to its default.
 void Reject(std::string_view name);
+
+/// The least and the most that a number setting may hold; nothing for a setting of another kind.
+std::optional<std::pair<double, double>> Range(std::string_view name);
+/// The most entries that a list setting may hold.
+std::size_t MostEntries();
 
 /// A text setting that names a value of an enumeration.
 template <NamedEnum Enum>

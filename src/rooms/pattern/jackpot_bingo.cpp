@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/player/reachable.h"
 #include "data/player/sample_data_key.h"
 #include "rooms/rules/seeding.h"
 #include "round_engine/config/level_records.h"
@@ -70,7 +71,8 @@ std::int64_t JackpotPool(int level) {
 
 void GrowJackpotPool() {
   const int level = ClassicBingoEngine::LevelConfig().Level;
-  PDM::SetLevelData<std::int64_t>(SampleDataKey::jackpotRewards, level, JackpotPool(level) + BingoEngine::PerCardBet());
+  PDM::SetLevelData<std::int64_t>(SampleDataKey::jackpotRewards, level,
+                                  Reachable::Added(Reachable::kAmount, JackpotPool(level), BingoEngine::PerCardBet()));
 }
 
 RoomHooks JackpotBingo() {

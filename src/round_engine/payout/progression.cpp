@@ -68,7 +68,7 @@ int GetVipDailyBouns() {
 
 void ChangeItemData(ItemType type, int count, float dealyBroadcaset, bool isBroadcaset) {
   if (type == ItemType::GemPoint) {
-    PlayerGD::w().GemPointCount += count;
+    PlayerGD::w().GemPointCount = Reachable::Added(Reachable::kAmount, PlayerGD::r().GemPointCount, count);
   } else if (type == ItemType::Diamond) {
     PDM::ChangeDiamon(count, dealyBroadcaset, isBroadcaset);
   } else if (type == ItemType::Coin) {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/helpers/random_helper.h"
+#include "core/helpers/saturated.h"
 #include "data/player/pdm.h"
 #include "data/player/player_game_data.h"
 #include "data/player/player_options.h"
@@ -41,7 +42,7 @@ std::vector<ToolsItem> GetPlayerItemInfos() {
 
 void Credit(const ToolsItem& reward) {
   if (reward.ItemType() == ItemType::BounsPool) {
-    PlayerGD::w().HouriBounsCount += reward.Count;
+    PlayerGD::w().HouriBounsCount = Reachable::Added(Reachable::kCount, PlayerGD::r().HouriBounsCount, reward.Count);
   } else if (reward.ItemType() == ItemType::Power) {
     // A round never pays epic powers.
     const auto powers = BingoPCF::CreateGatherItems(reward.Count, {ItemType::BasicPower, ItemType::RarePower});
@@ -97,7 +98,7 @@ std::vector<RewardPuzzleInfo> DoCollectPuzzle(int puzzleCount) {
     step.Rewards = {{ItemType::BounsPool, 1}};
     CreditStep(step);
   }
-  ++PlayerGOD::w().LocalPuzzleVersion;
+  PlayerGOD::w().LocalPuzzleVersion = Reachable::Added(Reachable::kAmount, PlayerGOD::r().LocalPuzzleVersion, 1);
   BingoPuzzleManager::I().SetPuzzleDetail(Level().Level, puzzle);
   return {step};
 }
@@ -105,12 +106,13 @@ std::vector<RewardPuzzleInfo> DoCollectPuzzle(int puzzleCount) {
 /// Counts the round and its experience towards the next level, and pays for reaching it.
 std::optional<RewardStep> AdvanceLevel(int xp) {
   const std::vector<ToolsItem> before = GetPlayerItemInfos();
-  ++PlayerGD::w().LevelUpPalyTimes;
+  PlayerGD::w().LevelUpPalyTimes = Reachable::Added(Reachable::kCount, PlayerGD::r().LevelUpPalyTimes, 1);
   if (!VQPCD::AddXp(xp, /*isBroadcaset=*/false)) return std::nullopt;
 
   const int level = PlayerGD::r().PlayerLevel;
   PDM::AddVipPoint(level, /*isBroadcast=*/false);
-  const ToolsItem reward{ItemType::Coin, kLevelUpCoins + level * kLevelUpCoinsPerLevel};
+  const ToolsItem reward{ItemType::Coin,
+                         Saturated::Sum(kLevelUpCoins, Saturated::Product(level, kLevelUpCoinsPerLevel))};
   Credit(reward);
   return RewardStep{{reward}, before, GetPlayerItemInfos()};
 }
@@ -169,15 +171,15 @@ std::vector<ToolsItem> RoundPayout::RewardsFor(ItemType type, int count) const {
   using enum ItemType;
   switch (type) {
     case XpTool:
-      return {{Xp, count * Level().XpToolValue}};
+      return {{Xp, Saturated::Product(count, Level().XpToolValue)}};
     case MarkNumber:
-      return {{Xp, count * VQPCD::MarkNumberXpCount(BingoEngine::PerCardBet())}};
+      return {{Xp, Saturated::Product(count, VQPCD::MarkNumberXpCount(BingoEngine::PerCardBet()))}};
     case CoinTool:
-      return {{Coin, count * kCoinsPerCoinTool}};
+      return {{Coin, Saturated::Product(count, kCoinsPerCoinTool)}};
     case DiamondTool:
       return {{Diamond, count}};
     case Bingo:
-      return {{Diamond, count * BingoEngine::PerCardBet()}};
+      return {{Diamond, Saturated::Product(count, BingoEngine::PerCardBet())}};
     case DoubleXp:
       return {{Xp, engine_.GetNRR(Xp)}};
     case DoubleAllWin: {
@@ -203,8 +205,9 @@ void RoundPayout::RewardToPlayer() {
 
 void RoundPayout::UpdateStatistics() {
   PlayerGD& player = PlayerGD::w();
-  player.TotalBingoCount += engine_.GetNRR(ItemType::Bingo);
-  player.TotalCardPlay += BingoEngine::PanelCount();
+  player.TotalBingoCount =
+      Reachable::Added(Reachable::kAmount, player.TotalBingoCount, engine_.GetNRR(ItemType::Bingo));
+  player.TotalCardPlay = Reachable::Added(Reachable::kAmount, player.TotalCardPlay, BingoEngine::PanelCount());
 
   const auto& report = EngineHooks::I().updateByTaskType;
   report(QuestType::PlayAnyRound, 1);

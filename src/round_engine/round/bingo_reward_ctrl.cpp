@@ -1,6 +1,7 @@
 #include "round_engine/round/bingo_reward_ctrl.h"
 
 #include "core/helpers/random_helper.h"
+#include "core/helpers/saturated.h"
 #include "data/player/player_game_data.h"
 #include "round_engine/config/level_records.h"
 #include "round_engine/round/bingo_engine.h"
@@ -44,7 +45,8 @@ std::vector<int> BingoRewardCtrl::GetPanelBingos(int level, int cardCount, bool 
   if (schedule.getTimes > ProtectTimes) {
     for (int& target : targets) target = TakeSlot(schedule, isNomarl);
   }
-  ++schedule.getTimes;
+  // A stored count may stand at the type's top.
+  schedule.getTimes = Saturated::Sum(schedule.getTimes, 1);
   PDM::SaveCacheLevelData(SAVEKEY, schedules);
   return targets;
 }

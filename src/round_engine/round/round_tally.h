@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "core/helpers/saturated.h"
 #include "defs/tools_item.h"
 
 class RoundTally {
@@ -13,7 +14,7 @@ class RoundTally {
   bool NRRHas(const ItemKind& type) const { return counts_.contains(type); }
   /// Replaces a kind's count by what `action` makes of it.
   void UpdateNRR(const ItemKind& type, const std::function<int(int)>& action);
-  void AddNRR(const ItemKind& type, int count) { counts_[type] += count; }
+  void AddNRR(const ItemKind& type, int count) { counts_[type] = Saturated::Sum(counts_[type], count); }
   void ClearnNRR() { counts_.clear(); }
 
  private:

@@ -111,7 +111,7 @@ void InAppPurchManager::PurchCallback(bool ok, const std::string& storeId, const
   }
   if (IsAwaited(goods)) return Deliver(std::array{Arrival{&goods, orderId}});
   if (goods.IsForItsBuyerOnly) return Decline(goods, orderId);
-  if (std::ranges::find(unawaited_, orderId, &Arrival::orderId) != unawaited_.end()) return;
+  if (!unawaitedIds_.insert(orderId).second) return;
   // A store that is asked again answers for all that it keeps at once, and each grant would be saved on its own.
   if (unawaited_.empty()) SchudleManger::I().NextFrame(Bind(this, &InAppPurchManager::DeliverUnawaited));
   unawaited_.push_back({&goods, orderId});
@@ -133,16 +133,23 @@ void InAppPurchManager::Deliver(std::span<const Arrival> arrivals) {
 
 void InAppPurchManager::DeliverUnawaited() {
   const std::vector<Arrival> arrivals = std::exchange(unawaited_, {});
+  unawaitedIds_.clear();
   Deliver(arrivals);
 }
 
 void InAppPurchManager::Decline(const IAPGoods& goods, const std::string& orderId) {
   CLoger::Log("No round waits for order " + orderId + " of \"" + goods.GameId + "\", so it is declined");
-  declinedOrders_.insert(orderId);
+  if (!declinedOrders_.insert(orderId).second) return;
+  // A store that answers for its whole book may name thousands at once, and each would write all the declined ones.
+  if (declining_.empty()) SchudleManger::I().NextFrame(Bind(this, &InAppPurchManager::DeclineKept));
+  declining_.push_back(orderId);
+  if (refundsUnshown_++ == 0) ShowOnMap(Bind(this, &InAppPurchManager::ShowRefunds));
+}
+
+void InAppPurchManager::DeclineKept() {
   StoredSettings::SetText(declinedOrdersKey, JsonHelper::ToJson(declinedOrders_));
   StoredSettings::Flush();
-  purchManager_->Decline(orderId);
-  if (refundsUnshown_++ == 0) ShowOnMap(Bind(this, &InAppPurchManager::ShowRefunds));
+  for (const std::string& orderId : std::exchange(declining_, {})) purchManager_->Decline(orderId);
 }
 
 void InAppPurchManager::ShowRefunds(Callback<> onClose) {

@@ -70,6 +70,7 @@ class InAppPurchManager : public SingleObject<InAppPurchManager> {
   void Deliver(std::span<const Arrival> arrivals);
   void DeliverUnawaited();
   void Decline(const IAPGoods& goods, const std::string& orderId);
+  void DeclineKept();
   void ShowRefunds(Callback<> onClose);
   void ShowNext(bool isMapUp);
   void OnNoticeClosed();
@@ -88,7 +89,11 @@ class InAppPurchManager : public SingleObject<InAppPurchManager> {
   std::set<std::string> awaited_;                        ///< GameIds.
   /// Paid orders that no buyer waits for, to be granted together at the next frame.
   std::vector<Arrival> unawaited_;
+  /// The orders of `unawaited_`, which a store that answers for its whole book at once may name again meanwhile.
+  std::set<std::string> unawaitedIds_;
   std::set<std::string> declinedOrders_;
+  /// Declined orders that the store is told of once they are kept: together, at the next frame.
+  std::vector<std::string> declining_;
   int refundsUnshown_ = 0;
   std::vector<Notice> unshown_;
   bool isNoticeUp_ = false;

@@ -37,13 +37,15 @@ class PdmTest : public AccountTest {
   std::vector<std::string> heard_;
 };
 
+// Wealth stops at the bound that reading a save holds it to, so that nothing play gives is cut on the next start.
 TEST_F(PdmTest, WealthNeverGoesBelowZeroOrWrapsRound) {
   using Limits = std::numeric_limits<std::int64_t>;
   for (const std::int64_t refused : {std::int64_t{0}, std::int64_t{-101}, Limits::min()}) {
     EXPECT_EQ(PDM::ChangeDiamon(refused), CountChange(100, 100));
   }
   EXPECT_EQ(PDM::ChangeDiamon(-100), CountChange(100, 0));
-  EXPECT_EQ(PDM::ChangeCoin(Limits::max(), PDM::kNoDelay, false).B, Limits::max());
+  EXPECT_EQ(PDM::ChangeCoin(Limits::max(), PDM::kNoDelay, false).B, Reachable::kAmount.most);
+  EXPECT_EQ(PDM::ChangeCoin(1, PDM::kNoDelay, false).B, Reachable::kAmount.most);
   EXPECT_THAT(Heard(), ElementsAre("20: 100 > 0"));
 }
 

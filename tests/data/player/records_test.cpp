@@ -186,6 +186,43 @@ TEST_F(RecordsTest, ValuesThatNoPlayGivesComeFromTheOtherCopyElseTheNearestSound
   }
 }
 
+TEST_F(RecordsTest, AMemberThatDoesNotFitCostsOnlyItsFieldOrEntry) {
+  namespace fs = std::filesystem;
+  const fs::path main = DataFolder() / "GameData/AccountData/Guest/gameData.gb";
+  PlayerGD::w().NowXpCount = 40;
+  PDM::ChangeDiamon(677);
+  PDM::SetLevelData<std::int64_t>("datakey_203", 1, 500);
+  PDM::SetLevelData<std::int64_t>("datakey_203", 2, 600);
+  StepSeconds(2);
+  const std::string whole = FileHelper::ReadAllBytes(main);
+  SaveFile save = SaveFile::Decode(whole);
+  auto& progress = std::get<std::string>(save.entries.at("datakey_3").data);
+  progress.replace(progress.find(R"("NowXpCount":40)"), 15, R"("NowXpCount":1000000000000)");
+  save.entries.at("datakey_203").data = std::string(R"({"1":500,"2":"many"})");
+  const std::string unfit = save.Encode();
+
+  for (const bool isBackupUnfit : {false, true}) {
+    SCOPED_TRACE(isBackupUnfit ? "in both copies" : "in the main file");
+    // As a save without digests is read, which is how every save written before them is.
+    FileHelper::WriteAllBytes(main, unfit);
+    FileHelper::WriteAllBytes(main.string() + ".cp", isBackupUnfit ? unfit : whole);
+    fs::remove(main.string() + ".sum");
+    fs::remove(main.string() + ".cp.sum");
+    Restart();
+    std::vector<SaveNotice> told;
+    StoreHooks::I().tell = [&told](SaveNotice notice) { told.push_back(notice); };
+
+    EXPECT_EQ(PlayerGD::r().NowXpCount, isBackupUnfit ? 0 : 40);
+    EXPECT_EQ(PlayerGD::r().DiamonCount, 777);
+    EXPECT_EQ(PlayerGD::r().PowerData.size(), 8u);
+    EXPECT_EQ(PDM::GetLevelData<std::int64_t>("datakey_203", 1, 10000), 500);
+    EXPECT_EQ(PDM::GetLevelData<std::int64_t>("datakey_203", 2, 10000), isBackupUnfit ? 10000 : 600);
+    EXPECT_THAT(TakeFailures(), ElementsAre(HasSubstr("NowXpCount of datakey_3"), HasSubstr("Kept a copy"),
+                                            HasSubstr("2 of datakey_203")));
+    EXPECT_EQ(told, std::vector<SaveNotice>());
+  }
+}
+
 TEST_F(RecordsTest, ProgressTravelsWholeInItsSyncForm) {
   PDM::ChangeDiamon(7);
   PDM::ChangePower(ToolsItem::Get(ItemType::DoubleXp, 3));

@@ -255,6 +255,14 @@ const Damage kDamages[] = {
      },
      kMainGems, nullptr, "gameData.gb.tmp.damaged"},
     {"DiskFullForARound", [](Copies& c) { c.isDiskFull = true; }, kMainGems, "Not saving", nullptr},
+    {"FolderWhereTheDigestsGo",
+     [](Copies& c) {
+       c.shape = [](const fs::path& main) {
+         fs::remove(main.string() + ".sum");
+         fs::create_directories(main.string() + ".sum/inside");
+       };
+     },
+     kMainGems, nullptr, "gameData.gb.sum.damaged"},
 };
 
 class DamagedSave : public VisitTest, public testing::WithParamInterface<Damage> {
@@ -447,6 +455,8 @@ class BitFlipSweep : public VisitTest {
 
   struct Start {
     bool isFound = false;
+    /// The start quit, or never reached the map: the player cannot play at all.
+    bool isStuck = false;
     std::map<std::string, std::string> state;
   };
 
@@ -458,8 +468,7 @@ class BitFlipSweep : public VisitTest {
       Game().Step(kSettleSeconds);
       start.isFound = !Game().Problems().empty();
     } catch (const DriverError&) {
-      // A start that does not reach the map changes nothing silently: the player sees it.
-      start.isFound = true;
+      start.isStuck = true;
     }
     for (const auto& entry : fs::directory_iterator(SavePath().parent_path())) {
       start.isFound |= entry.path().filename().string().find(".damaged") != std::string::npos;
@@ -469,15 +478,30 @@ class BitFlipSweep : public VisitTest {
     start.state = SavedState();
     return start;
   }
+
+  void Sweep(const Files& played, bool isChecked);
 };
 
+/// Once as the game writes the save, and once without its digests, as a save written before them is, so that the checks
+/// of its structure and values are swept too. Without digests a flipped digit within a value that play may write cannot
+/// be told from play, so there only a start that is kept from the map fails.
 TEST_F(BitFlipSweep, NoFlippedBitChangesProgressUnnoticed) {
   Log::SetEcho(false);
   StartAtMap();
   PlayRound();
   Game().Step(kSettleSeconds);
   Stop();
-  const Files played = Folder();
+  Files written = Folder();
+  Files unchecked = written;
+  std::erase_if(unchecked, [](const auto& file) { return file.first.ends_with(".sum"); });
+  ASSERT_NE(unchecked.size(), written.size());
+  for (const Files* laid : {&written, &unchecked}) {
+    SCOPED_TRACE(laid == &written ? "with digests" : "without digests");
+    Sweep(*laid, /*isChecked=*/laid == &written);
+  }
+}
+
+void BitFlipSweep::Sweep(const Files& played, bool isChecked) {
   const Start reference = StartOn(played);
   ASSERT_FALSE(reference.isFound);
   ASSERT_EQ(StartOn(played).state, reference.state) << "two starts on the same save differ";
@@ -496,21 +520,29 @@ TEST_F(BitFlipSweep, NoFlippedBitChangesProgressUnnoticed) {
       for (int bit = 0; bit < 8; ++bit) flips.emplace_back(at, bit);
     }
   }
-  int starts = 0, changed = 0, silent = 0, silentProgress = 0;
+  int starts = 0, changed = 0, silent = 0, silentProgress = 0, stuck = 0;
   for (const auto& [at, bit] : flips) {
     Files damaged = played;
     damaged["gameData.gb"][at] ^= static_cast<char>(1 << bit);
     const Start start = StartOn(damaged);
     ++starts;
+    if (start.isStuck) {
+      ++stuck;
+      ADD_FAILURE() << "bit " << bit << " of byte " << at << " kept the game from the map";
+      continue;
+    }
     if (start.state == reference.state) continue;
     ++changed;
     if (start.isFound) continue;
     ++silent;
     const bool isProgress = start.state.at(kProgressKey) != reference.state.at(kProgressKey);
     silentProgress += isProgress;
-    ADD_FAILURE() << "bit " << bit << " of byte " << at << " changed " << (isProgress ? "the progress" : "the state")
-                  << " unnoticed";
+    if (isChecked)
+      ADD_FAILURE() << "bit " << bit << " of byte " << at << " changed " << (isProgress ? "the progress" : "the state")
+                    << " unnoticed";
   }
-  std::cout << "Starts " << starts << " on a save of " << main.size() << " bytes; changed " << changed << ", unnoticed "
-            << silent << ", of them the progress " << silentProgress << '\n';
+  std::cout << "Starts " << starts << " on a save of " << main.size() << " bytes "
+            << (played.contains("gameData.gb.sum") ? "with" : "without") << " digests; changed " << changed
+            << ", unnoticed " << silent << ", of them the progress " << silentProgress << ", kept from the map "
+            << stuck << '\n';
 }

@@ -107,6 +107,9 @@ std::vector<std::string> ValuesFor(const Rule&... rule) {
   } else {
     values = {"7", "[[]]"};
   }
+  // A number that no double holds, which the parser would take for the whole record's fault.
+  values.push_back("1e999");
+  if constexpr (std::is_arithmetic_v<Field>) values.push_back("-1e999");
   (AddEdges(values, rule), ...);
   return values;
 }

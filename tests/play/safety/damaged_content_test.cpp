@@ -36,6 +36,7 @@ constexpr char kOverlay[] = "CommonAssets/Prefab/UI/TipManagerUI.xml";
 constexpr char kBet[] = "BingoTemp/Prefab/UI/BetSelectUI.xml";
 constexpr char kLevels[] = "GameData/ExcleTable/GameLevelConfig.table";
 constexpr char kBoxes[] = "GameData/ExcleTable/BingoConfigs.table";
+constexpr char kPlayerLevels[] = "GameData/ExcleTable/PlayerLevelConfigs.table";
 constexpr char kFont[] = "Fonts/LilitaOne.ttf";
 constexpr char kBackground[] = "BingoTemp/Sprite/Background/1.jpg";
 
@@ -88,7 +89,7 @@ Damager WithoutRow(std::string_view sheetName, std::size_t row) {
 }
 
 /// Sets fields of a sheet's first row to numbers that no designer means.
-Damager FirstRowSet(std::string_view sheetName, std::vector<std::pair<std::string, int>> values) {
+Damager FirstRowSet(std::string_view sheetName, std::vector<std::pair<std::string, JsonValue>> values) {
   return ChangeSheet(sheetName, [values](const std::string& text) {
     JsonValue::Array rows = JsonValue::Parse(text).AsArray();
     for (const auto& [field, value] : values) rows.front().Set(field, value);
@@ -176,6 +177,7 @@ TEST_P(DamagedContent, CostsNothingTrapsNobodyAndIsToldOnceAndTruly) {
     Allow(damage);
     TakeMessage();
     const std::int64_t gems = Gems();
+    const int cards = PlayerGD::r().TotalCardPlay;
     OpenBet();
     Game().Tap("PlayNow");
     if (damage.outcome == Outcome::kStaysOnBet) {
@@ -194,6 +196,7 @@ TEST_P(DamagedContent, CostsNothingTrapsNobodyAndIsToldOnceAndTruly) {
       Arrive("SummaryUI");
       TakeMessage();
       LeaveSummary();
+      EXPECT_GT(PlayerGD::r().TotalCardPlay, cards) << "the round keeps what it gave, to its last count";
     }
     EXPECT_TRUE(Game().Has("LevelMapUI"));
   }
@@ -261,6 +264,29 @@ INSTANTIATE_TEST_SUITE_P(
                .damage = FirstRowSet("GameTaskConfig", {{"rewardCount", -50}, {"targetCount", 0}}),
                .message = kTableText,
                .logged = std::string(kBoxes) + " cannot be loaded: sheet GameTaskConfig, row 1, field targetCount"},
+        Damage{.name = "QuestRowMissing",
+               .path = kBoxes,
+               .damage = WithoutRow("GameTaskConfig", 1),
+               .message = kTableText,
+               .logged = std::string(kBoxes) +
+                         " cannot be loaded: sheet GameTaskConfig, row 4, field targetCount: is 4, "
+                         "and must be 3: the number of the other rows of its groupBy"},
+        Damage{.name = "PlayerLevelTableCut", .path = kPlayerLevels, .message = kTableText, .logged = kPlayerLevels},
+        Damage{.name = "PlayerLevelNeedXpZero",
+               .path = kPlayerLevels,
+               .damage = FirstRowSet("PlayerLevelConfig", {{"NeedXp", 0}}),
+               .message = kTableText,
+               .logged = "field NeedXp: is 0"},
+        Damage{.name = "PlayerLevelNeedXpFraction",
+               .path = kPlayerLevels,
+               .damage = FirstRowSet("PlayerLevelConfig", {{"NeedXp", 15.7}}),
+               .message = kTableText,
+               .logged = "field NeedXp: JSON value 15.7 is not a whole number"},
+        Damage{.name = "PlayerLevelNeedXpHuge",
+               .path = kPlayerLevels,
+               .damage = FirstRowSet("PlayerLevelConfig", {{"NeedXp", 3e10}}),
+               .message = kTableText,
+               .logged = "field NeedXp: "},
         Damage{.name = "GiftBoxTableJsonBroken",
                .path = kBoxes,
                .damage = CutSheet("BoxConfig"),
@@ -275,6 +301,9 @@ INSTANTIATE_TEST_SUITE_P(
         Downloaded("DownloadedTablesCut", kLevels, "gamedata_excletable.bundle"),
         Downloaded("DownloadedQuestRewardNegative", kBoxes, "gamedata_excletable.bundle",
                    FirstRowSet("GameTaskConfig", {{"rewardCount", -50}, {"targetCount", 0}})),
+        Downloaded("DownloadedQuestRowMissing", kBoxes, "gamedata_excletable.bundle", WithoutRow("GameTaskConfig", 1)),
+        Downloaded("DownloadedPlayerLevelNeedXpHuge", kPlayerLevels, "gamedata_excletable.bundle",
+                   FirstRowSet("PlayerLevelConfig", {{"NeedXp", 3e10}})),
         Downloaded("DownloadedOverlayCut", kOverlay, "commonassets_prefab_ui_tipmanagerui.bundle"),
         Downloaded("DownloadedCardLayoutCut", kPanel, "bingotemp_prefab_gamepanel_classicbingo.bundle")),
     [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });

@@ -111,6 +111,10 @@ TEST_F(TableRules, AFaultStopsTheBakeAndNamesItsFileRowAndField) {
        Sheet("GameTaskConfig", {Quest(1), Quest(2, {{"taskType", "9"}, {"targetCount", "2"}}),
                                 Quest(3, {{"groupBy", "1"}}), Quest(4, {{"groupBy", "1"}})}),
        "row 2, field targetCount:", "is 2, and must be 1: the number of the other rows of its groupBy"},
+      {kTable,
+       Sheet("GameTaskConfig",
+             {Quest(1), Quest(2, {{"taskType", "9"}, {"targetCount", "1"}}), Quest(3, {{"groupBy", "1"}})}),
+       "sheet GameTaskConfig, field targetCount:", "has no row whose taskType is 9 in the groupBy 1"},
       {kTable, Sheet("PlayerLevelConfig", {Band(1, 2), Band(3, 99)}),
        "row 2, field LevelMax:", "is 99, and must be at least 1000000000 in the last row"},
   });

@@ -233,6 +233,15 @@ WholeBreak BreakWhole(const CountOfOthers& rule, const Whole& whole) {
         fmt::format("is {}, and must be {}: the number of the other rows of its {}, which the game counts",
                     of(row, whole.name), others, rule.group)};
   }
+  for (const Numbers& row : whole.numbers) {
+    const auto counts = [&](const Numbers& other) {
+      return of(other, rule.kind) == rule.value && of(other, rule.group) == of(row, rule.group);
+    };
+    if (std::ranges::none_of(whole.numbers, counts)) {
+      return WholeFault{0, fmt::format("has no row whose {} is {} in the {} {}, which counts the others", rule.kind,
+                                       rule.value, rule.group, of(row, rule.group))};
+    }
+  }
   return std::nullopt;
 }
 

@@ -99,7 +99,7 @@ struct ReachesTo {
 };
 
 /// In a row whose field `kind` holds `value`, the number of the other rows whose `kind` is another and whose `group`
-/// is the same as this row's: the game counts them, and the row says how many it counts.
+/// is the same as this row's: the game counts them, and the row says how many it counts. Every group has such a row.
 struct CountOfOthers {
   std::string_view kind;
   int value = 0;

@@ -1,10 +1,12 @@
 // Every sheet of the design tables that the game reads, with one row left out at a time, as a table put together by
 // hand may be. A new player then plays the same round as on the whole tables: either the table is refused, with one
-// message, or the round pays exactly as before. BINGO_ROWS=all leaves out every row in turn; without it, the first,
+// message, and the round keeps what it gave, or the round pays exactly as before, and so do the quests that count the
+// others. BINGO_ROWS=all leaves out every row in turn; without it, the first,
 // one in the middle and the last of each sheet.
 #include <gmock/gmock.h>
 
 #include "data/codec/json_value.h"
+#include "lobby/quests/quest_manager.h"
 #include "platform/device/folders.h"
 #include "play/safety/damage.h"
 #include "play/safety/visit_test.h"
@@ -19,6 +21,27 @@ struct Sheet {
 };
 
 void PrintTo(const Sheet& sheet, std::ostream* out) { *out << sheet.sheet; }
+
+/// How many of a group's other quests the player finishes before the quest that counts them pays; -1 when it never
+/// does. It finishes them as it goes.
+int FinishedBeforeAllPays(QuestGroupType group) {
+  GameTaskMananger& quests = GameTaskMananger::I();
+  const auto ofKind = [group](bool isAll) {
+    return [group, isAll](const GameTaskConfig& quest) {
+      return quest.groupBy == group && (quest.taskType == QuestType::CompleteAll) == isAll;
+    };
+  };
+  const std::vector<GameTaskConfig> all = quests.GetAllTaskConfig(ofKind(true));
+  if (all.empty()) return -1;
+  int finished = 0;
+  for (const GameTaskConfig& other : quests.GetAllTaskConfig(ofKind(false))) {
+    if (quests.QuestIsFinish(all.front())) break;
+    quests.SetTaskState(other.id, QuestState::Finish);
+    quests.UpdateCompleteAllQuest(/*isAsync=*/true);
+    ++finished;
+  }
+  return quests.QuestIsFinish(all.front()) ? finished : -1;
+}
 
 /// What a round left the player with: their wealth, level and counts, and the progress of each quest by its id.
 struct Progress {
@@ -47,17 +70,19 @@ class TableRowSweep : public VisitTest, public testing::WithParamInterface<Sheet
   struct Visit {
     std::vector<std::string> messages;
     std::optional<Progress> round;
+    /// Whether the round's counts reached the record, to the last of them.
+    bool isRoundKept = false;
   };
 
   fs::path TablePath() const { return fs::path("GameData/ExcleTable") / (std::string(GetParam().table) + ".table"); }
 
-  /// The rows of the sheet in the shipped table.
-  std::size_t RowCount() const {
+  /// The rows of the sheet in the table file.
+  std::size_t RowCount(const std::string& file) const {
     std::size_t rows = 0;
     ChangeSheet(GetParam().sheet, [&](const std::string& text) {
       rows = JsonValue::Parse(text).AsArray().size();
       return text;
-    })(FileHelper::ReadAllBytes(Folders::Shipped() / TablePath()));
+    })(file);
     return rows;
   }
 
@@ -74,9 +99,11 @@ class TableRowSweep : public VisitTest, public testing::WithParamInterface<Sheet
       Game().Tap("ErrorTip/**/OK");
       Game().Step(1);
     }
-    if (!visit.messages.empty() || Game().HasQuit()) return visit;
+    if (Game().HasQuit()) return visit;
+    const int cards = PlayerGD::r().TotalCardPlay;
     PlayRound();
-    visit.round = ProgressNow();
+    visit.isRoundKept = PlayerGD::r().TotalCardPlay > cards;
+    if (visit.messages.empty()) visit.round = ProgressNow();
     return visit;
   }
 
@@ -95,6 +122,10 @@ class TableRowSweep : public VisitTest, public testing::WithParamInterface<Sheet
       const JsonValue quests = JsonValue::Parse(player.TaskInfo);
       for (const auto& [id, quest] : quests.AsObject()) progress.quests[id] = quest.ToJson();
     }
+    for (const auto& [group, name] : {std::pair{QuestGroupType::Daily, "daily"}, {QuestGroupType::Weekly, "weekly"}}) {
+      progress.values[std::string(name) + " quests finished before all pays"] =
+          std::to_string(FinishedBeforeAllPays(group));
+    }
     return progress;
   }
 };
@@ -105,7 +136,9 @@ TEST_P(TableRowSweep, ATableWithoutARowIsRefusedOnceOrPaysAsBefore) {
   ASSERT_THAT(whole.messages, testing::IsEmpty());
   ASSERT_TRUE(whole.round);
 
-  const std::size_t rows = RowCount();
+  // Read while the game runs on the files that it ships, not on a damaged copy.
+  const std::string shipped = FileHelper::ReadAllBytes(Folders::Shipped() / TablePath());
+  const std::size_t rows = RowCount(shipped);
   const char* const wanted = std::getenv("BINGO_ROWS");
   std::set<std::size_t> left;
   if (wanted && std::string_view(wanted) == "all") {
@@ -116,8 +149,8 @@ TEST_P(TableRowSweep, ATableWithoutARowIsRefusedOnceOrPaysAsBefore) {
   int refused = 0;
   for (const std::size_t row : left) {
     SCOPED_TRACE(std::string(sheet.sheet) + " without row " + std::to_string(row));
-    const std::string shipped = FileHelper::ReadAllBytes(Folders::Shipped() / TablePath());
     const Visit visit = Play(DamageShipped(TablePath(), WithoutRow(sheet.sheet, row)(shipped)));
+    EXPECT_TRUE(visit.isRoundKept || visit.messages.size() == 1) << "a round is kept, or the map cannot be shown";
     if (visit.round) {
       EXPECT_TRUE(visit.round->PaysAs(*whole.round)) << *visit.round << "\ninstead of\n" << *whole.round;
     } else {

@@ -72,6 +72,8 @@ class TableRowSweep : public VisitTest, public testing::WithParamInterface<Sheet
     std::optional<Progress> round;
     /// Whether the round's counts reached the record, to the last of them.
     bool isRoundKept = false;
+    /// The map could not be shown, and the message's OK left the game.
+    bool hasQuit = false;
   };
 
   fs::path TablePath() const { return fs::path("GameData/ExcleTable") / (std::string(GetParam().table) + ".table"); }
@@ -99,7 +101,8 @@ class TableRowSweep : public VisitTest, public testing::WithParamInterface<Sheet
       Game().Tap("ErrorTip/**/OK");
       Game().Step(1);
     }
-    if (Game().HasQuit()) return visit;
+    visit.hasQuit = Game().HasQuit();
+    if (visit.hasQuit) return visit;
     const int cards = PlayerGD::r().TotalCardPlay;
     PlayRound();
     visit.isRoundKept = PlayerGD::r().TotalCardPlay > cards;
@@ -150,7 +153,7 @@ TEST_P(TableRowSweep, ATableWithoutARowIsRefusedOnceOrPaysAsBefore) {
   for (const std::size_t row : left) {
     SCOPED_TRACE(std::string(sheet.sheet) + " without row " + std::to_string(row));
     const Visit visit = Play(DamageShipped(TablePath(), WithoutRow(sheet.sheet, row)(shipped)));
-    EXPECT_TRUE(visit.isRoundKept || visit.messages.size() == 1) << "a round is kept, or the map cannot be shown";
+    EXPECT_TRUE(visit.isRoundKept || visit.hasQuit) << "a round is kept, or the map cannot be shown";
     if (visit.round) {
       EXPECT_TRUE(visit.round->PaysAs(*whole.round)) << *visit.round << "\ninstead of\n" << *whole.round;
     } else {

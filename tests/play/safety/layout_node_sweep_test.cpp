@@ -1,7 +1,7 @@
-// Every screen that the map opens, with each node of its layout renamed in turn, so that what looks for it finds
-// nothing. A screen whose code needs the node is refused as it loads: it does not open, the player hears one message
-// and stays on the map, which still answers. One that can do without it opens and closes again with nothing thrown.
-// BINGO_NODES=all renames every node of every screen; without it, a spread of them.
+// Every screen that the map opens by a tap, with each node of its layout renamed in turn, so that what looks for it
+// finds nothing. A screen whose code needs the node is refused as it loads: it does not open, the player hears one
+// message and stays on the map, which still answers. One that can do without it opens and closes again with nothing
+// thrown. BINGO_NODES=all renames every node of every screen; without it, a spread of them.
 #include <regex>
 
 #include <gmock/gmock.h>
@@ -126,6 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Screen{"Ranks", "BingoTemp/Prefab/UI/RankUI.xml", "RankUI", "Bottom/Activities"},
                     Screen{"Profile", "BingoTemp/Prefab/UI/ProfileUI.xml", "ProfileUI", "TopBar/Profile"},
                     Screen{"FreeGems", "CommonAssets/Prefab/UI/AdEarnUI.xml", "AdEarnUI", "Bottom/AdEarn"},
+                    Screen{"Settings", "CommonAssets/Prefab/UI/GameSetUI.xml", "GameSetUI", "TopBar/**/Set"},
                     Screen{"Bet", "BingoTemp/Prefab/UI/BetSelectUI.xml", "BetSelectUI", "Level1"}),
     [](const testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
 

@@ -14,6 +14,7 @@
 #include "framework/config/folder_layout.h"
 #include "framework/config/logger.h"
 #include "framework/messages/message_bus.h"
+#include "platform/assets/bundle_identity.h"
 #include "platform/device/files.h"
 #include "platform/net/http.h"
 
@@ -79,15 +80,36 @@ std::vector<std::string> FindOutOfDate(const fs::path& serverList, const std::st
   return paths;
 }
 
-/// Deletes the staged files that differ from the list, and answers their names. Staging is flat.
-std::vector<std::string> DeleteMismatches(const fs::path& stagedList, const fs::path& stagingDir) {
+struct StagedCheck {
+  /// Deleted, as they differ from the list.
+  std::vector<std::string> damaged;
+  /// Set aside, each with its fault.
+  std::vector<std::pair<std::string, std::string>> refused;
+};
+
+/// Deletes the staged files that differ from the list. A file that has its digest but is not the bundle that its name
+/// says is moved beside the local copy as refused, as a file that fails when it is loaded is: it replaces nothing, and
+/// while the list names the same file it is not fetched again. Staging is flat.
+StagedCheck CheckStaged(const fs::path& stagedList, const fs::path& stagingDir) {
   const std::vector<AssetListEntry> list = ParseAssetList(FileHelper::ReadAllBytes(stagedList));
-  std::vector<std::string> deleted;
+  StagedCheck check;
   for (const AssetListEntry& entry : list) {
     const fs::path staged = stagingDir / fs::path(entry.path).filename();
-    if (!entry.Matches(staged) && fs::remove(staged)) deleted.push_back(entry.path);
+    if (!entry.Matches(staged)) {
+      if (fs::remove(staged)) check.damaged.push_back(entry.path);
+      continue;
+    }
+    const fs::path shipped = fs::path(CFDefine::ShippedDir()) / entry.path;
+    const std::optional<std::string> fault = BundleIdentity::FaultOfFile(staged, shipped);
+    if (!fault) continue;
+    const fs::path refused = CFDefine::ResDir() + entry.path + std::string(CFDefine::RefusedExtension);
+    std::error_code error;
+    fs::create_directories(refused.parent_path(), error);
+    fs::rename(staged, refused, error);
+    if (error) fs::remove(staged, error);
+    check.refused.emplace_back(entry.path, *fault);
   }
-  return deleted;
+  return check;
 }
 
 }  // namespace
@@ -204,10 +226,14 @@ Routine AssetsSyncManager::DoCheckNeedSync(std::string shippedList) {
 
 Routine AssetsSyncManager::VerifyAndFinish(Tasks tasks) {
   for (const auto& task : tasks) co_await AwaitFinish(task);
-  auto scan = std::async(std::launch::async, DeleteMismatches, fs::path(StagedList()), fs::path(downloadPath_));
+  auto scan = std::async(std::launch::async, CheckStaged, fs::path(StagedList()), fs::path(downloadPath_));
   co_await Await(scan);
-  const std::vector<std::string> damaged = scan.get();
-  for (const std::string& path : damaged)
+  const StagedCheck check = scan.get();
+  for (const std::string& path : check.damaged)
     CLoger::LogException("The download does not match the asset list: " + CLoger::Escape(path));
-  if (damaged.empty()) SyncFinish();
+  for (const auto& [path, fault] : check.refused) {
+    CLoger::LogError(fmt::format("The downloaded {} is set aside, as it is not the bundle that its name says: {}",
+                                 CLoger::Escape(path), CLoger::Escape(fault)));
+  }
+  if (check.damaged.empty()) SyncFinish();
 }

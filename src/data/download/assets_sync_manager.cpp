@@ -17,6 +17,7 @@
 #include "platform/assets/bundle_identity.h"
 #include "platform/device/files.h"
 #include "platform/net/http.h"
+#include "platform/scene/log.h"
 
 namespace fs = std::filesystem;
 
@@ -45,9 +46,10 @@ Routine Await(const std::future<T>& work) {
   while (work.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await Wait::NextFrame();
 }
 
-/// Waits for ever for a task that the downloader gives up on.
+/// Waits for ever for a task that the downloader gives up on after its retries, and until the end of one refused for
+/// breaking a limit.
 Routine AwaitFinish(std::shared_ptr<DownloadTask> task) {
-  while (!task->IsFinish()) co_await Wait::NextFrame();
+  while (!task->IsFinish() && !task->IsRefused()) co_await Wait::NextFrame();
 }
 
 bool HaveSameBuildCode(std::string_view list, std::string_view other) {
@@ -151,6 +153,15 @@ bool AssetsSyncManager::IsSwitchedOn() const { return isInit_ && AppConfigs::I()
 
 std::string AssetsSyncManager::StagedList() const { return fs::path(downloadPath_) / bundleListFile_; }
 
+std::string AssetsSyncManager::RefusedList() const {
+  return CFDefine::ResDir() + bundleListFile_ + std::string(CFDefine::RefusedExtension);
+}
+
+bool AssetsSyncManager::IsRefusedUpdate() const {
+  const std::optional<std::string> refused = Files::Read(RefusedList());
+  return refused && Files::Read(StagedList()) == refused;
+}
+
 void AssetsSyncManager::OnAssetsSyncEvent(bool needSync) { FunHelper::SafeInvoke(onCheckFinish_, needSync); }
 
 Routine AssetsSyncManager::Check() {
@@ -213,6 +224,11 @@ Routine AssetsSyncManager::DoCheckNeedSync(std::string shippedList) {
   const auto list = DownloadManager::I().Download(url, downloadPath_);
   list->limits = kListLimits;
   co_await AwaitFinish(list);
+  if (list->IsRefused()) co_return;
+  if (IsRefusedUpdate()) {
+    CLoger::LogWarning("The update of this asset list was refused for its size, so it is not fetched again");
+    co_return MessageManger::SendMessage(AssetsSyncEvent::CheckFinish, false);
+  }
 
   needSyncFiles_.clear();
   CLoger::Log("start find need sync assets");
@@ -226,6 +242,12 @@ Routine AssetsSyncManager::DoCheckNeedSync(std::string shippedList) {
 
 Routine AssetsSyncManager::VerifyAndFinish(Tasks tasks) {
   for (const auto& task : tasks) co_await AwaitFinish(task);
+  // The server would only send the same again, so the list is set aside as a refused file is. A newer list moved in
+  // by the launcher removes it.
+  if (std::ranges::any_of(tasks, &DownloadTask::IsRefused)) {
+    co_return Log::Protect(bundleListFile_,
+                           [&] { fs::copy_file(StagedList(), RefusedList(), fs::copy_options::overwrite_existing); });
+  }
   auto scan = std::async(std::launch::async, CheckStaged, fs::path(StagedList()), fs::path(downloadPath_));
   co_await Await(scan);
   const StagedCheck check = scan.get();

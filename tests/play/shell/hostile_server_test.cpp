@@ -255,4 +255,41 @@ TEST_F(HostileServerTest, ALongAssetListStagesOnlyTheGamesBundles) {
   EXPECT_EQ(files, 2) << "the list and the one bundle that the game has";
 }
 
+TEST_F(HostileServerTest, AnUpdateOverItsBudgetIsRefusedOnceWhileTheListStays) {
+  // Nine of the game's bundles, each just under what one file may be, which together pass what an update may take.
+  constexpr std::size_t kBundles = 9;
+  constexpr std::size_t kChunk = 1 << 20;
+  constexpr std::size_t kChunks = 30;
+  const std::string list = FileHelper::ReadAllBytes(Folders::Shipped() / "bundle_list.txt");
+  std::string served = "999999999999|1.0.1\n";
+  TestServer server;
+  std::vector<std::string> names;
+  for (std::size_t line = 2; names.size() < kBundles; ++line) {
+    names.push_back(StringHelper::Split(StringHelper::ReadLine(list, line), '|').at(0));
+    served += names.back() + '|' + EncryptHelper::MD5Bytes(names.back()) + '\n';
+    server.Serve(kServerFolder + names.back(), {.body = std::string(kChunk, 'x'), .repeats = kChunks});
+  }
+  server.Serve(kServerFolder + std::string("bundle_list.txt"), {.body = served});
+  const std::vector<std::string> settings = {"isBundleModel=true", "isUpdateModel=true", "localAssetServer=127.0.0.1",
+                                             "assetServerPort=" + std::to_string(server.Port())};
+  const auto fetches = [&] {
+    return std::ranges::count_if(server.Requests(),
+                                 [](const TestServer::Request& request) { return request.path.ends_with(".bundle"); });
+  };
+  for (int start = 0; start < 2; ++start) {
+    Driver& game = StartMeasured(settings);
+    game.Allow("Refused a download");
+    game.Allow("refused");
+    // In game time, while the transfers take real time and the driver's frames next to none.
+    game.WaitUntil(
+        "the refusal", [&] { return LogText().find("efused") != std::string::npos; }, 36000);
+    game.Step(5);
+    Measured(start == 0 ? "an update of 270 MB" : "an update of 270 MB, once refused");
+    log_.clear();
+    Stop();
+  }
+  std::cout << "[ figures  ] bundle requests over two starts: " << fetches() << '\n';
+  EXPECT_EQ(fetches(), kBundles);
+}
+
 }  // namespace

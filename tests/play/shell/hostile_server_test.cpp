@@ -292,4 +292,34 @@ TEST_F(HostileServerTest, AnUpdateOverItsBudgetIsRefusedOnceWhileTheListStays) {
   EXPECT_EQ(fetches(), kBundles);
 }
 
+TEST_F(HostileServerTest, AListThatNamesTheSameFilesOverAndOverFetchesEachOnce) {
+  constexpr std::size_t kLines = 14'167;
+  std::vector<std::string> shipped;
+  for (const std::string& line :
+       StringHelper::Split(FileHelper::ReadAllBytes(Folders::Shipped() / "bundle_list.txt"), '\n')) {
+    const std::vector<std::string> fields = StringHelper::Split(line, '|');
+    if (fields.size() == 2 && EncryptHelper::IsMD5(fields[1])) shipped.push_back(fields[0]);
+  }
+  TestServer server;
+  std::string list = "999999999999|1.0.1\n";
+  for (std::size_t line = 0; line < kLines; ++line) {
+    const std::string& name = shipped[line % shipped.size()];
+    list += name + '|' + EncryptHelper::MD5Bytes(std::to_string(line)) + '\n';
+  }
+  for (const std::string& name : shipped) server.Serve(kServerFolder + name, {.body = "not the file"});
+  server.Serve(kServerFolder + std::string("bundle_list.txt"), {.body = list});
+  Driver& game = StartMeasured({"isBundleModel=true", "isUpdateModel=true", "localAssetServer=127.0.0.1",
+                                "assetServerPort=" + std::to_string(server.Port())});
+  game.Allow("asset list");
+  game.Allow("does not match");
+  game.WaitUntil(
+      "the downloads", [&] { return LogText().find("does not match") != std::string::npos; }, 36000);
+  game.Step(5);
+  Measured("an asset list of 14,167 lines of the game's files");
+  const auto fetches = std::ranges::count_if(
+      server.Requests(), [](const TestServer::Request& request) { return !request.path.ends_with("bundle_list.txt"); });
+  std::cout << "[ figures  ] files fetched: " << fetches << '\n';
+  EXPECT_LE(fetches, static_cast<std::ptrdiff_t>(shipped.size()));
+}
+
 }  // namespace

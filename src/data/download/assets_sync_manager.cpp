@@ -157,6 +157,11 @@ std::string AssetsSyncManager::RefusedList() const {
   return CFDefine::ResDir() + bundleListFile_ + std::string(CFDefine::RefusedExtension);
 }
 
+bool AssetsSyncManager::IsListTask(const DownloadTask& task) const {
+  const std::vector<DownloadTaskItem> items = task.Record().contents;
+  return std::ranges::any_of(items, [this](const DownloadTaskItem& item) { return item.fileName == bundleListFile_; });
+}
+
 bool AssetsSyncManager::IsRefusedUpdate() const {
   const std::optional<std::string> refused = Files::Read(RefusedList());
   return refused && Files::Read(StagedList()) == refused;
@@ -212,7 +217,8 @@ Routine AssetsSyncManager::DoCheckHasNoFinishTask(Tasks& continued) {
   const std::optional<std::string> stagedList = Files::Read(StagedList());
   if (serverList.Succeeded() && stagedList && HaveSameBuildCode(serverList.body, *stagedList)) {
     continued = DownloadManager::I().ContiuneTask();
-    for (const auto& task : continued) task->limits = kUpdateLimits;
+    // The task list keeps no limits, so each task gets those of its kind again: the list's download its own.
+    for (const auto& task : continued) task->limits = IsListTask(*task) ? kListLimits : kUpdateLimits;
   } else {
     DownloadManager::I().ClearnTask();
   }
@@ -244,7 +250,7 @@ Routine AssetsSyncManager::VerifyAndFinish(Tasks tasks) {
   for (const auto& task : tasks) co_await AwaitFinish(task);
   // The server would only send the same again, so the list is set aside as a refused file is. A newer list moved in
   // by the launcher removes it.
-  if (std::ranges::any_of(tasks, &DownloadTask::IsRefused)) {
+  if (std::ranges::any_of(tasks, [this](const auto& task) { return task->IsRefused() && !IsListTask(*task); })) {
     co_return Log::Protect(bundleListFile_,
                            [&] { fs::copy_file(StagedList(), RefusedList(), fs::copy_options::overwrite_existing); });
   }

@@ -39,6 +39,8 @@ class AssetsSyncManager : public SingleObject<AssetsSyncManager> {
   std::string StagedList() const;
   /// The list of an update that was refused for breaking a limit.
   std::string RefusedList() const;
+  /// Whether the task downloads the asset list, rather than the files that it names.
+  bool IsListTask(const DownloadTask& task) const;
   /// Whether the staged list is that of a refused update.
   bool IsRefusedUpdate() const;
   void OnAssetsSyncEvent(bool needSync);

@@ -1,5 +1,6 @@
 // Servers and files from outside that misbehave on purpose. For each, the game goes on without a long frame, within a
 // bound of memory, and says in its log what was wrong. The figures of each case are printed, for comparing builds.
+#include <atomic>
 #include <ctime>
 #include <fstream>
 
@@ -320,6 +321,37 @@ TEST_F(HostileServerTest, AListThatNamesTheSameFilesOverAndOverFetchesEachOnce) 
       server.Requests(), [](const TestServer::Request& request) { return !request.path.ends_with("bundle_list.txt"); });
   std::cout << "[ figures  ] files fetched: " << fetches << '\n';
   EXPECT_LE(fetches, static_cast<std::ptrdiff_t>(shipped.size()));
+}
+
+TEST_F(HostileServerTest, AnAssetListResumedAfterARestartKeepsTheListsLimit) {
+  // An earlier update's list, of the build that the server still has, so that unfinished downloads go on.
+  const fs::path staged = DataFolder() / "GameDownload/GameRes/bundle_list.txt";
+  FileHelper::WriteAllBytes(staged, "999999999999|1.0.1\n");
+  TestServer server;
+  const std::string listPath = kServerFolder + std::string("bundle_list.txt");
+  server.Serve(listPath, {.hangs = true});
+  const std::vector<std::string> settings = {"isBundleModel=true", "isUpdateModel=true", "localAssetServer=127.0.0.1",
+                                             "assetServerPort=" + std::to_string(server.Port())};
+  StartMeasured(settings).WaitUntil(
+      "the list's request", [&] { return !server.Requests().empty(); }, 36000);
+  Stop();
+
+  // The check reads the list first to see whether the downloads may go on, and the download then gets twice what a
+  // list may be.
+  std::atomic<int> asked = 0;
+  server.Handle(listPath, [&](const TestServer::Request&) {
+    const std::string heading = "999999999999|1.0.1\n";
+    return TestServer::Reply{.body = asked++ == 0 ? heading : heading + std::string(2 << 20, '#')};
+  });
+  Driver& game = StartMeasured(settings);
+  game.Allow("Refused a download");
+  game.WaitUntil(
+      "the list", [&] { return LogText().find("Refused") != std::string::npos || fs::file_size(staged) > 1 << 20; },
+      36000);
+  game.Step(2);
+  Measured("an asset list of 2 MB, resumed");
+  EXPECT_THAT(LogText(), HasSubstr("larger than the limit of 1048576 bytes"));
+  EXPECT_LT(fs::file_size(staged), 1 << 20);
 }
 
 }  // namespace

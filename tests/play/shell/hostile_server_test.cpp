@@ -15,6 +15,7 @@
 #include "play/play_test.h"
 #include "services/player/avatars.h"
 #include "support/fake_user_service.h"
+#include "support/plain_jpeg.h"
 #include "support/test_server.h"
 
 namespace {
@@ -230,6 +231,22 @@ TEST_F(HostileServerTest, AHugePictureIsRefusedBeforeItIsDecoded) {
   EXPECT_FALSE(isAnswered);
 }
 
+TEST_F(HostileServerTest, APhonesPhotoOf48MegapixelsIsShrunkAsItIsDecodedAndTaken) {
+  const fs::path file = DataFolder() / "photo.jpg";
+  FileHelper::WriteAllBytes(file, PlainJpeg(8000, 6000));
+  Driver& game = StartMeasured({});
+  game.Allow("takephoto");
+  game.Allow("temp.jpg");
+  std::string code;
+  PCF::LocalCoustomHeadPic([&](bool, const std::string& taken) { code = taken; });
+  game.Wait("PhotoPrompt");
+  game.Drop(file);
+  game.WaitUntil(
+      "the photo", [&] { return !code.empty(); }, kPhotoSeconds);
+  Measured("an 8000 x 6000 JPEG dropped on the photo prompt");
+  EXPECT_THAT(code, testing::StartsWith("1"));
+}
+
 TEST_F(HostileServerTest, ALongAssetListStagesOnlyTheGamesBundles) {
   const std::string shippedList = FileHelper::ReadAllBytes(Folders::Shipped() / "bundle_list.txt");
   const std::string firstBundle = StringHelper::Split(StringHelper::ReadLine(shippedList, 1), '|').at(0);
@@ -352,6 +369,23 @@ TEST_F(HostileServerTest, AnAssetListResumedAfterARestartKeepsTheListsLimit) {
   Measured("an asset list of 2 MB, resumed");
   EXPECT_THAT(LogText(), HasSubstr("larger than the limit of 1048576 bytes"));
   EXPECT_LT(fs::file_size(staged), 1 << 20);
+}
+
+TEST_F(HostileServerTest, AServerThatTricklesIsBrokenOffAndLogged) {
+  TestServer server;
+  server.Serve(kServerFolder + std::string("bundle_list.txt"),
+               {.body = std::string(100, '#'), .trickle = std::chrono::seconds(29)});
+  const auto started = std::chrono::steady_clock::now();
+  Driver& game = StartMeasured({"isBundleModel=true", "isUpdateModel=true", "localAssetServer=127.0.0.1",
+                                "assetServerPort=" + std::to_string(server.Port())});
+  game.Allow("Broke off a web request");
+  // In game time, which the driver's frames run through far faster than the real time that the limit counts.
+  game.WaitUntil(
+      "the limit", [&] { return LogText().find("Broke off") != std::string::npos; }, 1e7);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  Measured("a list that trickles a byte every 29 s");
+  std::cout << fmt::format("[ figures  ] the request was broken off after {:.0f} s\n", seconds);
+  EXPECT_LT(seconds, 60);
 }
 
 }  // namespace

@@ -1,29 +1,20 @@
 // Decoding a JPEG file shrunk, which its decoder does as it goes, so that a photo larger than any picture that the game
 // accepts can still be used at the size that it is needed.
-#include <csetjmp>
-
-#include <jpeglib.h>
+#include <algorithm>
 
 #include "platform/render/bitmap.h"
+#include "platform/render/jpeg_errors.h"
 
 namespace {
 
 /// The library scales by eighths; these are the steps that keep whole blocks.
 constexpr int kShrinkSteps[] = {8, 4, 2, 1};
 
-/// The library reports damage by jumping back into the call that met it, so nothing in its methods may need destroying
-/// between the mark and the jump.
+/// Each method marks where the library's report of damage jumps back to.
 class ShrinkingJpeg {
  public:
   explicit ShrinkingJpeg(std::string_view bytes) {
-    jpeg_.err = jpeg_std_error(&errors_);
-    jpeg_.client_data = &onError_;
-    errors_.error_exit = [](j_common_ptr jpeg) { std::longjmp(*static_cast<std::jmp_buf*>(jpeg->client_data), 1); };
-    errors_.output_message = [](j_common_ptr) {};
-    // The library only warns of data that is cut short or corrupt, and would draw grey in its place.
-    errors_.emit_message = [](j_common_ptr jpeg, int level) {
-      if (level < 0) jpeg->err->error_exit(jpeg);
-    };
+    JumpOnDamage(jpeg_, errors_, onError_);
     jpeg_create_decompress(&jpeg_);
     jpeg_mem_src(&jpeg_, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
   }

@@ -10,6 +10,7 @@
 
 #include "core/helpers/string_helper.h"
 #include "data/codec/encrypt_helper.h"
+#include "data/files/compress_helper.h"
 #include "data/files/file_helper.h"
 #include "platform/device/folders.h"
 #include "play/play_test.h"
@@ -250,7 +251,13 @@ TEST_F(HostileServerTest, APhonesPhotoOf48MegapixelsIsShrunkAsItIsDecodedAndTake
 TEST_F(HostileServerTest, ALongAssetListStagesOnlyTheGamesBundles) {
   const std::string shippedList = FileHelper::ReadAllBytes(Folders::Shipped() / "bundle_list.txt");
   const std::string firstBundle = StringHelper::Split(StringHelper::ReadLine(shippedList, 1), '|').at(0);
-  const std::string newer = "a newer bundle";
+  // A newer copy of it, which must still be the file that its name says.
+  const TemporaryFolder scratch;
+  CompressHelper::ZipDeCommpressFile(Folders::Shipped() / firstBundle, scratch.Path() / "files", /*passWord=*/"");
+  FileHelper::WriteAllBytes(scratch.Path() / "files/newer.txt", "newer");
+  CompressHelper::ZipCommpressFile(scratch.Path() / "files", scratch.Path() / "newer.zip", /*passWord=*/"",
+                                   /*level=*/0);
+  const std::string newer = FileHelper::ReadAllBytes(scratch.Path() / "newer.zip");
   std::string list = "999999999999|1.0.1\n" + firstBundle + '|' + EncryptHelper::MD5Bytes(newer) + '\n';
   TestServer server;
   server.Serve(kServerFolder + firstBundle, {.body = newer});

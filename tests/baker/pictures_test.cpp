@@ -90,6 +90,34 @@ TEST_F(PictureBaking, AFullPageOverflowsWithoutOverlap) {
   }
 }
 
+// A sprite's rectangle outside its page would be drawn as a sliver of its neighbours: the bake stops on one that a
+// damaged cache gives, and the game, finding one in a damaged index, logs it and shows a blank.
+TEST_F(PictureBaking, ASpriteOutsideItsPageIsRefused) {
+  Write("Kit/a.svg", R"(<sheet size="20"><sprite name="Left"/><sprite name="Right"/></sheet>)");
+  Write("Small/a.svg", R"(<sheet size="2"><sprite name="Dot"/></sheet>)");
+  BakeAndUse();
+
+  std::string index = Files::Read(Baked("Kit/sprites.index")).value();
+  index.replace(index.find("Right sprites.0.page ") + 21, 1, "9");
+  ASSERT_FALSE(Files::WriteDurably(Baked("Kit/sprites.index"), index));
+  const SpriteRef right = Assets::Load<Sprite>("Kit/Right");
+  ASSERT_TRUE(right);
+  EXPECT_EQ(right->texture->Size(), (PixelSize{1, 1})) << "a blank";
+  EXPECT_THAT(TakeFailures(), ElementsAre(HasSubstr("Kit/Right lies at 9")));
+  EXPECT_EQ(Assets::Load<Sprite>("Kit/Left")->texture->Size().width, 96) << "its neighbour is whole";
+
+  // The cache gives the small page in place of the large one.
+  const std::string small = Files::Read(Baked("Small/sprites.0.page")).value();
+  const std::string large = Files::Read(Baked("Kit/sprites.0.page")).value();
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(Baked("../cache"))) {
+    if (entry.is_regular_file() && Files::Read(entry.path()) == large) {
+      ASSERT_FALSE(Files::WriteDurably(entry.path(), small));
+    }
+  }
+  std::filesystem::remove_all(Baked());
+  EXPECT_THAT(TryBake(), HasSubstr("Left lies at 4 4, 40 by 40 pixels, outside its page Kit/sprites.0.page, 12 by 12"));
+}
+
 TEST_F(PictureBaking, EachUseOfAPieceHasItsOwnValuesIdsAndSlot) {
   Write("Art/shared.svg", R"svg(<sheet>
     <defs><linearGradient id="grass"><stop stop-color="#0f0"/></linearGradient></defs>

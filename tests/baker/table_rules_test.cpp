@@ -42,7 +42,9 @@ std::string Band(int from, int to, std::initializer_list<std::pair<std::string, 
              changes);
 }
 
-std::string Box(const std::string& rewards) { return R"({"Level": 1, "Rewards": [)" + rewards + "]}"; }
+std::string Box(const std::string& rewards, int level = 1) {
+  return R"({"Level": )" + std::to_string(level) + R"(, "Rewards": [)" + rewards + "]}";
+}
 std::string Prize(std::initializer_list<std::pair<std::string, std::string>> changes = {}) {
   return Row(R"({"Type": "Coin", "Count": 500, "Probability": 28})", changes);
 }
@@ -55,7 +57,8 @@ std::string Sheet(const std::string& name, const std::vector<std::string>& rows)
 
 TEST_F(TableRules, AcceptWhatTheGameCanPlay) {
   Write(kTable, Sheet("GameLevelConfig", {Level(1), Level(2, {{"UnlockLevel", "2"}})}));
-  Write("GameData/ExcleTable/Other.json", Sheet("BoxConfig", {Box(Prize() + "," + Prize({{"Type", "\"XpTool\""}}))}));
+  Write("GameData/ExcleTable/Other.json", Sheet("BoxConfig", {Box(Prize() + "," + Prize({{"Type", "\"XpTool\""}})),
+                                                              Box(Prize(), 2), Box(Prize(), 3), Box(Prize(), 4)}));
   Bake();
 }
 
@@ -95,6 +98,25 @@ TEST_F(TableRules, AFaultStopsTheBakeAndNamesItsFileRowAndField) {
        "field targetCount:", "out of range"},
       {kTable, Sheet("GameLevelConfig", {Level(1, {{"Puzle1Count", "6"}})}), "row 1, field Puzle1Count:", "no field"},
       {kTable, Sheet("GameLevelConfig", {}), "sheet GameLevelConfig:", "no rows"},
+      // Ceilings, so that no sum that the game makes overflows.
+      {kTable, Sheet("GameTaskConfig", {Quest(1, {{"rewardCount", "2000000"}})}),
+       "row 1, field rewardCount:", "is 2000000, and must be at most 1000000"},
+      {kTable, Sheet("GameLevelConfig", {Level(1, {{"XpToolValue", "5000"}})}), "field XpToolValue:", "at most 1000"},
+      {kTable, Sheet("IdleFarmLand", {R"({"LandId": 1, "Crops": ["100|9000000000"]})"}), "field Crops:", "entry 1"},
+      // What the game looks up or counts is there.
+      {kTable, Sheet("BoxConfig", {Box(Prize()), Box(Prize(), 2), Box(Prize(), 3)}),
+       "sheet BoxConfig, field Level:", "holds 4 (Box4) in no row, and the game looks it up"},
+      {kTable, Sheet("GameTaskConfig", {Quest(1), Quest(2)}), "field groupBy:", "holds 1 in no row"},
+      {kTable,
+       Sheet("GameTaskConfig", {Quest(1), Quest(2, {{"taskType", "9"}, {"targetCount", "2"}}),
+                                Quest(3, {{"groupBy", "1"}}), Quest(4, {{"groupBy", "1"}})}),
+       "row 2, field targetCount:", "is 2, and must be 1: the number of the other rows of its groupBy"},
+      {kTable,
+       Sheet("GameTaskConfig",
+             {Quest(1), Quest(2, {{"taskType", "9"}, {"targetCount", "1"}}), Quest(3, {{"groupBy", "1"}})}),
+       "sheet GameTaskConfig, field targetCount:", "has no row whose taskType is 9 in the groupBy 1"},
+      {kTable, Sheet("PlayerLevelConfig", {Band(1, 2), Band(3, 99)}),
+       "row 2, field LevelMax:", "is 99, and must be at least 1000000000 in the last row"},
   });
 }
 

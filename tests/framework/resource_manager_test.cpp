@@ -89,15 +89,26 @@ TEST_F(BundlesTest, EveryRequestIsAnsweredInOrder) {
                                                      "OnLoadAsset--->>>tests_stack_map.bundle"}));
 }
 
-TEST_F(BundlesTest, AHostileManifestLoadsNothing) {
+/// A downloaded manifest that could lead elsewhere is set aside, and the shipped one, which knows none of the tests'
+/// bundles, is read in its place.
+enum class HostileManifest { Above, Absolute, Cycle };
+
+class HostileManifestTest : public BundlesTest, public testing::WithParamInterface<HostileManifest> {};
+
+TEST_P(HostileManifestTest, LoadsNothing) {
   std::filesystem::copy(CFDefine::ResDir() + kShopBundle, CFDefine::PersistentDir());
-  const std::string cycle = kShopBundle + " " + kMapBundle + "\n" + kMapBundle + " " + kShopBundle;
-  for (const std::string& manifest : {"../" + kShopBundle, CFDefine::PersistentDir() + kShopBundle, cycle}) {
-    WriteManifest(manifest);
-    EXPECT_FALSE(loader.LoadAsset<Node>(kShop)) << manifest;
-    EXPECT_FALSE(TakeFailures().empty());
-  }
+  const std::map<HostileManifest, std::string> manifests = {
+      {HostileManifest::Above, "../" + kShopBundle},
+      {HostileManifest::Absolute, CFDefine::PersistentDir() + kShopBundle},
+      {HostileManifest::Cycle, kShopBundle + " " + kMapBundle + "\n" + kMapBundle + " " + kShopBundle}};
+  WriteManifest(manifests.at(GetParam()));
+  EXPECT_FALSE(loader.LoadAsset<Node>(kShop));
+  EXPECT_FALSE(TakeFailures().empty());
+  EXPECT_TRUE(std::filesystem::exists(CFDefine::ResDir() + "GameRes" + std::string(CFDefine::RefusedExtension)));
 }
+
+INSTANTIATE_TEST_SUITE_P(Manifests, HostileManifestTest,
+                         testing::Values(HostileManifest::Above, HostileManifest::Absolute, HostileManifest::Cycle));
 
 TEST_F(BundlesTest, ABundleInASubFolderIsFoundByItsLastName) {
   std::filesystem::create_directory(CFDefine::ResDir() + "extra");

@@ -44,6 +44,16 @@ struct TestServer::State {
     response.status = request.ranges.empty() ? reply.status : 206;
     for (const auto& [name, value] : reply.headers) response.set_header(name, value);
 
+    if (reply.trickle.count() > 0) {
+      return response.set_content_provider(reply.body.size(), kBodyType,
+                                           [this, reply](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                             std::unique_lock lock(mutex);
+                                             if (stopped.wait_for(lock, reply.trickle, [this] { return isStopping; }))
+                                               return false;
+                                             lock.unlock();
+                                             return sink.write(reply.body.data() + offset, 1);
+                                           });
+    }
     if (reply.repeats > 1 || reply.isChunked) {
       const auto whole = std::make_shared<Reply>(reply);
       const std::size_t total = reply.body.size() * reply.repeats;

@@ -1,6 +1,7 @@
 // A real HTTP server on loopback, for the tests of everything that talks to one.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -38,6 +39,8 @@ class TestServer {
     std::size_t repeats = 1;
     /// Sends the body in chunks, without stating its length.
     bool isChunked = false;
+    /// Sends the body a byte at a time, with this pause before each.
+    std::chrono::milliseconds trickle{0};
   };
 
   /// Runs on one of the server's threads.

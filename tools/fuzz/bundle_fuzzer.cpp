@@ -1,5 +1,7 @@
 // A downloaded bundle. An input is also tried as each kind of text in one (manifest, sprite index, layout, pieces),
 // because no change to those gets past the archive's checksums.
+#include <cctype>
+
 #include "framework/components.h"
 #include "fuzz/harness.h"
 #include "platform/assets/asset_bundle.h"
@@ -22,8 +24,20 @@ class IndexSource final : public FileSource {
   std::string text_;
 };
 
+/// Named after the first folder that it lists, so that it gets past the check of its name to what it holds.
+std::string NameFor(const std::string& bytes) {
+  std::string name = "fuzzed";
+  MayRefuse<std::runtime_error>([&] {
+    const std::string folders = FileSource::OfZipBytes(bytes)->Read(std::string(BakedFormat::kBundleFolders));
+    name = folders.substr(0, folders.find('\n'));
+    for (char& letter : name) letter = letter == '/' ? '_' : static_cast<char>(std::tolower(letter));
+  });
+  return name + std::string(BakedFormat::kBundleExtension);
+}
+
 void ReadArchive(const std::string& bytes) {
-  if (const AssetBundleRef bundle = AssetBundle::FromMemory(bytes, "fuzzed.bundle")) bundle->Manifest();
+  if (const AssetBundleRef bundle = AssetBundle::FromMemory(bytes, NameFor(bytes))) bundle->Manifest();
+  if (const AssetBundleRef manifest = AssetBundle::FromMemory(bytes, "GameRes")) manifest->Manifest();
   MayRefuse<std::runtime_error>([&] {
     const auto source = FileSource::OfZipBytes(bytes);
     for (const std::string& path : source->Paths()) source->Read(path);

@@ -1,6 +1,7 @@
 #include "data/download/asset_list.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include <fmt/format.h>
 
@@ -28,7 +29,9 @@ bool AssetListEntry::Matches(const std::filesystem::path& file) const {
 std::vector<AssetListEntry> ParseAssetList(std::string_view text) {
   constexpr std::string_view kLineBreaks = "\r\n";
   std::vector<AssetListEntry> entries;
+  std::unordered_set<std::string_view> paths;
   std::size_t skipped = 0;
+  std::size_t repeated = 0;
   std::string firstSkipped;
   TakeField(text, kLineBreaks);
   while (!text.empty()) {
@@ -38,7 +41,12 @@ std::vector<AssetListEntry> ParseAssetList(std::string_view text) {
     const std::string_view path = TakeField(fields, "|");
     // In an address, what follows '?' or '#' is no longer the path.
     if (path != line && FileHelper::IsContainedPath(path) && path.find_first_of("?#") == std::string_view::npos) {
-      entries.push_back({std::string(path), std::string(TakeField(fields, "|"))});
+      // A file is one file, however often a list names it; the first line counts.
+      if (paths.insert(path).second) {
+        entries.push_back({std::string(path), std::string(TakeField(fields, "|"))});
+      } else {
+        ++repeated;
+      }
     } else if (skipped++ == 0) {
       firstSkipped = line.substr(0, kShownLineBytes);
     }
@@ -48,5 +56,7 @@ std::vector<AssetListEntry> ParseAssetList(std::string_view text) {
     CLoger::LogWarning(
         fmt::format("Skipped {} lines of the asset list, the first: {}", skipped, CLoger::Escape(firstSkipped)));
   }
+  if (repeated > 0)
+    CLoger::LogWarning(fmt::format("Skipped {} lines of the asset list that name a file again", repeated));
   return entries;
 }

@@ -14,6 +14,6 @@ struct AssetListEntry {
   bool Matches(const std::filesystem::path& file) const;
 };
 
-/// The lines after the first. The list may come from anybody on the network, so a line that is malformed, or whose path
-/// could lead out of its folder, is logged and skipped.
+/// The lines after the first, one for each path. The list may come from anybody on the network, so a line that is
+/// malformed, whose path could lead out of its folder, or that names a path again, is logged and skipped.
 std::vector<AssetListEntry> ParseAssetList(std::string_view text);

@@ -14,8 +14,10 @@
 #include "framework/config/folder_layout.h"
 #include "framework/config/logger.h"
 #include "framework/messages/message_bus.h"
+#include "platform/assets/bundle_identity.h"
 #include "platform/device/files.h"
 #include "platform/net/http.h"
+#include "platform/scene/log.h"
 
 namespace fs = std::filesystem;
 
@@ -44,9 +46,10 @@ Routine Await(const std::future<T>& work) {
   while (work.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await Wait::NextFrame();
 }
 
-/// Waits for ever for a task that the downloader gives up on.
+/// Waits for ever for a task that the downloader gives up on after its retries, and until the end of one refused for
+/// breaking a limit.
 Routine AwaitFinish(std::shared_ptr<DownloadTask> task) {
-  while (!task->IsFinish()) co_await Wait::NextFrame();
+  while (!task->IsFinish() && !task->IsRefused()) co_await Wait::NextFrame();
 }
 
 bool HaveSameBuildCode(std::string_view list, std::string_view other) {
@@ -79,15 +82,36 @@ std::vector<std::string> FindOutOfDate(const fs::path& serverList, const std::st
   return paths;
 }
 
-/// Deletes the staged files that differ from the list, and answers their names. Staging is flat.
-std::vector<std::string> DeleteMismatches(const fs::path& stagedList, const fs::path& stagingDir) {
+struct StagedCheck {
+  /// Deleted, as they differ from the list.
+  std::vector<std::string> damaged;
+  /// Set aside, each with its fault.
+  std::vector<std::pair<std::string, std::string>> refused;
+};
+
+/// Deletes the staged files that differ from the list. A file that has its digest but is not the bundle that its name
+/// says is moved beside the local copy as refused, as a file that fails when it is loaded is: it replaces nothing, and
+/// while the list names the same file it is not fetched again. Staging is flat.
+StagedCheck CheckStaged(const fs::path& stagedList, const fs::path& stagingDir) {
   const std::vector<AssetListEntry> list = ParseAssetList(FileHelper::ReadAllBytes(stagedList));
-  std::vector<std::string> deleted;
+  StagedCheck check;
   for (const AssetListEntry& entry : list) {
     const fs::path staged = stagingDir / fs::path(entry.path).filename();
-    if (!entry.Matches(staged) && fs::remove(staged)) deleted.push_back(entry.path);
+    if (!entry.Matches(staged)) {
+      if (fs::remove(staged)) check.damaged.push_back(entry.path);
+      continue;
+    }
+    const fs::path shipped = fs::path(CFDefine::ShippedDir()) / entry.path;
+    const std::optional<std::string> fault = BundleIdentity::FaultOfFile(staged, shipped);
+    if (!fault) continue;
+    const fs::path refused = CFDefine::ResDir() + entry.path + std::string(CFDefine::RefusedExtension);
+    std::error_code error;
+    fs::create_directories(refused.parent_path(), error);
+    fs::rename(staged, refused, error);
+    if (error) fs::remove(staged, error);
+    check.refused.emplace_back(entry.path, *fault);
   }
-  return deleted;
+  return check;
 }
 
 }  // namespace
@@ -128,6 +152,20 @@ void AssetsSyncManager::GetShippedBuildCode(Callback<std::string> action) {
 bool AssetsSyncManager::IsSwitchedOn() const { return isInit_ && AppConfigs::I().UpdateMode; }
 
 std::string AssetsSyncManager::StagedList() const { return fs::path(downloadPath_) / bundleListFile_; }
+
+std::string AssetsSyncManager::RefusedList() const {
+  return CFDefine::ResDir() + bundleListFile_ + std::string(CFDefine::RefusedExtension);
+}
+
+bool AssetsSyncManager::IsListTask(const DownloadTask& task) const {
+  const std::vector<DownloadTaskItem> items = task.Record().contents;
+  return std::ranges::any_of(items, [this](const DownloadTaskItem& item) { return item.fileName == bundleListFile_; });
+}
+
+bool AssetsSyncManager::IsRefusedUpdate() const {
+  const std::optional<std::string> refused = Files::Read(RefusedList());
+  return refused && Files::Read(StagedList()) == refused;
+}
 
 void AssetsSyncManager::OnAssetsSyncEvent(bool needSync) { FunHelper::SafeInvoke(onCheckFinish_, needSync); }
 
@@ -179,7 +217,8 @@ Routine AssetsSyncManager::DoCheckHasNoFinishTask(Tasks& continued) {
   const std::optional<std::string> stagedList = Files::Read(StagedList());
   if (serverList.Succeeded() && stagedList && HaveSameBuildCode(serverList.body, *stagedList)) {
     continued = DownloadManager::I().ContiuneTask();
-    for (const auto& task : continued) task->limits = kUpdateLimits;
+    // The task list keeps no limits, so each task gets those of its kind again: the list's download its own.
+    for (const auto& task : continued) task->limits = IsListTask(*task) ? kListLimits : kUpdateLimits;
   } else {
     DownloadManager::I().ClearnTask();
   }
@@ -191,6 +230,11 @@ Routine AssetsSyncManager::DoCheckNeedSync(std::string shippedList) {
   const auto list = DownloadManager::I().Download(url, downloadPath_);
   list->limits = kListLimits;
   co_await AwaitFinish(list);
+  if (list->IsRefused()) co_return;
+  if (IsRefusedUpdate()) {
+    CLoger::LogWarning("The update of this asset list was refused for its size, so it is not fetched again");
+    co_return MessageManger::SendMessage(AssetsSyncEvent::CheckFinish, false);
+  }
 
   needSyncFiles_.clear();
   CLoger::Log("start find need sync assets");
@@ -204,10 +248,20 @@ Routine AssetsSyncManager::DoCheckNeedSync(std::string shippedList) {
 
 Routine AssetsSyncManager::VerifyAndFinish(Tasks tasks) {
   for (const auto& task : tasks) co_await AwaitFinish(task);
-  auto scan = std::async(std::launch::async, DeleteMismatches, fs::path(StagedList()), fs::path(downloadPath_));
+  // The server would only send the same again, so the list is set aside as a refused file is. A newer list moved in
+  // by the launcher removes it.
+  if (std::ranges::any_of(tasks, [this](const auto& task) { return task->IsRefused() && !IsListTask(*task); })) {
+    co_return Log::Protect(bundleListFile_,
+                           [&] { fs::copy_file(StagedList(), RefusedList(), fs::copy_options::overwrite_existing); });
+  }
+  auto scan = std::async(std::launch::async, CheckStaged, fs::path(StagedList()), fs::path(downloadPath_));
   co_await Await(scan);
-  const std::vector<std::string> damaged = scan.get();
-  for (const std::string& path : damaged)
+  const StagedCheck check = scan.get();
+  for (const std::string& path : check.damaged)
     CLoger::LogException("The download does not match the asset list: " + CLoger::Escape(path));
-  if (damaged.empty()) SyncFinish();
+  for (const auto& [path, fault] : check.refused) {
+    CLoger::LogError(fmt::format("The downloaded {} is set aside, as it is not the bundle that its name says: {}",
+                                 CLoger::Escape(path), CLoger::Escape(fault)));
+  }
+  if (check.damaged.empty()) SyncFinish();
 }

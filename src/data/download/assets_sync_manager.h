@@ -37,6 +37,12 @@ class AssetsSyncManager : public SingleObject<AssetsSyncManager> {
 
   bool IsSwitchedOn() const;
   std::string StagedList() const;
+  /// The list of an update that was refused for breaking a limit.
+  std::string RefusedList() const;
+  /// Whether the task downloads the asset list, rather than the files that it names.
+  bool IsListTask(const DownloadTask& task) const;
+  /// Whether the staged list is that of a refused update.
+  bool IsRefusedUpdate() const;
   void OnAssetsSyncEvent(bool needSync);
 
   Routine Check();

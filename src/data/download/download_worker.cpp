@@ -46,6 +46,10 @@ void DownloadWorker::Run(const std::stop_token& stop) {
       task_->EndWork(DownloadState::Finish);
     }
   } catch (const Refusal& error) {
+    // Here rather than on the main thread, where deleting what may be hundreds of megabytes would stall a frame. The
+    // task is not tried again, so nothing of it is kept.
+    std::error_code ignored;
+    for (const DownloadTaskItem& item : task_->Record().contents) fs::remove(PartialFile(cachePath_, item), ignored);
     if (!stop.stop_requested()) task_->EndWork(DownloadState::Error, error.what(), /*isRefused=*/true);
   } catch (const std::exception& error) {
     if (!stop.stop_requested()) task_->EndWork(DownloadState::Error, error.what());

@@ -17,6 +17,13 @@ inline constexpr std::array<std::string_view, 3> kLevelTypes{"ClassicBingo", "Sp
 inline constexpr std::array kQuestGroups{QuestGroupType::Daily, QuestGroupType::Weekly};
 /// What a quest can pay.
 inline constexpr std::array kQuestRewards{ItemType::Coin, ItemType::Diamond};
+/// The boxes that a round's bet gives, one for each bet.
+inline constexpr std::array kGiftBoxes{GiftBoxType::Box1, GiftBoxType::Box2, GiftBoxType::Box3, GiftBoxType::Box4};
+/// A player level that no play reaches: the save holds no level above its ceiling of counts.
+inline constexpr ReachesTo kEveryPlayerLevel{1'000'000'000};
+/// The quest of a group that the others finish, whose target is their number: "Finish the other 4 daily quests".
+inline constexpr CountOfOthers kOtherQuests{
+    .kind = "taskType", .value = static_cast<int>(QuestType::CompleteAll), .group = "groupBy"};
 }  // namespace TableRules
 
 /// One level of the map, in the table of the same name.
@@ -49,12 +56,12 @@ struct GameLevelConfig {
     visit("SpecialName", SpecialName, In{.table = "BingoConfigs", .sheet = "GameRuleConfig", .field = "GameType"});
     visit("Name", Name, NotEmpty{});
     visit("SpecialUI", SpecialUI);
-    visit("Puzzle1Count", Puzzle1Count, kPositive);
-    visit("Puzzle2Count", Puzzle2Count, kPositive);
-    visit("Puzzle3Count", Puzzle3Count, kPositive);
-    visit("Puzzle1Reward", Puzzle1Reward, kNotNegative);
+    visit("Puzzle1Count", Puzzle1Count, kPositive, kMostPieces);
+    visit("Puzzle2Count", Puzzle2Count, kPositive, kMostPieces);
+    visit("Puzzle3Count", Puzzle3Count, kPositive, kMostPieces);
+    visit("Puzzle1Reward", Puzzle1Reward, kNotNegative, kMostGain);
     visit("UnlockLevel", UnlockLevel, kPositive, NeverFalls{});
-    visit("XpToolValue", XpToolValue, kPositive);
+    visit("XpToolValue", XpToolValue, kPositive, kMostFactor);
     visit("MarkNumberXp", MarkNumberXp, kNotNegative);
   }
 };
@@ -73,9 +80,9 @@ struct PlayerLevelConfig {
     using namespace TableRules;
     visit("id", id);
     visit("LevelMin", LevelMin, FollowsOn{.previous = "LevelMax", .first = 1});
-    visit("LevelMax", LevelMax, NotBelow{"LevelMin"});
-    visit("NeedXp", NeedXp, kPositive);
-    visit("NeedRounder", NeedRounder, kPositive);
+    visit("LevelMax", LevelMax, NotBelow{"LevelMin"}, kEveryPlayerLevel);
+    visit("NeedXp", NeedXp, kPositive, kMostNeed);
+    visit("NeedRounder", NeedRounder, kPositive, kMostGain);
   }
 };
 
@@ -95,9 +102,9 @@ struct GameVipConfig {
     visit("id", id);
     visit("Level", Level, Numbered{0});
     visit("Name", Name, NotEmpty{});
-    visit("NeedPoint", NeedPoint, kNotNegative, Rises{});
-    visit("BuyChipsMore", BuyChipsMore, kNotNegative);
-    visit("DailyBounsMore", DailyBounsMore, kNotNegative);
+    visit("NeedPoint", NeedPoint, kNotNegative, kMostNeed, Rises{});
+    visit("BuyChipsMore", BuyChipsMore, kNotNegative, kMostFactor);
+    visit("DailyBounsMore", DailyBounsMore, kNotNegative, kMostGain);
   }
 };
 
@@ -119,15 +126,15 @@ struct GameTaskConfig {
   void VisitFields(auto&& visit) {
     using namespace TableRules;
     visit("id", id, Unique{});
-    visit("groupBy", groupBy, OneOf{kQuestGroups});
+    visit("groupBy", groupBy, OneOf{kQuestGroups}, EachOf{kQuestGroups});
     visit("taskType", taskType);
     visit("title", title, NotEmpty{});
     visit("descript", descript, NotEmpty{});
     visit("finishTip", finishTip, NotEmpty{});
-    visit("targetCount", targetCount, kPositive);
+    visit("targetCount", targetCount, kPositive, kMostGain, kOtherQuests);
     visit("duration", duration, kNotNegative);
     visit("rewardType", rewardType, OneOf{kQuestRewards});
-    visit("rewardCount", rewardCount, kNotNegative);
+    visit("rewardCount", rewardCount, kNotNegative, kMostGain);
   }
 };
 
@@ -140,8 +147,8 @@ struct ProToolItem {
   void VisitFields(auto&& visit) {
     using namespace TableRules;
     visit("Type", Type, NameOf<ItemType>{});
-    visit("Count", Count, kPositive);
-    visit("Probability", Probability, kNotNegative);
+    visit("Count", Count, kPositive, kMostPrize);
+    visit("Probability", Probability, kNotNegative, kMostGain);
   }
 };
 
@@ -154,7 +161,7 @@ struct BoxConfig {
 
   void VisitFields(auto&& visit) {
     using namespace TableRules;
-    visit("Level", Level, Numbered{1}, NameOf<GiftBoxType>{});
+    visit("Level", Level, Numbered{1}, NameOf<GiftBoxType>{}, EachOf{kGiftBoxes});
     visit("Rewards", Rewards, NotEmpty{});
   }
 };
@@ -185,7 +192,8 @@ struct GameRuleConfig {
   void VisitFields(auto&& visit) {
     using namespace TableRules;
     visit("Id", Id);
-    visit("GameType", GameType, NotEmpty{}, Unique{});
+    visit("GameType", GameType, NotEmpty{}, Unique{},
+          Covers{.table = "GameLevelConfig", .sheet = "GameLevelConfig", .field = "SpecialName"});
     visit("Title", Title, NotEmpty{});
     visit("Descript", Descript, NotEmpty{});
   }

@@ -29,8 +29,10 @@ struct Fault {
   std::string problem;
 };
 
-/// The numbers of a row by field name, which rules that compare fields look up.
+/// The numbers of a row by field name, enumerations as theirs, which rules that compare fields look up.
 using Numbers = std::map<std::string, double, std::less<>>;
+/// What each field of a row holds, as ValuesOf() writes it, which rules that look into other tables compare.
+using Texts = std::map<std::string, std::string, std::less<>>;
 
 /// What the rules of a field see besides the field itself.
 struct Place {
@@ -72,6 +74,10 @@ double PreviousOf(const Place& place, std::string_view name) { return place.prev
 
 std::string Break(const AtLeast& rule, Number auto value, const Place&) {
   return value >= rule.least ? "" : fmt::format("is {}, and must be at least {}", value, rule.least);
+}
+
+std::string Break(const AtMost& rule, Number auto value, const Place&) {
+  return value <= rule.most ? "" : fmt::format("is {}, and must be at most {}", value, rule.most);
 }
 
 std::string Break(NotEmpty, const auto& value, const Place&) { return value.empty() ? "is empty" : ""; }
@@ -140,7 +146,7 @@ std::string Break(const In& rule, const std::string& value, const Place& place) 
 bool IsWholeNumber(std::string_view text) {
   long long number = -1;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  return error == std::errc() && end == text.data() + text.size() && number >= 0;
+  return error == std::errc() && end == text.data() + text.size() && number >= 0 && number <= kMostGain.most;
 }
 
 std::string Break(CostAndReward, const std::vector<std::string>& entries, const Place&) {
@@ -148,11 +154,108 @@ std::string Break(CostAndReward, const std::vector<std::string>& entries, const 
     const std::string_view entry = entries[i];
     const std::size_t bar = entry.find('|');
     if (bar == entry.npos || !IsWholeNumber(entry.substr(0, bar)) || !IsWholeNumber(entry.substr(bar + 1))) {
-      return fmt::format("entry {} is {}, and must be a cost and a reward, such as \"100|150\"", i + 1,
-                         Describe(entries[i]));
+      return fmt::format("entry {} is {}, and must be a cost and a reward of at most {}, such as \"100|150\"", i + 1,
+                         Describe(entries[i]), kMostGain.most);
     }
   }
   return "";
+}
+
+// The rules of the sheet as a whole hold nothing against a row alone.
+template <class T, std::size_t Count>
+std::string Break(const EachOf<T, Count>&, const auto&, const Place&) {
+  return "";
+}
+std::string Break(const ReachesTo&, Number auto, const Place&) { return ""; }
+std::string Break(const CountOfOthers&, Number auto, const Place&) { return ""; }
+std::string Break(const Covers&, const std::string&, const Place&) { return ""; }
+
+/// What the rules of the sheet as a whole see: every row's numbers and texts, in order.
+struct Whole {
+  std::string_view name;  ///< Of the field.
+  const std::vector<Numbers>& numbers;
+  const std::vector<Texts>& texts;
+  const SheetLookup& lookup;
+};
+
+/// A rule of the whole sheet broken: in a row from 1, or 0 for the sheet.
+struct WholeFault {
+  int row = 0;
+  std::string problem;
+};
+using WholeBreak = std::optional<WholeFault>;
+
+template <class T>
+double NumberOf(T value) {
+  if constexpr (Enum<T>) {
+    return static_cast<double>(static_cast<std::underlying_type_t<T>>(value));
+  } else {
+    return static_cast<double>(value);
+  }
+}
+
+template <class Rule>
+WholeBreak BreakWhole(const Rule&, const Whole&) {
+  return std::nullopt;
+}
+
+template <class T, std::size_t Count>
+WholeBreak BreakWhole(const EachOf<T, Count>& rule, const Whole& whole) {
+  for (const T& value : rule.values) {
+    const auto holds = [&](const Numbers& row) { return row.find(whole.name)->second == NumberOf(value); };
+    if (std::ranges::none_of(whole.numbers, holds)) {
+      return WholeFault{0, fmt::format("holds {} in no row, and the game looks it up", Describe(value))};
+    }
+  }
+  return std::nullopt;
+}
+
+WholeBreak BreakWhole(const ReachesTo& rule, const Whole& whole) {
+  const double last = whole.numbers.back().find(whole.name)->second;
+  if (last >= rule.least) return std::nullopt;
+  return WholeFault{
+      static_cast<int>(whole.numbers.size()),
+      fmt::format("is {}, and must be at least {} in the last row, as far as the game may look", last, rule.least)};
+}
+
+WholeBreak BreakWhole(const CountOfOthers& rule, const Whole& whole) {
+  const auto of = [](const Numbers& row, std::string_view field) { return row.find(field)->second; };
+  for (std::size_t index = 0; index < whole.numbers.size(); ++index) {
+    const Numbers& row = whole.numbers[index];
+    if (of(row, rule.kind) != rule.value) continue;
+    const auto isOther = [&](const Numbers& other) {
+      return of(other, rule.kind) != rule.value && of(other, rule.group) == of(row, rule.group);
+    };
+    const auto others = static_cast<double>(std::ranges::count_if(whole.numbers, isOther));
+    if (of(row, whole.name) == others) continue;
+    return WholeFault{
+        static_cast<int>(index) + 1,
+        fmt::format("is {}, and must be {}: the number of the other rows of its {}, which the game counts",
+                    of(row, whole.name), others, rule.group)};
+  }
+  for (const Numbers& row : whole.numbers) {
+    const auto counts = [&](const Numbers& other) {
+      return of(other, rule.kind) == rule.value && of(other, rule.group) == of(row, rule.group);
+    };
+    if (std::ranges::none_of(whole.numbers, counts)) {
+      return WholeFault{0, fmt::format("has no row whose {} is {} in the {} {}, which counts the others", rule.kind,
+                                       rule.value, rule.group, of(row, rule.group))};
+    }
+  }
+  return std::nullopt;
+}
+
+WholeBreak BreakWhole(const Covers& rule, const Whole& whole) {
+  const auto named = whole.lookup ? whole.lookup(rule.table, rule.sheet, rule.field) : std::nullopt;
+  if (!named) return std::nullopt;
+  for (const std::string& value : *named) {
+    const auto holds = [&](const Texts& row) { return row.find(whole.name)->second == value; };
+    if (std::ranges::none_of(whole.texts, holds)) {
+      return WholeFault{0, fmt::format("holds {} in no row, and the {} of the sheet {} of {} names it", Describe(value),
+                                       rule.field, rule.sheet, rule.table)};
+    }
+  }
+  return std::nullopt;
 }
 
 template <class T>
@@ -201,9 +304,40 @@ class RecordChecker {
     Numbers numbers;
     record.VisitFields([&](std::string_view name, const auto& field, const auto&...) {
       using T = std::remove_cvref_t<decltype(field)>;
-      if constexpr (Number<T>) numbers.emplace(name, static_cast<double>(field));
+      if constexpr (Number<T> || Enum<T>) numbers.emplace(name, NumberOf(field));
     });
     return numbers;
+  }
+
+  template <Record R>
+  static Texts TextsOf(R& record) {
+    Texts texts;
+    record.VisitFields([&](std::string_view name, const auto& field, const auto&...) {
+      using T = std::remove_cvref_t<decltype(field)>;
+      if constexpr (std::same_as<T, std::string>) {
+        texts.emplace(name, field);
+      } else if constexpr (Number<T> || Enum<T>) {
+        texts.emplace(name, fmt::format("{}", NumberOf(field)));
+      }
+    });
+    return texts;
+  }
+
+  /// Holds the rows, all of which keep their own rules, to the rules of the sheet as a whole.
+  template <Record R>
+  std::optional<TableFault> CheckWhole(std::string_view sheet, const std::vector<Numbers>& numbers,
+                                       const std::vector<Texts>& texts) const {
+    std::optional<TableFault> fault;
+    R{}.VisitFields([&](std::string_view name, const auto&, const auto&... rules) {
+      [[maybe_unused]] const Whole whole{.name = name, .numbers = numbers, .texts = texts, .lookup = lookup_};
+      WholeBreak broken;
+      ((broken = broken ? broken : BreakWhole(rules, whole)), ...);
+      if (broken && !fault) {
+        fault = TableFault{
+            .sheet = std::string(sheet), .row = broken->row, .field = std::string(name), .problem = broken->problem};
+      }
+    });
+    return fault;
   }
 
   /// Holds `record`, the row of `index`, to its rules.
@@ -238,18 +372,20 @@ class RecordChecker {
 template <class Row>
 std::optional<TableFault> CheckRows(std::string_view sheet, const JsonValue::Array& rows, const SheetLookup& lookup) {
   RecordChecker checker(lookup);
-  std::optional<Numbers> previous;
+  std::vector<Numbers> numbers;
+  std::vector<Texts> texts;
   for (int index = 0; index < std::ssize(rows); ++index) {
     try {
       Row row{};
       RecordChecker::Read(rows[index], row, "");
-      checker.Check(row, index, previous ? &*previous : nullptr, "");
-      previous = RecordChecker::NumbersOf(row);
+      checker.Check(row, index, numbers.empty() ? nullptr : &numbers.back(), "");
+      numbers.push_back(RecordChecker::NumbersOf(row));
+      texts.push_back(RecordChecker::TextsOf(row));
     } catch (const Fault& fault) {
       return TableFault{.sheet = std::string(sheet), .row = index + 1, .field = fault.field, .problem = fault.problem};
     }
   }
-  return std::nullopt;
+  return checker.CheckWhole<Row>(sheet, numbers, texts);
 }
 
 template <class... Rows>

@@ -9,6 +9,7 @@
 #include "core/helpers/string_helper.h"
 #include "framework/config/folder_layout.h"
 #include "framework/config/logger.h"
+#include "platform/assets/bundle_identity.h"
 #include "platform/scene/frame_time.h"
 
 namespace {
@@ -23,12 +24,22 @@ BundleFile ReadBundleFile(const std::string& name) {
     return {};
   }
   std::error_code ignored;
-  if (std::filesystem::exists(CFDefine::ResDir() + name, ignored)) {
-    // The bundle has logged why it cannot be opened.
-    if (AssetBundleRef bundle = AssetBundle::FromFile(CFDefine::ResDir() + name)) return {bundle, true};
-    SetAsideDownload(name, "it cannot be opened");
+  const std::string download = CFDefine::ResDir() + name;
+  const std::string shipped = CFDefine::ShippedDir() + name;
+  if (std::filesystem::exists(download, ignored)) {
+    // A download is judged by what it holds before it takes the shipped copy's place. A manifest is held to the
+    // shipped one's bundles when an update stages it; one put here otherwise may stand for bundles of its own.
+    const bool isManifest = !name.ends_with(CFDefine::BundleExtension);
+    const auto compared = isManifest ? std::nullopt : std::optional<std::filesystem::path>(shipped);
+    if (const std::optional<std::string> fault = BundleIdentity::FaultOfFile(download, compared)) {
+      SetAsideDownload(name, *fault);
+    } else if (AssetBundleRef bundle = AssetBundle::FromFile(download)) {
+      return {bundle, true};
+    } else {
+      SetAsideDownload(name, "it cannot be opened");
+    }
   }
-  return {AssetBundle::FromFile(CFDefine::ShippedDir() + name)};
+  return {AssetBundle::FromFile(shipped)};
 }
 
 void SetAsideDownload(const std::string& name, const std::string& fault) {
@@ -61,7 +72,8 @@ void AssetBundleInfo::Unload() {
 void AssetBundleInfo::UpdateAccessTime() { LastAccessTime = FrameTime::Real(); }
 
 void BundleCache::LoadManifest(const std::string& manifestName) {
-  if (assetBundleManifest_) return;
+  // Once: without a manifest every look-up would read it again.
+  if (std::exchange(isManifestRead_, true)) return;
   if (const AssetBundleRef bundle = ReadBundleFile(manifestName).bundle) assetBundleManifest_ = bundle->Manifest();
   if (assetBundleManifest_) assetBundlePaths_ = assetBundleManifest_->BundleNames();
 }

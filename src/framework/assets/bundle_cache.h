@@ -72,6 +72,7 @@ class BundleCache {
   std::vector<std::string> DependenciesOf(const std::string& name) const;
   bool IsNeeded(const std::string& name) const;
 
+  bool isManifestRead_ = false;
   std::optional<BundleManifest> assetBundleManifest_;
   std::vector<std::string> assetBundlePaths_;
   std::map<std::string, AssetBundleInfo> loadedAssetBundles_;

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "core/type_name.h"
 #include "framework/assets/resource_manager.h"
 #include "framework/nodes/screen_flags.h"
 #include "framework/nodes/util.h"
 #include "framework/scheduling/scheduler.h"
+#include "framework/screens/view_binding.h"
+#include "platform/scene/log.h"
 #include "platform/ui/graphics/camera.h"
 #include "platform/ui/input/event_system.h"
 
@@ -42,6 +45,24 @@ void SortAtPlace(const PrefabItem& item, std::ptrdiff_t place) {
   // Without a canvas of its own the screen would be drawn under every screen that has one.
   item.instance->GetOrAdd<Canvas>();
   SortAtPlace(*item.instance, place);
+}
+
+/// Binds the parts of a screen that have not woken yet, those switched off among them. False, with the fault logged,
+/// when one of them lacks a node.
+bool BindEveryPart(const Node& ui) {
+  for (const Node* node : ui.Tree(Search::All)) {
+    for (const auto& component : node->Components()) {
+      auto* const binding = dynamic_cast<LayoutBinding*>(component.get());
+      if (!binding) continue;
+      try {
+        binding->BindLayout();
+      } catch (...) {
+        Log::Caught(TypeName(typeid(*component)) + " on " + node->Path());
+        return false;
+      }
+    }
+  }
+  return true;
 }
 
 void AnnounceClosed(const Handle<Node>& ui) {
@@ -110,6 +131,7 @@ Handle<Node> UIManager::ShowUI(const ItemRef& item) {
   UpdateNowMajorUIAndNowUI();
   SetUIIsOpen(ui, true);
   item->addComponent(*ui);
+  if (!BindEveryPart(*ui)) SetUIIsBroken(ui, true);
   if (GetUIIsBroken(ui)) return Refuse(item);
   item->onCreate(ui);
   return ui;

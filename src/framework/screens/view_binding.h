@@ -10,15 +10,34 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "framework/nodes/screen_flags.h"
 #include "platform/ui/controls/button.h"
 
+/// What a screen's code needs of its layout. The screen stack binds every one in a screen as the screen loads, those on
+/// pages that are switched off included, so that a layout which lacks a node that any part of the screen needs is
+/// refused then, rather than showing a page with dead buttons when the player turns to it.
+class LayoutBinding {
+ public:
+  virtual ~LayoutBinding() = default;
+  /// Finds the nodes and wires the controls, the first time only. Throws, naming the path, when the layout lacks one.
+  virtual void BindLayout() = 0;
+};
+
 /// `Base` is the component that the screen must derive from, when that is more than a Component.
 template <class Base = Component>
-class ViewBinding : public Base {
+class ViewBinding : public Base, public LayoutBinding {
+ public:
+  void BindLayout() final {
+    if (std::exchange(isBound_, true)) return;
+    FindObjs();
+    InitUIEvent();
+  }
+
  protected:
-  /// Looks up the nodes and components that the screen uses.
+  /// Looks up every node and component that the screen's code uses, which is how the screen declares them: a lookup
+  /// made later, when a page is shown or a button pressed, would fail only then.
   virtual void FindObjs() {}
   /// Wires its controls.
   virtual void InitUIEvent() {}
@@ -26,8 +45,7 @@ class ViewBinding : public Base {
   void OnAwake() override {
     Base::OnAwake();
     try {
-      FindObjs();
-      InitUIEvent();
+      BindLayout();
     } catch (...) {
       // The screen stack takes such a screen away again.
       TransformExtensions::SetUIIsBroken(this->Owner(), true);
@@ -49,4 +67,7 @@ class ViewBinding : public Base {
     OnClick(button, std::move(handler));
     return button;
   }
+
+ private:
+  bool isBound_ = false;
 };

@@ -24,11 +24,21 @@ void ShowProgress(const Handle<Node>& item, const GameTaskConfig& config) {
   item->Require("WaitRestMark")->SetActive(quest.State == QuestState::WaitReSet);
 }
 
+/// What a quest's row fills in, which the template of the rows must hold.
+void RequireRowParts(const Handle<Node>& item) {
+  for (const char* part : {"Icon", "Title", "Descript", "RewardIcon", "RewardCount", "WaitRestMark"})
+    item->Require(part);
+  item->Require<Button>("Receive");
+  item->Require<Slider>("ProgressSlider")->Require("ProgressText");
+}
+
 }  // namespace
 
 void QuestUICtrl_Base::FindObjs() {
   const auto bind = [](const Handle<Node>& body) {
-    return TaskBody_IC{body, body->Require("TaskItem"), body->Require("TaskBody/Viewport/TaskBodyList")};
+    const TaskBody_IC bound{body, body->Require("TaskItem"), body->Require("TaskBody/Viewport/TaskBodyList")};
+    RequireRowParts(bound.taskItem);
+    return bound;
   };
   dailyBody_ = bind(Require("Content/DailyTaskBody"));
   weeklyBody_ = bind(Require("Content/WeeklyTaskBody"));
@@ -37,6 +47,11 @@ void QuestUICtrl_Base::FindObjs() {
 void QuestUICtrl_Base::InitUIEvent() {
   daily_ = OnClick("Content/Menus/Daily", &QuestUICtrl_Base::OnDailyClick);
   weekly_ = OnClick("Content/Menus/Weekly", &QuestUICtrl_Base::OnWeeklyClick);
+  // Each tab shows whether it is the chosen one.
+  for (const Handle<Button>& tab : {daily_, weekly_}) {
+    tab->Owner()->Require("On");
+    tab->Owner()->Require("Off");
+  }
   OnClick("Content/CloseButton", &QuestUICtrl_Base::OnCloseButtonClick);
 }
 

@@ -48,6 +48,15 @@ void ProfileUICtrl_Base::FindObjs() {
   menus_ = Require("Content/Menus");
   headPicItem_ = avatars_->Require("HeadPicItem");
   headPicItems_ = avatars_->Require<ScrollView>("HeadPicList")->Content();
+  // What each avatar, figure and menu entry shows and answers with.
+  headPicItem_->Require<Button>();
+  headPicItem_->Require<Image>("Icon");
+  headPicItem_->Require("Select");
+  for (const Handle<Node>& info : achievementsInfos_->Children()) info->Require<Text>("Value");
+  for (const Handle<Node>& entry : menus_->Children()) {
+    entry->Require<Button>();
+    entry->Require<Image>();
+  }
 }
 
 void ProfileUICtrl_Base::InitUIEvent() {

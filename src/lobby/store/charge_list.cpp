@@ -1,5 +1,9 @@
 #include "lobby/store/charge_list.h"
 
+#include <stdexcept>
+
+#include <fmt/format.h>
+
 #include "core/helpers/fun_helper.h"
 #include "data/player/player_game_data.h"
 #include "defs/screens.h"
@@ -22,6 +26,12 @@ constexpr float kFlySeconds = 0.8f;
 void ListChargeUICtrl_Base::FindObjs() {
   goodsList_ = Require("Content/GoodsList");
   removeAdTip_ = Require("Content/RemoveAdTip");
+  // A toggle for each pack of the product table, and no more.
+  if (goodsList_->ChildCount() != IAPDefine::kPacksPerCurrency) {
+    throw std::out_of_range(fmt::format("{} holds {} packs, not {}", goodsList_->Path(), goodsList_->ChildCount(),
+                                        IAPDefine::kPacksPerCurrency));
+  }
+  for (const Handle<Node>& pack : goodsList_->Children()) pack->Require<Toggle>();
 }
 
 void ListChargeUICtrl_Base::InitUIEvent() { OnClick("Content/BuyNow", &ListChargeUICtrl_Base::OnBuyNowClick); }

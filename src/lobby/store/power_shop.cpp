@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 #include "data/player/pdm.h"
 #include "framework/animation/clip_helpers.h"
@@ -47,6 +48,13 @@ void BingoShopUICtrl_Base::FindObjs() {
                .tipText = tip->Require<Text>("TipObj/TipText"),
                .leftPos = tip->Require("LeftPos"),
                .rightPos = tip->Require("RightPos")};
+  // A counter with its text and an info button for each power, and a buy button for each pack.
+  for (int index = 0; index < std::ssize(kPowers); ++index) {
+    const Handle<Node> counter = powerCounts_->Child(index);
+    if (!counter->GetInTree<Text>()) throw std::out_of_range(counter->Path() + " has no Text");
+    powerButtons_->Child(index)->Require<Button>();
+  }
+  for (const PowerGoods& pack : PowerPacks::All()) buyButtons_->Child(pack.goodId)->Require<Button>();
 }
 
 Handle<BingoShopUICtrl> BingoShopUICtrl::I() {

@@ -7,6 +7,14 @@
 void GameChargeUICtrl_Base::FindObjs() {
   menus_ = Require("Content/Menus");
   deatils_ = Require("Content/Deatils");
+  // A button for each tab, with its look when chosen and when not, and a page.
+  for (int tab = 0; tab < menus_->ChildCount(); ++tab) {
+    const Handle<Node> button = menus_->Child(tab);
+    button->Require<Button>();
+    button->Require("On");
+    button->Require("Off");
+    deatils_->Child(tab);
+  }
 }
 
 void GameChargeUICtrl_Base::InitUIEvent() {

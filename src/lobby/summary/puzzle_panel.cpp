@@ -32,6 +32,11 @@ PuzzlePanel::CollectPart_IC::CollectPart_IC(const Handle<Node>& self)
       progressFill(self->Require<Image>("CollectProgress/Fill")),
       finishFlag(self->Require("FinishFlag")) {}
 
+void PuzzlePanel::RequireParts(const Handle<Node>& collectPart) {
+  const CollectPart_IC parts(collectPart);
+  collectPart->Require("LevelName");
+}
+
 PuzzlePanel::PuzzlePanel(const Handle<Node>& collectPart, int level, const PuzzleDeatil* puzzle,
                          PlaybackTimeline& timeline)
     : timeline_(timeline), puzzleIc_(collectPart) {

@@ -13,6 +13,8 @@ class PuzzlePanel {
  public:
   /// `puzzle` is null when the level has none.
   PuzzlePanel(const Handle<Node>& collectPart, int level, const PuzzleDeatil* puzzle, PlaybackTimeline& timeline);
+  /// Throws, naming it, when `collectPart` lacks a node that the panel fills in.
+  static void RequireParts(const Handle<Node>& collectPart);
 
   /// Shows the puzzle as it is saved.
   void Show(const PuzzleDeatil& puzzle);

@@ -28,6 +28,10 @@ std::string ShortAmount(std::int64_t count) { return NumberExtention::ToKMBStr(c
 RewardCounters::RewardItem_IC::RewardItem_IC(const Handle<Node>& node)
     : self(node), icon(node->Require("Icon")), count(node->Require<Text>("Count")) {}
 
+void RewardCounters::RequireParts(const Handle<Node>& rewadItems) {
+  for (int i = 0; i < std::ssize(SummaryItemTypes); ++i) const RewardItem_IC counter(rewadItems->Child(i));
+}
+
 RewardCounters::RewardCounters(const Handle<Node>& rewadItems, PlaybackTimeline& timeline) : timeline_(timeline) {
   for (int i = 0; const ItemType kind : SummaryItemTypes) {
     counters_.emplace(kind, Counter{RewardItem_IC(rewadItems->Child(i++))});

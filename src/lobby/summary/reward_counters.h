@@ -13,6 +13,8 @@ class RewardCounters {
  public:
   /// The children of `rewadItems` are the counters, in the order of SummaryItemTypes.
   RewardCounters(const Handle<Node>& rewadItems, PlaybackTimeline& timeline);
+  /// Throws, naming it, when `rewadItems` lacks a counter or a part of one.
+  static void RequireParts(const Handle<Node>& rewadItems);
 
   /// Adds to the amount that the next count-up runs to.
   void Add(ItemType kind, int change);

@@ -42,6 +42,16 @@ void CountUpTopBar(ItemType kind, int gain, int stillToShow = 0) {
 
 }  // namespace
 
+void RewardPlayback::RequireParts(const Parts& parts) {
+  StepStage::RequireParts(parts.rewardInfoPart);
+  const StepStage::RewardInfoPart_IC items(parts.rewardInfoPart);
+  for (std::size_t index = 0; index < SummaryItemTypeQuence.size(); ++index) {
+    if (ShowsCount(SummaryItemTypeQuence[index].type)) items.toolRewards[index]->Require("RewardCount");
+  }
+  RewardCounters::RequireParts(parts.rewadItems);
+  PuzzlePanel::RequireParts(parts.collectPart);
+}
+
 RewardPlayback::RewardPlayback(Handle<Component> screen, const ClassicBingoEngine& engine, const Parts& parts)
     : engine_(engine),
       timeline_(std::move(screen)),

@@ -19,6 +19,8 @@ class RewardPlayback {
 
   /// Shows how things stand before the payout. `screen` owns this and keeps the engine alive.
   RewardPlayback(Handle<Component> screen, const ClassicBingoEngine& engine, const Parts& parts);
+  /// Throws, naming it, when the parts lack a node that the playback fills in.
+  static void RequireParts(const Parts& parts);
   RewardPlayback(const RewardPlayback&) = delete;
   RewardPlayback& operator=(const RewardPlayback&) = delete;
 

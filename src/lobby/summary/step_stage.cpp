@@ -35,6 +35,12 @@ StepStage::RewardInfoPart_IC::RewardInfoPart_IC(const Handle<Node>& self)
                          [this](std::string_view name) { return rewardInfoItems->Require(name); });
 }
 
+void StepStage::RequireParts(const Handle<Node>& rewardInfoPart) {
+  const RewardInfoPart_IC parts(rewardInfoPart);
+  const BoxReward_IC box(parts.boxReward);
+  for (const char* part : {"Won", "Played", "Won/Headline", "Bingos/Count", "Daubs/Count"}) parts.result->Require(part);
+}
+
 StepStage::StepStage(const Handle<Node>& rewardInfoPart, int bingos, int daubs)
     : rewardInfoIc_(rewardInfoPart), lastRewardInfoObj_(rewardInfoIc_.result) {
   ShowResult(rewardInfoIc_.result, bingos, daubs);

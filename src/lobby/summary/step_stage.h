@@ -21,6 +21,9 @@ class StepStage {
     Handle<Node> objFlyPos;
   };
 
+  /// Throws, naming it, when `rewardInfoPart` lacks a node that the stage shows.
+  static void RequireParts(const Handle<Node>& rewardInfoPart);
+
   struct RewardInfoPart_IC {
     explicit RewardInfoPart_IC(const Handle<Node>& self);
 

@@ -56,6 +56,8 @@ void VesperQuillSummaryUICtrl_Base::FindObjs() {
   rewardInfoPart_ = content_->Require("LeftPart/RewardInfoPart");
   rewadItems_ = content_->Require("CenterPart/RewadItems");
   collectPart_ = content_->Require("CenterPart/CollectPart");
+  // The parts that the playback of the rewards fills in once the round is over.
+  RewardPlayback::RequireParts({rewardInfoPart_, rewadItems_, collectPart_});
 }
 
 void VesperQuillSummaryUICtrl_Base::InitUIEvent() {

@@ -4,6 +4,7 @@
 
 #include "core/helpers/safe_paths.h"
 #include "platform/assets/baked_format.h"
+#include "platform/assets/bundle_identity.h"
 #include "platform/assets/loaded_stores.h"
 #include "platform/scene/log.h"
 
@@ -30,6 +31,11 @@ void LogFault(const std::string& bundleName, const std::string& fault) {
 AssetBundleRef Open(const std::string& name, const auto& openSource) {
   try {
     const auto store = std::make_shared<AssetStore>(openSource());
+    // Before it joins the loaded bundles, from which any layout may take sprites and pieces.
+    if (std::optional<std::string> fault = BundleIdentity::FaultOf(name, store->Source())) {
+      LogFault(name, *fault);
+      return nullptr;
+    }
     const bool isManifest = store->Source().Has(std::string(BakedFormat::kManifestEntry));
     const std::string folders = isManifest ? "" : store->Source().Read(std::string(BakedFormat::kBundleFolders));
     LoadedStores::I().AddBundle(store);

@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include "platform/assets/baked_format.h"
 #include "platform/assets/layout_template.h"
 #include "platform/audio/audio_clip.h"
@@ -45,6 +47,9 @@ struct FileAsset<TextAsset> {
     return std::make_shared<TextAsset>(TextAsset{fs::path(address).filename(), std::move(bytes)});
   }
 };
+
+/// The size of the blank that stands in for a picture that cannot be read.
+constexpr PixelSize kBlankSize{1, 1};
 
 std::istream& operator>>(std::istream& input, Vec2& vector) { return input >> vector.x >> vector.y; }
 
@@ -90,6 +95,18 @@ std::optional<SpriteRef> AssetStore::Load<Sprite>(const std::string& address) {
   return Keep<Sprite>(address, [&] {
     auto sprite = std::make_shared<Sprite>(entry->sprite);
     sprite->texture = TextureOf(*entry);
+    // Drawn, it would show a sliver of whatever lies beside it, so it shows as a blank, as a picture that is cut short
+    // does. The blank that stands in for a page that is missing has been told of already.
+    const Rect page{{}, sprite->texture->Size().ToVec2()};
+    const Rect& pixels = sprite->pixels;
+    if (sprite->texture->Size() != kBlankSize && (pixels.min.x < page.min.x || pixels.min.y < page.min.y ||
+                                                  pixels.max.x > page.max.x || pixels.max.y > page.max.y)) {
+      Log::Error(fmt::format("The sprite {} lies at {} {}, {} by {} pixels, outside its page {}, {} by {}", address,
+                             pixels.min.x, pixels.min.y, pixels.Size().x, pixels.Size().y, entry->textureFile,
+                             page.max.x, page.max.y));
+      sprite->texture = Texture::FromBitmap(Bitmap(kBlankSize), entry->textureFile);
+      sprite->pixels = {{}, sprite->texture->Size().ToVec2()};
+    }
     return sprite;
   });
 }
@@ -157,6 +174,6 @@ TextureRef AssetStore::TextureOf(const IndexEntry& entry) {
     if (TextureRef texture = Texture::FromEncoded(source_->Has(file) ? source_->Read(file) : "", file)) return texture;
     // Without a blank in its place, every screen that shows it would fail to open.
     Log::Error("The picture " + file + " is missing or damaged");
-    return Texture::FromBitmap(Bitmap({1, 1}), file);
+    return Texture::FromBitmap(Bitmap(kBlankSize), file);
   });
 }

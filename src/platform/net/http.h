@@ -36,7 +36,8 @@ struct HttpRequest {
   std::optional<HttpForm> form;
   /// Asks for the bytes from this offset on. A server that honours it answers 206; one that does not, 200.
   std::optional<std::int64_t> rangeStart;
-  /// The limit for the whole request; zero for none.
+  /// The limit for the whole request. Zero gives one that allows maxBodyBytes at the pace of a poor mobile link, and
+  /// logs a request that reaches it.
   std::chrono::milliseconds timeout{0};
   /// The limit for connecting, and for any later stretch in which nothing arrives.
   std::chrono::seconds idleTimeout{30};

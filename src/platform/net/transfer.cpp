@@ -1,5 +1,6 @@
 #include "platform/net/transfer.h"
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <utility>
@@ -7,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "platform/device/files.h"
+#include "platform/scene/log.h"
 
 namespace {
 
@@ -16,7 +18,17 @@ constexpr long kMaxRedirects = 10;
 constexpr int kFirstErrorStatus = 400;
 constexpr int kNotFound = 404;
 
+/// The slowest that an answer may arrive on the whole, that of a poor mobile link. With the time for connecting, it
+/// bounds the whole time of a request whose caller sets no limit of its own: some 46 s for a megabyte.
+constexpr std::int64_t kSlowestBytesPerSecond = 64 << 10;
+
 std::atomic<int> transferCount = 0;
+
+std::chrono::milliseconds WholeTimeLimit(const HttpRequest& request) {
+  if (request.timeout.count() > 0) return request.timeout;
+  return request.idleTimeout +
+         std::chrono::seconds(std::max<std::int64_t>(request.maxBodyBytes, 0) / kSlowestBytesPerSecond);
+}
 
 bool IsLocal(std::string_view url) { return url.starts_with(kFileScheme) || url.find("://") == std::string_view::npos; }
 
@@ -80,7 +92,7 @@ void Transfer::Connect() {
   Set(CURLOPT_FOLLOWLOCATION, 1L);
   Set(CURLOPT_MAXREDIRS, kMaxRedirects);
   Set(CURLOPT_NOSIGNAL, 1L);
-  Set(CURLOPT_TIMEOUT_MS, static_cast<long>(request_.timeout.count()));
+  Set(CURLOPT_TIMEOUT_MS, static_cast<long>(WholeTimeLimit(request_).count()));
   Set(CURLOPT_CONNECTTIMEOUT, static_cast<long>(request_.idleTimeout.count()));
   Set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(request_.idleTimeout.count()));
   Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
@@ -143,11 +155,28 @@ void Transfer::Finish(CURLcode result) {
   ReadStatus();
   if (result != CURLE_OK) {
     response_.error = curl_easy_strerror(result);
+    if (result == CURLE_OPERATION_TIMEDOUT) ExplainTimeout();
   } else if (response_.status >= kFirstErrorStatus) {
     response_.error = fmt::format("The server answered with status {}", response_.status);
   } else {
     Receive({});  // An empty body has not been announced yet.
   }
+}
+
+void Transfer::ExplainTimeout() {
+  curl_off_t elapsed = 0;
+  curl_easy_getinfo(easy_.get(), CURLINFO_TOTAL_TIME_T, &elapsed);
+  const std::chrono::milliseconds limit = WholeTimeLimit(request_);
+  // The library's clock may stop a little short of the limit.
+  constexpr double kClockSlack = 0.95;
+  const bool isWhole = static_cast<double>(std::chrono::microseconds(elapsed).count()) >=
+                       kClockSlack * static_cast<double>(std::chrono::microseconds(limit).count());
+  const std::string reason = isWhole ? fmt::format("the request took longer than its limit of {:.0f} s",
+                                                   std::chrono::duration<double>(limit).count())
+                                     : fmt::format("nothing arrived for {} s", request_.idleTimeout.count());
+  response_.error += ": " + reason;
+  // A caller that sets its own limit tells of it as it tells of its other failures.
+  if (request_.timeout.count() == 0) Log::Warning("Broke off a web request, as " + reason + ": " + request_.url);
 }
 
 bool Transfer::IsOverLimit(std::int64_t bytes) {

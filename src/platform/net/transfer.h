@@ -42,6 +42,8 @@ class Transfer {
   void ReadLocalFile();
   void ReadStatus();
   void Finish(CURLcode result);
+  /// Says in the error which limit of time was reached, and in the log too unless the caller set the limit.
+  void ExplainTimeout();
   /// Hands bytes on, announcing the answer first. False when the receiver failed, or the body is over its limit.
   bool Receive(std::string_view bytes);
   bool IsOverLimit(std::int64_t bytes);

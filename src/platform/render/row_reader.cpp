@@ -14,6 +14,7 @@
 
 #include "platform/assets/baked_format.h"
 #include "platform/render/gl/sdl_surface.h"
+#include "platform/render/jpeg_errors.h"
 
 namespace {
 using BakedFormat::PageHeader;
@@ -44,16 +45,7 @@ class PageReader final : public RowReader {
 
 class JpegReader final : public RowReader {
  public:
-  explicit JpegReader(std::string_view bytes) : bytes_(bytes) {
-    jpeg_.err = jpeg_std_error(&errors_);
-    jpeg_.client_data = &onError_;
-    errors_.error_exit = [](j_common_ptr jpeg) { std::longjmp(*static_cast<std::jmp_buf*>(jpeg->client_data), 1); };
-    errors_.output_message = [](j_common_ptr) {};
-    // The library only warns of data that is cut short or corrupt, and would draw grey in its place.
-    errors_.emit_message = [](j_common_ptr jpeg, int level) {
-      if (level < 0) jpeg->err->error_exit(jpeg);
-    };
-  }
+  explicit JpegReader(std::string_view bytes) : bytes_(bytes) { JumpOnDamage(jpeg_, errors_, onError_); }
   JpegReader(const JpegReader&) = delete;
   JpegReader& operator=(const JpegReader&) = delete;
   ~JpegReader() override { jpeg_destroy_decompress(&jpeg_); }

@@ -1,7 +1,7 @@
 #include "round_engine/payout/progression.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <limits>
 
 #include "core/helpers/math_helper.h"
 #include "data/player/pdm.h"
@@ -15,11 +15,8 @@ namespace {
 
 constexpr char kPlayerLevelTable[] = "PlayerLevelConfigs";
 
-const PlayerLevelConfig& NextLevelOf(int nowLevel) {
-  const PlayerLevelConfig* band = GetPlayerLevelConfig(nowLevel + 1);
-  if (!band) throw std::out_of_range("No PlayerLevelConfig covers level " + std::to_string(nowLevel + 1));
-  return *band;
-}
+/// While the table cannot be read, no band leads on: experience and rounds are still counted, and the level waits.
+const PlayerLevelConfig* NextLevelOf(int nowLevel) { return GetPlayerLevelConfig(nowLevel + 1); }
 
 }  // namespace
 
@@ -29,12 +26,16 @@ const PlayerLevelConfig* GetPlayerLevelConfig(int level) {
   });
 }
 
-int LevelUpNeedXp(int nowLevel) { return NextLevelOf(nowLevel).NeedXp; }
+int LevelUpNeedXp(int nowLevel) {
+  const PlayerLevelConfig* next = NextLevelOf(nowLevel);
+  return next ? next->NeedXp : std::numeric_limits<int>::max();
+}
 
 float GetLevelUpProgress(int nowLevel, int xpCount, int playTimes) {
-  const PlayerLevelConfig& next = NextLevelOf(nowLevel);
-  const std::array shares{static_cast<double>(xpCount) / next.NeedXp,
-                          static_cast<double>(playTimes) / next.NeedRounder};
+  const PlayerLevelConfig* next = NextLevelOf(nowLevel);
+  if (!next) return 0;
+  const std::array shares{static_cast<double>(xpCount) / next->NeedXp,
+                          static_cast<double>(playTimes) / next->NeedRounder};
   return static_cast<float>(std::clamp(MathHelper::DynamicProgress(shares, std::array{1.0, 1.0}), 0.0, 1.0));
 }
 
@@ -45,13 +46,15 @@ float NowLevelUpProgress() {
 
 std::string GetLevelProgressString() {
   const PlayerGD& player = PlayerGD::r();
-  return std::to_string(player.NowXpCount) + '/' + std::to_string(LevelUpNeedXp(player.PlayerLevel));
+  const PlayerLevelConfig* next = NextLevelOf(player.PlayerLevel);
+  return std::to_string(player.NowXpCount) + (next ? '/' + std::to_string(next->NeedXp) : "");
 }
 
 bool AddXp(int count, bool isBroadcaset) {
   const float before = NowLevelUpProgress();
   const auto hasPlayedEnough = [](int level) {
-    return PlayerGD::r().LevelUpPalyTimes >= NextLevelOf(level).NeedRounder;
+    const PlayerLevelConfig* next = NextLevelOf(level);
+    return next && PlayerGD::r().LevelUpPalyTimes >= next->NeedRounder;
   };
   const bool isLevelUp = PDM::AddLevelXp(LevelUpNeedXp, count, hasPlayedEnough, isBroadcaset);
   if (isLevelUp) PlayerGD::w().LevelUpPalyTimes = 0;

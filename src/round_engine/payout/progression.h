@@ -8,14 +8,15 @@
 
 namespace VQPCD {
 
-/// The band that holds the level, or null. The functions below throw when the next level has none.
+/// The band that holds the level, or null. While the next level has none, as when the table cannot be read, the
+/// functions below count experience but raise no level, and show no progress.
 const PlayerLevelConfig* GetPlayerLevelConfig(int level);
-/// The experience needed to leave `nowLevel`.
+/// The experience needed to leave `nowLevel`; more than any count when no band leads on.
 int LevelUpNeedXp(int nowLevel);
 /// From 0 to 1. Experience and rounds count for one half each.
 float GetLevelUpProgress(int nowLevel, int xpCount, int playTimes);
 float NowLevelUpProgress();
-/// "120/500".
+/// "120/500"; "120" when no band leads on.
 std::string GetLevelProgressString();
 /// True when the player gained a level, which is one at most. A broadcast is PlayerXpCountChange.
 bool AddXp(int count, bool isBroadcaset);

@@ -29,6 +29,9 @@ void BingoRulerCtrl_Base::FindObjs() {
   classRuler_ = Require("Content/ClassRuler");
   specilRuler_ = Require("Content/SpecilRuler");
   giftRuler_ = Require("Content/GiftRuler");
+  // Each page is made from the template, and the pages are turned by the buttons of the content.
+  const RulerContentItem_IC page(rulerContentItem_);
+  Require<PageButtons>("Content");
 }
 
 void RulerUICtrl::OnStart() {

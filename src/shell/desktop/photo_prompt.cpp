@@ -17,8 +17,6 @@ constexpr int kPhotoSide = 256;
 constexpr int kPhotoQuality = 95;
 /// Anything may be dropped, a film included, and a file is read whole.
 constexpr std::uintmax_t kLargestFileBytes = 64 << 20;
-/// A phone camera's photo fits, and decodes into at most 64 MB. A larger picture is refused from its header.
-constexpr int kLargestSide = 4096;
 
 /// The mean of the pixels from `first` up to `end`, as they would look on white paper.
 Pixel MeanOf(const Bitmap& picture, glm::ivec2 first, glm::ivec2 end) {
@@ -47,14 +45,13 @@ Bitmap SquarePhotoOf(const Bitmap& picture) {
   return photo;
 }
 
-/// The photo's JPEG file, or nothing when `file` is not a picture or too large a one. Slow: off the main thread.
+/// The photo's JPEG file, or nothing when `file` is not a picture or too large a one. A phone camera's photo, however
+/// large, is decoded shrunk to little more than the photo needs; a PNG file must be within what a picture may be, as
+/// it cannot be shrunk as it is decoded. Slow: off the main thread.
 std::optional<std::string> PhotoFrom(const std::filesystem::path& file) {
   std::error_code error;
   if (std::filesystem::file_size(file, error) > kLargestFileBytes || error) return std::nullopt;
-  const std::string bytes = Files::Read(file).value_or("");
-  const std::optional<PixelSize> size = Bitmap::PeekSize(bytes);
-  if (!size || size->width > kLargestSide || size->height > kLargestSide) return std::nullopt;
-  const std::optional<Bitmap> picture = Bitmap::Decode(bytes);
+  const std::optional<Bitmap> picture = Bitmap::DecodeShrunk(Files::Read(file).value_or(""), kPhotoSide);
   if (!picture) return std::nullopt;
   return SquarePhotoOf(*picture).EncodeJpeg(kPhotoQuality);
 }

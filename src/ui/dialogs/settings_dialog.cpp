@@ -55,6 +55,18 @@ void GameSetUICtrl_Base::InitUIEvent() {
   OnClick("Content/Buttons/LogoutFB", &Self::OnLogoutFBClick);
   support_ = OnClick("Content/Buttons/Support", &Self::OnSupportClick);
   lobby_ = OnClick("Content/Buttons/Lobby", &Self::OnLobbyClick);
+  // Each switch shows its state, and each choice of speed and countdown is a button that shows whether it is chosen.
+  for (const Handle<Button>& toggle :
+       {musicButton_, soundBotton_, voice_, notificationButton_, autoDaube_, smallCard_}) {
+    toggle->Owner()->Require("On");
+    toggle->Owner()->Require("Off");
+  }
+  for (const Handle<Node>& choices : {callSpeed_, countDownIn_}) {
+    for (const Handle<Node>& choice : choices->Children()) {
+      choice->Require<Button>();
+      choice->Require("On");
+    }
+  }
 }
 
 Handle<GameSetUICtrl> GameSetUICtrl::I() { return RunState<Handle<GameSetUICtrl>>(); }

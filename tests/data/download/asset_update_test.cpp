@@ -32,8 +32,8 @@ class AssetUpdateTest : public NetworkTest {
     WriteAllBytes(local_ / kList, "earlier|1.0.1\n");
     WriteAllBytes(local_ / same_, "same");
     WriteAllBytes(local_ / changed_, "old");
-    server_.Serve("/" + changed_, {.body = "new"});
-    server_.Serve("/" + added_, {.body = "added"});
+    server_.Serve("/" + changed_, {.body = newBytes_});
+    server_.Serve("/" + added_, {.body = addedBytes_});
     ServeList("7");
     Start();
   }
@@ -45,8 +45,8 @@ class AssetUpdateTest : public NetworkTest {
   }
 
   void ServeList(const std::string& build, const std::string& moreLines = {}) {
-    server_.Serve("/bundle_list.txt", {.body = build + "|1.0.1\n" + Line(same_, "same") + Line(changed_, "new") +
-                                               moreLines + Line(added_, "added")});
+    server_.Serve("/bundle_list.txt", {.body = build + "|1.0.1\n" + Line(same_, "same") + Line(changed_, newBytes_) +
+                                               moreLines + Line(added_, addedBytes_)});
   }
 
   /// Whether the check found anything to fetch; nothing when it finished an earlier sync instead.
@@ -66,7 +66,7 @@ class AssetUpdateTest : public NetworkTest {
     StepFrames();
     Restart();
     Start();
-    server_.Serve("/" + added_, {.body = "added"});
+    server_.Serve("/" + added_, {.body = addedBytes_});
   }
 
   std::vector<std::string> StagedFiles() const {
@@ -84,6 +84,9 @@ class AssetUpdateTest : public NetworkTest {
   const std::string same_ = ShippedBundle(2);
   const std::string changed_ = ShippedBundle(3);
   const std::string added_ = ShippedBundle(4);
+  /// Served as newer, and as the one new file: the shipped copies, as a file must be the bundle that its name says.
+  const std::string newBytes_ = ReadAllBytes(CFDefine::ShippedDir() + changed_);
+  const std::string addedBytes_ = ReadAllBytes(CFDefine::ShippedDir() + added_);
   const fs::path local_ = CFDefine::ResDir();
   const fs::path staged_ = CFDefine::DownloadDir() + "GameRes";
   bool synced_ = false;
@@ -97,7 +100,7 @@ TEST_F(AssetUpdateTest, StagesWhatIsOutOfDateAndIgnoresHostileLines) {
   RunUntil([&] { return synced_; });
   EXPECT_THAT(StagedFiles(), UnorderedElementsAre(added_, kList, changed_));
   EXPECT_THAT(server_.Requests(), SizeIs(3));
-  EXPECT_EQ(ReadAllBytes(staged_ / changed_), "new");
+  EXPECT_EQ(ReadAllBytes(staged_ / changed_), newBytes_);
   EXPECT_EQ(ReadAllBytes(local_ / changed_), "old");
 }
 
@@ -109,6 +112,25 @@ TEST_F(AssetUpdateTest, AFileWithAnotherDigestIsDeletedAndNothingIsAnnounced) {
   StepFrames(3);
   EXPECT_FALSE(synced_);
   EXPECT_THAT(StagedFiles(), UnorderedElementsAre(kList, changed_));
+}
+
+TEST_F(AssetUpdateTest, AnotherBundleUnderItsOwnDigestIsSetAsideAndNotFetchedAgain) {
+  const std::string other = ReadAllBytes(CFDefine::ShippedDir() + same_);
+  server_.Serve("/" + added_, {.body = other});
+  server_.Serve("/bundle_list.txt",
+                {.body = "7|1.0.1\n" + Line(same_, "same") + Line(changed_, newBytes_) + Line(added_, other)});
+  EXPECT_EQ(Check(), true);
+  AssetsSyncManager::I().StartSync();
+  RunUntil([&] { return synced_; });
+  EXPECT_THAT(StagedFiles(), UnorderedElementsAre(kList, changed_));
+  EXPECT_EQ(ReadAllBytes(local_ / (added_ + std::string(CFDefine::RefusedExtension))), other);
+  EXPECT_THAT(TakeFailures(), ElementsAre(testing::HasSubstr(added_)));
+
+  synced_ = false;
+  EXPECT_EQ(Check(), true) << "the newer file is still to be moved in";
+  AssetsSyncManager::I().StartSync();
+  RunUntil([&] { return synced_; });
+  EXPECT_EQ(std::ranges::count(server_.Requests(), "/" + added_, &TestServer::Request::path), 1);
 }
 
 TEST_F(AssetUpdateTest, AnInterruptedSyncGoesOnWhileTheServerHasTheSameBuild) {

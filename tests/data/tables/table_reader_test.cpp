@@ -23,7 +23,9 @@ std::string TableFile(const std::vector<std::pair<std::string, std::string>>& sh
 
 const std::string kValues = "\4flag\1\2"s + "\4kind\10" + "\5count\4\7\0\0\0"s + "\4bets\6\5[1,2]";
 const std::string kBoxes = R"([{"Level":1,"Rewards":[{"Type":"Key","Count":1,"Probability":1}]},
-                                 {"Level":2,"Rewards":[{"Type":"Coin","Count":5,"Probability":1}]}])";
+                                 {"Level":2,"Rewards":[{"Type":"Coin","Count":5,"Probability":1}]},
+                                 {"Level":3,"Rewards":[{"Type":"Coin","Count":6,"Probability":1}]},
+                                 {"Level":4,"Rewards":[{"Type":"Coin","Count":7,"Probability":1}]}])";
 const std::string kFile =
     TableFile({{"BoxConfig", kBoxes}, {"Values", kValues}, {"Repeated", "\1a\1\1\1a\1\1"}, {"Cut", "\1a\4\7"}});
 
@@ -160,7 +162,7 @@ TEST(TableReader, ARefusedTableIsNamedByRowAndFieldAndItsReplacementRead) {
     Tables tables(damaged, kFile);
     const auto* boxes = tables.GetTableRowDatas<BoxConfig>("T");
     ASSERT_TRUE(boxes) << named;
-    EXPECT_EQ(boxes->size(), 2u) << "from the replacement";
+    EXPECT_EQ(boxes->size(), 4u) << "from the replacement";
     EXPECT_THAT(tables.refusals,
                 ElementsAre(testing::AllOf(testing::StartsWith("T: sheet BoxConfig, "), testing::HasSubstr(named))));
     EXPECT_EQ(tables.GetVertTableData("T", "Values")->size(), 4u) << "the other sheets are read afresh too";

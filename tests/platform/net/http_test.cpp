@@ -77,6 +77,17 @@ TEST_F(HttpTest, EveryKindOfFailureIsAnError) {
   EXPECT_EQ(Http::Fetch(requests[0]).status, 500);
 }
 
+TEST_F(HttpTest, ATrickleEndsAtTheLimitThatTheAnswersSizeGives) {
+  // Never silent for long enough to count as silent: only the limit on the whole time ends it.
+  server.Serve("/trickle", {.body = std::string(100, 'x'), .trickle = 100ms});
+  const auto started = std::chrono::steady_clock::now();
+  const HttpResponse answer = Http::Fetch({.url = server.Url("/trickle"), .idleTimeout = 2s, .maxBodyBytes = 64 << 10});
+  const auto took = std::chrono::steady_clock::now() - started;
+  EXPECT_THAT(answer.error, testing::HasSubstr("limit of 3 s"));
+  EXPECT_GE(took, 2800ms);
+  EXPECT_LT(took, 6s);
+}
+
 TEST_F(HttpTest, AWorkerCanGiveUpOnASilentServerOrAFailingReceiver) {
   server.Serve("/slow", {.hangs = true});
   server.Serve("/file", {.body = "bytes"});

@@ -1,6 +1,7 @@
 #include "platform/render/bitmap.h"
 
 #include "support/drawing_test.h"
+#include "support/plain_jpeg.h"
 
 namespace {
 
@@ -29,6 +30,28 @@ TEST(BitmapTest, RefusesDamagedAndOversizedFiles) {
     EXPECT_FALSE(Bitmap::Decode(bytes)) << bytes.size() << " bytes";
   }
   EXPECT_TRUE(Bitmap::Decode(Bitmap({Bitmap::kMaxSide, 1}).EncodePng()));
+}
+
+TEST(BitmapTest, AJpegIsShrunkAsItIsDecodedWhileAPngMustFitAsItIs) {
+  struct Case {
+    std::string bytes;
+    std::optional<PixelSize> decoded;
+  };
+  const Case cases[] = {
+      // A phone's photo comes down by an eighth, as far as the shorter side allows.
+      {PlainJpeg(8000, 6000), PixelSize{1000, 750}},
+      {PlainJpeg(1200, 900), PixelSize{300, 225}},
+      {PlainJpeg(300, 200), PixelSize{300, 200}},
+      // An eighth of it is still longer than a picture may be.
+      {PlainJpeg(40000, 300), std::nullopt},
+      {PlainJpeg(8000, 6000).substr(0, 2000), std::nullopt},
+      {Bitmap({Bitmap::kMaxSide, 8}).EncodePng(), PixelSize{Bitmap::kMaxSide, 8}},
+  };
+  for (const Case& shrunk : cases) {
+    const std::optional<Bitmap> bitmap = Bitmap::DecodeShrunk(shrunk.bytes, 200);
+    EXPECT_EQ(bitmap ? std::optional(bitmap->Size()) : std::nullopt, shrunk.decoded) << shrunk.bytes.size() << " bytes";
+  }
+  EXPECT_THAT(Bitmap::DecodeShrunk(PlainJpeg(8000, 6000), 200)->At(500, 400), Shows("#c86464"));
 }
 
 }  // namespace

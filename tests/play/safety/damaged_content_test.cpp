@@ -4,12 +4,9 @@
 // names the file.
 #include <gmock/gmock.h>
 
-#include "core/helpers/string_helper.h"
-#include "data/codec/byte_reader.h"
-#include "data/codec/byte_writer.h"
-#include "data/codec/json_value.h"
 #include "data/files/file_helper.h"
 #include "platform/device/folders.h"
+#include "play/safety/damage.h"
 #include "play/safety/visit_test.h"
 #include "round_engine/config/bet_rules.h"
 
@@ -36,65 +33,9 @@ constexpr char kOverlay[] = "CommonAssets/Prefab/UI/TipManagerUI.xml";
 constexpr char kBet[] = "BingoTemp/Prefab/UI/BetSelectUI.xml";
 constexpr char kLevels[] = "GameData/ExcleTable/GameLevelConfig.table";
 constexpr char kBoxes[] = "GameData/ExcleTable/BingoConfigs.table";
+constexpr char kPlayerLevels[] = "GameData/ExcleTable/PlayerLevelConfigs.table";
 constexpr char kFont[] = "Fonts/LilitaOne.ttf";
 constexpr char kBackground[] = "BingoTemp/Sprite/Background/1.jpg";
-
-/// Makes the damaged file of the shipped one; none stands for a missing file.
-using Damager = std::function<std::optional<std::string>(std::string shipped)>;
-
-std::optional<std::string> Cut(std::string bytes) {
-  bytes.resize(bytes.size() / 2);
-  return bytes;
-}
-
-std::optional<std::string> Missing(const std::string&) { return std::nullopt; }
-
-/// Renames a part, so that whatever looks for it finds nothing.
-Damager Renamed(std::string name) {
-  return [name](const std::string& file) {
-    return StringHelper::Replace(file, "name=\"" + name + '"', "name=\"" + name + "Gone\"");
-  };
-}
-
-/// Makes one sheet of a table file anew from its text.
-Damager ChangeSheet(std::string_view sheetName, std::function<std::string(const std::string& text)> change) {
-  return [sheetName, change](const std::string& file) {
-    ByteReader reader(file);
-    ByteWriter writer;
-    const int count = reader.ReadByte();
-    writer.Write(static_cast<std::uint8_t>(count));
-    for (int i = 0; i < count; ++i) {
-      const std::string name = reader.ReadString();
-      const std::string bytes(reader.ReadBytes());
-      writer.Write(name);
-      writer.WriteBytes(name == sheetName ? change(bytes) : bytes);
-    }
-    return writer.ToBytes();
-  };
-}
-
-/// Cuts one sheet's text in half, which leaves its JSON broken.
-Damager CutSheet(std::string_view sheetName) {
-  return ChangeSheet(sheetName, [](const std::string& text) { return *Cut(text); });
-}
-
-/// Leaves a row out of a sheet, as a table cut together by hand may.
-Damager WithoutRow(std::string_view sheetName, std::size_t row) {
-  return ChangeSheet(sheetName, [row](const std::string& text) {
-    JsonValue::Array rows = JsonValue::Parse(text).AsArray();
-    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(row - 1));
-    return JsonValue(rows).ToJson();
-  });
-}
-
-/// Sets fields of a sheet's first row to numbers that no designer means.
-Damager FirstRowSet(std::string_view sheetName, std::vector<std::pair<std::string, int>> values) {
-  return ChangeSheet(sheetName, [values](const std::string& text) {
-    JsonValue::Array rows = JsonValue::Parse(text).AsArray();
-    for (const auto& [field, value] : values) rows.front().Set(field, value);
-    return JsonValue(rows).ToJson();
-  });
-}
 
 /// Where the player is left after trying a round.
 enum class Outcome {
@@ -176,6 +117,7 @@ TEST_P(DamagedContent, CostsNothingTrapsNobodyAndIsToldOnceAndTruly) {
     Allow(damage);
     TakeMessage();
     const std::int64_t gems = Gems();
+    const int cards = PlayerGD::r().TotalCardPlay;
     OpenBet();
     Game().Tap("PlayNow");
     if (damage.outcome == Outcome::kStaysOnBet) {
@@ -194,6 +136,7 @@ TEST_P(DamagedContent, CostsNothingTrapsNobodyAndIsToldOnceAndTruly) {
       Arrive("SummaryUI");
       TakeMessage();
       LeaveSummary();
+      EXPECT_GT(PlayerGD::r().TotalCardPlay, cards) << "the round keeps what it gave, to its last count";
     }
     EXPECT_TRUE(Game().Has("LevelMapUI"));
   }
@@ -261,6 +204,29 @@ INSTANTIATE_TEST_SUITE_P(
                .damage = FirstRowSet("GameTaskConfig", {{"rewardCount", -50}, {"targetCount", 0}}),
                .message = kTableText,
                .logged = std::string(kBoxes) + " cannot be loaded: sheet GameTaskConfig, row 1, field targetCount"},
+        Damage{.name = "QuestRowMissing",
+               .path = kBoxes,
+               .damage = WithoutRow("GameTaskConfig", 1),
+               .message = kTableText,
+               .logged = std::string(kBoxes) +
+                         " cannot be loaded: sheet GameTaskConfig, row 4, field targetCount: is 4, "
+                         "and must be 3: the number of the other rows of its groupBy"},
+        Damage{.name = "PlayerLevelTableCut", .path = kPlayerLevels, .message = kTableText, .logged = kPlayerLevels},
+        Damage{.name = "PlayerLevelNeedXpZero",
+               .path = kPlayerLevels,
+               .damage = FirstRowSet("PlayerLevelConfig", {{"NeedXp", 0}}),
+               .message = kTableText,
+               .logged = "field NeedXp: is 0"},
+        Damage{.name = "PlayerLevelNeedXpFraction",
+               .path = kPlayerLevels,
+               .damage = FirstRowSet("PlayerLevelConfig", {{"NeedXp", 15.7}}),
+               .message = kTableText,
+               .logged = "field NeedXp: JSON value 15.7 is not a whole number"},
+        Damage{.name = "PlayerLevelNeedXpHuge",
+               .path = kPlayerLevels,
+               .damage = FirstRowSet("PlayerLevelConfig", {{"NeedXp", 3e10}}),
+               .message = kTableText,
+               .logged = "field NeedXp: "},
         Damage{.name = "GiftBoxTableJsonBroken",
                .path = kBoxes,
                .damage = CutSheet("BoxConfig"),
@@ -275,6 +241,9 @@ INSTANTIATE_TEST_SUITE_P(
         Downloaded("DownloadedTablesCut", kLevels, "gamedata_excletable.bundle"),
         Downloaded("DownloadedQuestRewardNegative", kBoxes, "gamedata_excletable.bundle",
                    FirstRowSet("GameTaskConfig", {{"rewardCount", -50}, {"targetCount", 0}})),
+        Downloaded("DownloadedQuestRowMissing", kBoxes, "gamedata_excletable.bundle", WithoutRow("GameTaskConfig", 1)),
+        Downloaded("DownloadedPlayerLevelNeedXpHuge", kPlayerLevels, "gamedata_excletable.bundle",
+                   FirstRowSet("PlayerLevelConfig", {{"NeedXp", 3e10}})),
         Downloaded("DownloadedOverlayCut", kOverlay, "commonassets_prefab_ui_tipmanagerui.bundle"),
         Downloaded("DownloadedCardLayoutCut", kPanel, "bingotemp_prefab_gamepanel_classicbingo.bundle")),
     [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });

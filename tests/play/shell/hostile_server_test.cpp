@@ -1,5 +1,6 @@
 // Servers and files from outside that misbehave on purpose. For each, the game goes on without a long frame, within a
 // bound of memory, and says in its log what was wrong. The figures of each case are printed, for comparing builds.
+#include <atomic>
 #include <ctime>
 #include <fstream>
 
@@ -9,11 +10,13 @@
 
 #include "core/helpers/string_helper.h"
 #include "data/codec/encrypt_helper.h"
+#include "data/files/compress_helper.h"
 #include "data/files/file_helper.h"
 #include "platform/device/folders.h"
 #include "play/play_test.h"
 #include "services/player/avatars.h"
 #include "support/fake_user_service.h"
+#include "support/plain_jpeg.h"
 #include "support/test_server.h"
 
 namespace {
@@ -229,10 +232,32 @@ TEST_F(HostileServerTest, AHugePictureIsRefusedBeforeItIsDecoded) {
   EXPECT_FALSE(isAnswered);
 }
 
+TEST_F(HostileServerTest, APhonesPhotoOf48MegapixelsIsShrunkAsItIsDecodedAndTaken) {
+  const fs::path file = DataFolder() / "photo.jpg";
+  FileHelper::WriteAllBytes(file, PlainJpeg(8000, 6000));
+  Driver& game = StartMeasured({});
+  game.Allow("takephoto");
+  game.Allow("temp.jpg");
+  std::string code;
+  PCF::LocalCoustomHeadPic([&](bool, const std::string& taken) { code = taken; });
+  game.Wait("PhotoPrompt");
+  game.Drop(file);
+  game.WaitUntil(
+      "the photo", [&] { return !code.empty(); }, kPhotoSeconds);
+  Measured("an 8000 x 6000 JPEG dropped on the photo prompt");
+  EXPECT_THAT(code, testing::StartsWith("1"));
+}
+
 TEST_F(HostileServerTest, ALongAssetListStagesOnlyTheGamesBundles) {
   const std::string shippedList = FileHelper::ReadAllBytes(Folders::Shipped() / "bundle_list.txt");
   const std::string firstBundle = StringHelper::Split(StringHelper::ReadLine(shippedList, 1), '|').at(0);
-  const std::string newer = "a newer bundle";
+  // A newer copy of it, which must still be the file that its name says.
+  const TemporaryFolder scratch;
+  CompressHelper::ZipDeCommpressFile(Folders::Shipped() / firstBundle, scratch.Path() / "files", /*passWord=*/"");
+  FileHelper::WriteAllBytes(scratch.Path() / "files/newer.txt", "newer");
+  CompressHelper::ZipCommpressFile(scratch.Path() / "files", scratch.Path() / "newer.zip", /*passWord=*/"",
+                                   /*level=*/0);
+  const std::string newer = FileHelper::ReadAllBytes(scratch.Path() / "newer.zip");
   std::string list = "999999999999|1.0.1\n" + firstBundle + '|' + EncryptHelper::MD5Bytes(newer) + '\n';
   TestServer server;
   server.Serve(kServerFolder + firstBundle, {.body = newer});
@@ -253,6 +278,121 @@ TEST_F(HostileServerTest, ALongAssetListStagesOnlyTheGamesBundles) {
   std::size_t files = 0;
   for (const auto& entry : fs::directory_iterator(staged)) files += entry.is_regular_file();
   EXPECT_EQ(files, 2) << "the list and the one bundle that the game has";
+}
+
+TEST_F(HostileServerTest, AnUpdateOverItsBudgetIsRefusedOnceWhileTheListStays) {
+  // Nine of the game's bundles, each just under what one file may be, which together pass what an update may take.
+  constexpr std::size_t kBundles = 9;
+  constexpr std::size_t kChunk = 1 << 20;
+  constexpr std::size_t kChunks = 30;
+  const std::string list = FileHelper::ReadAllBytes(Folders::Shipped() / "bundle_list.txt");
+  std::string served = "999999999999|1.0.1\n";
+  TestServer server;
+  std::vector<std::string> names;
+  for (std::size_t line = 2; names.size() < kBundles; ++line) {
+    names.push_back(StringHelper::Split(StringHelper::ReadLine(list, line), '|').at(0));
+    served += names.back() + '|' + EncryptHelper::MD5Bytes(names.back()) + '\n';
+    server.Serve(kServerFolder + names.back(), {.body = std::string(kChunk, 'x'), .repeats = kChunks});
+  }
+  server.Serve(kServerFolder + std::string("bundle_list.txt"), {.body = served});
+  const std::vector<std::string> settings = {"isBundleModel=true", "isUpdateModel=true", "localAssetServer=127.0.0.1",
+                                             "assetServerPort=" + std::to_string(server.Port())};
+  const auto fetches = [&] {
+    return std::ranges::count_if(server.Requests(),
+                                 [](const TestServer::Request& request) { return request.path.ends_with(".bundle"); });
+  };
+  for (int start = 0; start < 2; ++start) {
+    Driver& game = StartMeasured(settings);
+    game.Allow("Refused a download");
+    game.Allow("refused");
+    // In game time, while the transfers take real time and the driver's frames next to none.
+    game.WaitUntil(
+        "the refusal", [&] { return LogText().find("efused") != std::string::npos; }, 36000);
+    game.Step(5);
+    Measured(start == 0 ? "an update of 270 MB" : "an update of 270 MB, once refused");
+    log_.clear();
+    Stop();
+  }
+  std::cout << "[ figures  ] bundle requests over two starts: " << fetches() << '\n';
+  EXPECT_EQ(fetches(), kBundles);
+}
+
+TEST_F(HostileServerTest, AListThatNamesTheSameFilesOverAndOverFetchesEachOnce) {
+  constexpr std::size_t kLines = 14'167;
+  std::vector<std::string> shipped;
+  for (const std::string& line :
+       StringHelper::Split(FileHelper::ReadAllBytes(Folders::Shipped() / "bundle_list.txt"), '\n')) {
+    const std::vector<std::string> fields = StringHelper::Split(line, '|');
+    if (fields.size() == 2 && EncryptHelper::IsMD5(fields[1])) shipped.push_back(fields[0]);
+  }
+  TestServer server;
+  std::string list = "999999999999|1.0.1\n";
+  for (std::size_t line = 0; line < kLines; ++line) {
+    const std::string& name = shipped[line % shipped.size()];
+    list += name + '|' + EncryptHelper::MD5Bytes(std::to_string(line)) + '\n';
+  }
+  for (const std::string& name : shipped) server.Serve(kServerFolder + name, {.body = "not the file"});
+  server.Serve(kServerFolder + std::string("bundle_list.txt"), {.body = list});
+  Driver& game = StartMeasured({"isBundleModel=true", "isUpdateModel=true", "localAssetServer=127.0.0.1",
+                                "assetServerPort=" + std::to_string(server.Port())});
+  game.Allow("asset list");
+  game.Allow("does not match");
+  game.WaitUntil(
+      "the downloads", [&] { return LogText().find("does not match") != std::string::npos; }, 36000);
+  game.Step(5);
+  Measured("an asset list of 14,167 lines of the game's files");
+  const auto fetches = std::ranges::count_if(
+      server.Requests(), [](const TestServer::Request& request) { return !request.path.ends_with("bundle_list.txt"); });
+  std::cout << "[ figures  ] files fetched: " << fetches << '\n';
+  EXPECT_LE(fetches, static_cast<std::ptrdiff_t>(shipped.size()));
+}
+
+TEST_F(HostileServerTest, AnAssetListResumedAfterARestartKeepsTheListsLimit) {
+  // An earlier update's list, of the build that the server still has, so that unfinished downloads go on.
+  const fs::path staged = DataFolder() / "GameDownload/GameRes/bundle_list.txt";
+  FileHelper::WriteAllBytes(staged, "999999999999|1.0.1\n");
+  TestServer server;
+  const std::string listPath = kServerFolder + std::string("bundle_list.txt");
+  server.Serve(listPath, {.hangs = true});
+  const std::vector<std::string> settings = {"isBundleModel=true", "isUpdateModel=true", "localAssetServer=127.0.0.1",
+                                             "assetServerPort=" + std::to_string(server.Port())};
+  StartMeasured(settings).WaitUntil(
+      "the list's request", [&] { return !server.Requests().empty(); }, 36000);
+  Stop();
+
+  // The check reads the list first to see whether the downloads may go on, and the download then gets twice what a
+  // list may be.
+  std::atomic<int> asked = 0;
+  server.Handle(listPath, [&](const TestServer::Request&) {
+    const std::string heading = "999999999999|1.0.1\n";
+    return TestServer::Reply{.body = asked++ == 0 ? heading : heading + std::string(2 << 20, '#')};
+  });
+  Driver& game = StartMeasured(settings);
+  game.Allow("Refused a download");
+  game.WaitUntil(
+      "the list", [&] { return LogText().find("Refused") != std::string::npos || fs::file_size(staged) > 1 << 20; },
+      36000);
+  game.Step(2);
+  Measured("an asset list of 2 MB, resumed");
+  EXPECT_THAT(LogText(), HasSubstr("larger than the limit of 1048576 bytes"));
+  EXPECT_LT(fs::file_size(staged), 1 << 20);
+}
+
+TEST_F(HostileServerTest, AServerThatTricklesIsBrokenOffAndLogged) {
+  TestServer server;
+  server.Serve(kServerFolder + std::string("bundle_list.txt"),
+               {.body = std::string(100, '#'), .trickle = std::chrono::seconds(29)});
+  const auto started = std::chrono::steady_clock::now();
+  Driver& game = StartMeasured({"isBundleModel=true", "isUpdateModel=true", "localAssetServer=127.0.0.1",
+                                "assetServerPort=" + std::to_string(server.Port())});
+  game.Allow("Broke off a web request");
+  // In game time, which the driver's frames run through far faster than the real time that the limit counts.
+  game.WaitUntil(
+      "the limit", [&] { return LogText().find("Broke off") != std::string::npos; }, 1e7);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  Measured("a list that trickles a byte every 29 s");
+  std::cout << fmt::format("[ figures  ] the request was broken off after {:.0f} s\n", seconds);
+  EXPECT_LT(seconds, 60);
 }
 
 }  // namespace

@@ -33,6 +33,16 @@ std::string UpdatedSceneBundle() {
   return FileHelper::ReadAllBytes(scratch.Path() / "scene.zip");
 }
 
+/// A newer copy of a shipped bundle: the same, with one more file.
+std::string NewerBundle(const std::string& name) {
+  const TemporaryFolder scratch;
+  const fs::path files = scratch.Path() / "files";
+  CompressHelper::ZipDeCommpressFile(Folders::Shipped() / name, files, /*passWord=*/"");
+  FileHelper::WriteAllBytes(files / "newer.txt", "newer");
+  CompressHelper::ZipCommpressFile(files, scratch.Path() / "newer.zip", /*passWord=*/"", /*level=*/0);
+  return FileHelper::ReadAllBytes(scratch.Path() / "newer.zip");
+}
+
 class UpdateTest : public PlayTest {
  protected:
   fs::path Local(const fs::path& name) const { return DataFolder() / "GameRes" / name; }
@@ -94,13 +104,13 @@ TEST_F(UpdateTest, ABundleRefusedWhenLoadedGivesWayToTheShippedOneAndIsNotFetche
 
   // Another file out of date, whose staging shows when the check has decided what to fetch.
   constexpr char kOther[] = "bingotemp_prefab_ui_betselectui.bundle";
+  const std::string other = NewerBundle(kOther);
   TestServer server;
   server.Serve(kServerFolder + std::string(kSceneBundle), {.body = bundle});
-  server.Serve(kServerFolder + std::string(kOther), {.body = "other"});
-  server.Serve(
-      kServerFolder + std::string("bundle_list.txt"),
-      {.body = StringHelper::Format("999999999999|1.0.1\n{0}|{1}\n{2}|{3}\n", kSceneBundle,
-                                    EncryptHelper::MD5Bytes(bundle), kOther, EncryptHelper::MD5Bytes("other"))});
+  server.Serve(kServerFolder + std::string(kOther), {.body = other});
+  server.Serve(kServerFolder + std::string("bundle_list.txt"),
+               {.body = StringHelper::Format("999999999999|1.0.1\n{0}|{1}\n{2}|{3}\n", kSceneBundle,
+                                             EncryptHelper::MD5Bytes(bundle), kOther, EncryptHelper::MD5Bytes(other))});
   Driver& game = StartAtMap({.settings = {"isBundleModel=true", "isUpdateModel=true", "localAssetServer=127.0.0.1",
                                           "assetServerPort=" + std::to_string(server.Port())}});
   game.Allow(kSceneBundle);

@@ -36,7 +36,7 @@ std::string Levels() {
 const std::map<std::string, Sheets> kTables{
     {"GameLevelConfig", {{"GameLevelConfig", Levels()}}},
     {"PlayerLevelConfigs", {{"PlayerLevelConfig", R"([{"LevelMin": 1, "LevelMax": 9, "NeedXp": 9999, "NeedRounder": 1},
-                                {"LevelMin": 10, "LevelMax": 99, "NeedXp": 100, "NeedRounder": 2}])"}}},
+                                {"LevelMin": 10, "LevelMax": 2000000000, "NeedXp": 100, "NeedRounder": 2}])"}}},
     {"BingoConfigs",
      {{"BoxConfig", R"([{"Level": 1, "Rewards": [{"Type": "Coin", "Count": 2.9, "Probability": 1}]},
                         {"Level": 2, "Rewards": [{"Type": "XpTool", "Count": 2.5, "Probability": 1}]},

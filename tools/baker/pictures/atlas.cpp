@@ -1,10 +1,13 @@
 #include "baker/pictures/atlas.h"
 
 #include <algorithm>
+#include <cstring>
+#include <optional>
 
 #include <fmt/core.h>
 
 #include "baker/pictures/raster.h"
+#include "baker/support/bake_error.h"
 #include "baker/support/parallel.h"
 #include "platform/assets/baked_format.h"
 
@@ -136,6 +139,40 @@ std::string Compose(const Page& page, const Painter& painter) {
   return page.format == PictureFormat::Texture ? raster.ToPng() : raster.ToPage();
 }
 
+/// The width and height that an encoded page says it has: a page of an atlas, or a PNG. Nothing for a JPEG, which
+/// holds one picture whole.
+std::optional<std::pair<int, int>> SizeOf(const std::string& encoded) {
+  BakedFormat::PageHeader header;
+  if (encoded.size() >= sizeof header && encoded.compare(0, header.mark.size(), header.mark.data(), 4) == 0) {
+    std::memcpy(&header, encoded.data(), sizeof header);
+    return std::pair{header.width, header.height};
+  }
+  // The IHDR chunk comes first, its width and height big-endian from byte 16.
+  constexpr std::size_t kPngSize = 16;
+  constexpr std::string_view kPngMark = "\x89PNG";
+  if (encoded.size() < kPngSize + 8 || !encoded.starts_with(kPngMark)) return std::nullopt;
+  const auto bigEndian = [&](std::size_t at) {
+    int value = 0;
+    for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<std::uint8_t>(encoded[at + i]);
+    return value;
+  };
+  return std::pair{bigEndian(kPngSize), bigEndian(kPngSize + 4)};
+}
+
+/// Every sprite's rectangle lies within its page, as the page came from the cache: one outside would be drawn as a
+/// sliver of its neighbours.
+void CheckPlacements(const Page& page, const std::string& encoded, const fs::path& folder) {
+  const auto size = SizeOf(encoded);
+  if (!size) return;
+  const auto [width, height] = *size;
+  for (const auto& [picture, left, top] : page.placements) {
+    if (left >= 0 && top >= 0 && left + picture->pixelWidth <= width && top + picture->pixelHeight <= height) continue;
+    throw BakeError(picture->place, fmt::format("{} lies at {} {}, {} by {} pixels, outside its page {}, {} by {}",
+                                                picture->name, left, top, picture->pixelWidth, picture->pixelHeight,
+                                                (folder / page.file).string(), width, height));
+  }
+}
+
 std::string IndexOf(const Page& page) {
   std::string lines;
   for (const auto& [picture, left, top] : page.placements) {
@@ -160,6 +197,7 @@ BakedFiles BakeAtlas(const std::vector<fs::path>& sources, const fs::path& folde
 
   BakedFiles files;
   for (std::size_t index = 0; index < pages.size(); ++index) {
+    CheckPlacements(pages[index], encoded[index], folder);
     files[folder / pages[index].file] = std::move(encoded[index]);
     files[folder / BakedFormat::kSpriteIndex] += IndexOf(pages[index]);
   }

@@ -1,5 +1,6 @@
 #include "services/project_functions.h"
 
+#include "core/helpers/saturated.h"
 #include "data/player/pdm.h"
 #include "defs/project_define.h"
 #include "platform/device/application.h"
@@ -27,8 +28,8 @@ std::string PCF::GetSusPlusTime(TimeSpan total, DateTime start, DateTime now, st
 }
 
 void PCF::CheckInstall() {
-  const int coins =
-      kCoinsPerInstall * AppInstallManager::I().GetNewInstallCount(/*needRest=*/true, /*needUpdate=*/true);
+  const int coins = Saturated::Product(
+      kCoinsPerInstall, AppInstallManager::I().GetNewInstallCount(/*needRest=*/true, /*needUpdate=*/true));
   if (coins == 0) return;
   const CountChange change = PDM::ChangeCoin(coins, PDM::kNoDelay, /*isBroadcaset=*/false);
   // The marks reach the disk in this frame, so the coins must not trail behind them.

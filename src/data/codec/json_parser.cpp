@@ -4,12 +4,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/helpers/huge_numbers.h"
 #include "data/codec/json_value.h"
 
 namespace {
 
 /// Deeper than any record, and shallow enough for the stack.
 constexpr std::size_t kMaxDepth = 64;
+/// The parser's error for a number that no double holds.
+constexpr int kNumberOverflow = 406;
+
+/// Thrown where the text holds a number that no double holds: it is read again with such numbers marked.
+struct HugeNumberFound {};
 
 /// Builds the value as the parser reads it, in time that grows with the text's length: a list of a hundred thousand
 /// entries costs a hundred times a list of a thousand.
@@ -38,6 +44,7 @@ class Builder : public nlohmann::json_sax<nlohmann::json> {
   bool end_array() override { return Close(); }
 
   bool parse_error(std::size_t offset, const std::string&, const nlohmann::detail::exception& error) override {
+    if (error.id == kNumberOverflow) throw HugeNumberFound{};
     throw JsonError(error.what(), offset);
   }
 
@@ -85,8 +92,9 @@ class Builder : public nlohmann::json_sax<nlohmann::json> {
 
 }  // namespace
 
-JsonValue JsonValue::Parse(std::string_view json) {
-  if (json.find_first_not_of(" \t\r\n") == std::string_view::npos) return {};
+namespace {
+
+JsonValue ParseAsIs(std::string_view json) {
   Builder builder;
   try {
     nlohmann::json::sax_parse(json, &builder);
@@ -94,4 +102,17 @@ JsonValue JsonValue::Parse(std::string_view json) {
     throw JsonError(error.what());
   }
   return builder.Take();
+}
+
+}  // namespace
+
+// Such a number is rare, so the text is marked only once the parser has met one: a marked number is a text that no
+// field takes, and costs only the field that holds it.
+JsonValue JsonValue::Parse(std::string_view json) {
+  if (json.find_first_not_of(" \t\r\n") == std::string_view::npos) return {};
+  try {
+    return ParseAsIs(json);
+  } catch (const HugeNumberFound&) {
+    return ParseAsIs(HugeNumbers::Mark(json));
+  }
 }

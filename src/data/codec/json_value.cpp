@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "core/helpers/huge_numbers.h"
 #include "core/helpers/parse_number.h"
 #include "core/helpers/unicode.h"
 
@@ -62,7 +63,12 @@ void JsonValue::AppendTo(std::string& json) const {
   } else if (const auto* real = std::get_if<double>(&value_)) {
     json += NumberText(*real);
   } else if (const auto* text = std::get_if<std::string>(&value_)) {
-    AppendQuoted(json, *text);
+    // A number that no double holds is written as it was read, to be named in the log as the player's file holds it.
+    if (const auto digits = HugeNumbers::Digits(*text)) {
+      json += *digits;
+    } else {
+      AppendQuoted(json, *text);
+    }
   } else if (const auto* elements = std::get_if<Array>(&value_)) {
     json += '[';
     for (const JsonValue& element : *elements) {
@@ -112,7 +118,8 @@ double JsonValue::AsDouble() const {
 }
 
 std::string JsonValue::AsString() const {
-  if (const auto* text = std::get_if<std::string>(&value_)) return *text;
+  if (const auto* text = std::get_if<std::string>(&value_); text && !HugeNumbers::Digits(*text)) return *text;
+  if (IsString()) ThrowIsNot("a text");
   if (IsArray() || IsObject()) ThrowIsNot("a text");
   return IsNull() ? std::string() : ToJson();
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/player/player_data_base.h"
+#include "data/player/reachable.h"
 
 class PlayerData final : public PlayerDataBase<PlayerData> {
  public:
@@ -31,15 +32,15 @@ class PlayerData final : public PlayerDataBase<PlayerData> {
     visit("InviteCode", InviteCode);
     visit("FromPeople", FromPeople);
     visit("Name", Name);
-    visit("HeadPic", HeadPic);
-    visit("Age", Age);
-    visit("Gender", Gender);
+    visit("HeadPic", HeadPic, Reachable::AvatarCode{});
+    visit("Age", Age, Reachable::kAgeUnset);
+    visit("Gender", Gender, Reachable::kGenderUnset);
     visit("Email", Email);
     visit("Regplat", Regplat);
     visit("RegTime", RegTime);
     visit("RegGame", RegGame);
     visit("RegChannel", RegChannel);
-    visit("UserType", UserType);
+    visit("UserType", UserType, Reachable::kUserTypes);
   }
 
  private:

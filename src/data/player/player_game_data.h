@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ordered_set.h"
 #include "data/player/player_data_base.h"
 #include "data/player/reachable.h"
 #include "defs/tools_item.h"
@@ -38,7 +39,7 @@ class PlayerGD final : public PlayerDataBase<PlayerGD> {
   std::string TaskInfo;  ///< The quests' state, as JSON.
   std::vector<int> UnLockCardCounts{1, 2, 4};
   std::vector<ToolsItemOf<ItemType>> PowerData;
-  std::set<std::string> GrantedOrders;  ///< The stores' ids of the purchases that have been granted.
+  OrderedSet<std::string> GrantedOrders;  ///< The stores' ids of the purchases that have been granted, oldest first.
 
   /// Each field that play bounds names its bounds, which reading the record holds it to.
   void VisitFields(auto&& visit) {
@@ -48,7 +49,7 @@ class PlayerGD final : public PlayerDataBase<PlayerGD> {
     visit("PlayerLevel", PlayerLevel, Reachable::Level{});
     visit("NowXpCount", NowXpCount, Reachable::kCount);
     visit("LevelUpPalyTimes", LevelUpPalyTimes, Reachable::kCount);
-    visit("VipLevel", VipLevel, Reachable::kCount);
+    visit("VipLevel", VipLevel, Reachable::VipGrade{});
     visit("NowVipPoint", NowVipPoint, Reachable::kCount);
     visit("GameRateSate", GameRateSate, Reachable::Between{0, 2});
     visit("LGSBT", LGSBT);
@@ -66,7 +67,7 @@ class PlayerGD final : public PlayerDataBase<PlayerGD> {
     visit("TaskInfo", TaskInfo, Reachable::ObjectText{});
     visit("UnLockCardCounts", UnLockCardCounts, Reachable::Each{Reachable::kCardCounts});
     visit("PowerData", PowerData, Reachable::Stocks{});
-    visit("GrantedOrders", GrantedOrders);
+    visit("GrantedOrders", GrantedOrders, Reachable::kGrantedOrders);
   }
 
   static TimeSpan InstallTimeSpan();

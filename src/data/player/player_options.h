@@ -65,7 +65,7 @@ class PlayerGOD final : public PlayerDataBase<PlayerGOD> {
     visit("LostAllDiamonCount", LostAllDiamonCount, Reachable::kCount);
     visit("LevelMapIsStepMode", LevelMapIsStepMode);
     visit("TipUnlockLevels", TipUnlockLevels, Reachable::Each{Reachable::Between{1, Reachable::kCount.most}});
-    visit("UploadHeadPics", UploadHeadPics);
+    visit("UploadHeadPics", UploadHeadPics, Reachable::kUploadedPhotos);
     visit("Oprations", Oprations, Reachable::Counts{});
   }
 

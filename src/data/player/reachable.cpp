@@ -2,9 +2,11 @@
 
 #include <optional>
 
+#include "data/codec/encrypt_helper.h"
 #include "data/codec/json.h"
 #include "data/tables/rows.h"
 #include "data/tables/table_data_manager.h"
+#include "defs/project_define.h"
 
 namespace Reachable {
 namespace {
@@ -20,7 +22,43 @@ std::optional<int> MostLevel() {
   return std::max(1, top - 1);
 }
 
+template <class Row>
+std::vector<int> LevelsOf() {
+  std::vector<int> levels;
+  if (const auto* rows = TableDataMannager::I().GetTableRowDatas<Row>()) {
+    for (const Row& row : *rows) levels.push_back(row.Level);
+  }
+  return levels;
+}
+
 }  // namespace
+
+std::vector<int> VipGrade::Grades() { return LevelsOf<GameVipConfig>(); }
+
+bool VipGrade::Holds(int grade) {
+  const std::vector<int> grades = Grades();
+  return grades.empty() ? kCount.Holds(grade) : std::ranges::find(grades, grade) != grades.end();
+}
+
+int VipGrade::Nearest(int grade) {
+  const std::vector<int> grades = Grades();
+  if (grades.empty()) return kCount.Nearest(grade);
+  int nearest = std::ranges::min(grades);
+  for (const int held : grades) {
+    if (held <= grade) nearest = std::max(nearest, held);
+  }
+  return nearest;
+}
+
+bool AvatarCode::Holds(const std::string& code) { return code == kBuiltIn || PhotoCode::Holds(code); }
+
+bool PhotoCode::Holds(const std::string& code) {
+  const std::string_view digest =
+      std::string_view(code).substr(std::min(code.size(), ProjectDefine::CustomHeadPic.size()));
+  // The photo's digest as the avatar functions write it: lower-case hexadecimal.
+  return code.starts_with(ProjectDefine::CustomHeadPic) && EncryptHelper::IsMD5(digest) &&
+         digest.find_first_of("ABCDEF") == std::string_view::npos;
+}
 
 bool Level::Holds(int level) {
   const std::optional<int> most = MostLevel();

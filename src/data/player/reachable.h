@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "defs/tools_item.h"
@@ -152,6 +153,84 @@ struct ObjectText {
   static bool Holds(const std::string& text);
   static std::string Nearest(const std::string&) { return {}; }
 };
+
+/// A VIP grade that the VIP table has, 0 being a new player's. While it cannot be read, any count.
+struct VipGrade {
+  static bool Holds(int grade);
+  /// The highest grade that does not pass it, else the lowest.
+  static int Nearest(int grade);
+  static std::vector<int> Grades();
+};
+
+/// The code of a photo that the player chose for an avatar: the digest of its picture behind a mark.
+struct PhotoCode {
+  static bool Holds(const std::string& code);
+};
+
+/// An avatar code that play gives the profile: the built-in picture, or a photo's.
+struct AvatarCode {
+  static constexpr std::string_view kBuiltIn = "01";
+  static bool Holds(const std::string& code);
+  static std::string Nearest(const std::string&) { return std::string(kBuiltIn); }
+};
+
+/// Any element.
+struct Anything {
+  template <class T>
+  static bool Holds(const T&) {
+    return true;
+  }
+};
+
+/// A list of which play keeps the newest `most` entries, each allowed by `Rule`, dropping the oldest as it adds one.
+/// `most` is far beyond what a player gathers, so that only an edited or damaged list is put right.
+template <class Rule = Anything>
+struct Newest {
+  std::size_t most;
+  Rule rule{};
+
+  template <class Collection>
+  bool Holds(const Collection& elements) const {
+    return elements.size() <= most &&
+           std::ranges::all_of(elements, [this](const auto& element) { return rule.Holds(element); });
+  }
+  /// The newest `most` of the entries that `Rule` allows.
+  template <class Collection>
+  Collection Nearest(const Collection& elements) const {
+    std::vector<typename Collection::value_type> allowed;
+    for (const auto& element : elements) {
+      if (rule.Holds(element)) allowed.push_back(element);
+    }
+    const std::size_t dropped = allowed.size() > most ? allowed.size() - most : 0;
+    Collection kept;
+    for (std::size_t index = dropped; index < allowed.size(); ++index) kept.insert(kept.end(), allowed[index]);
+    return kept;
+  }
+  /// How play adds an entry: last, as the newest, and the oldest dropped beyond `most`. A list moves an entry that it
+  /// holds already to the end; a set keeps it where it was.
+  template <class Collection>
+  void Add(Collection& elements, typename Collection::value_type element) const {
+    if constexpr (requires { elements.DropOldest(most); }) {
+      elements.insert(std::move(element));
+      if (elements.size() > most) elements.DropOldest(elements.size() - most);
+    } else {
+      std::erase(elements, element);
+      elements.push_back(std::move(element));
+      if (elements.size() > most) elements.erase(elements.begin(), elements.end() - static_cast<std::ptrdiff_t>(most));
+    }
+  }
+};
+
+/// The photos that the profile offers besides the built-in avatar.
+inline constexpr Newest<PhotoCode> kUploadedPhotos{9};
+/// The store's ids of granted purchases, which keep a purchase that the store offers again from being granted twice.
+inline constexpr Newest<> kGrantedOrders{10'000};
+
+/// A profile's values that play never changes from their start: age and gender.
+inline constexpr OneOf<1> kAgeUnset{{0}, 0};
+inline constexpr OneOf<1> kGenderUnset{{1}, 1};
+/// A guest's account, or one that a saved login of another service opened.
+inline constexpr OneOf<2> kUserTypes{{1, 2}, 1};
 
 /// Power stocks: each a count, and no kind twice.
 struct Stocks {

@@ -1,7 +1,10 @@
 #include "lobby/map/start_tasks.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
+#include "core/helpers/saturated.h"
 #include "core/run_state.h"
 #include "data/login/user_manager.h"
 #include "data/player/pdm.h"
@@ -127,8 +130,10 @@ void LevelMapCommonLogic::CheckInviteReward() {
   AnalyseDefine::GetInviteUsers([lobby = Handle<LevelMapCommonLogic>(this)](const auto& invited) {
     if (!invited || invited->empty()) return;
     // The service has forgotten these players by now, so they are paid for whatever has become of the map.
-    const int count = static_cast<int>(invited->size());
-    const int gems = count * GameConfig::InviteReward;
+    // The reply may list any number of players: the count is held where the gems for it still fit a reward.
+    constexpr std::size_t kMostPaid = std::numeric_limits<int>::max() / GameConfig::InviteReward;
+    const int count = static_cast<int>(std::min(invited->size(), kMostPaid));
+    const int gems = Saturated::Product(count, GameConfig::InviteReward);
     PDM::ChangeDiamon(gems, PDM::kNoDelay, /*isBroadcaset=*/false);
     GameTaskMananger::I().UpdateByTaskType(QuestType::InviteFriends, count);
     PDM::Save();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/helpers/saturated.h"
 #include "core/time/time_helper.h"
 #include "data/player/player_game_data.h"
 #include "data/tables/table_data_manager.h"
@@ -138,7 +139,7 @@ void GameTaskMananger::UpdateByTaskType(QuestType type, int count, bool isCheckA
   for (const GameTaskConfig& config : taskConfigs_) {
     QuestSaveItem* quest = config.taskType == type ? FindRunning(config) : nullptr;
     if (!quest) continue;
-    quest->Count += count;
+    quest->Count = Saturated::Sum(quest->Count, count);
     if (quest->Count >= config.targetCount) Finish(config, *quest);
   }
   if (isCheckAll) CheckCompleteAllQuest();

@@ -20,8 +20,7 @@ using namespace TransformExtensions;
 
 namespace {
 
-constexpr char kBuiltInAvatar[] = "01";
-constexpr std::size_t kPhotosKept = 9;
+constexpr std::string_view kBuiltInAvatar = Reachable::AvatarCode::kBuiltIn;
 constexpr int kAvatarsPanel = 0;
 constexpr int kAchievementsPanel = 1;
 constexpr std::array kMonths{"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -32,11 +31,8 @@ void SetAvatar(const std::string& code) {
 }
 
 void KeepPhoto(const std::string& code) {
-  std::vector<std::string>& photos = PlayerGOD::w().UploadHeadPics;
   // The same picture has the same code, and must not push another out.
-  std::erase(photos, code);
-  photos.push_back(code);
-  if (photos.size() > kPhotosKept) photos.erase(photos.begin());
+  Reachable::kUploadedPhotos.Add(PlayerGOD::w().UploadHeadPics, code);
 }
 
 std::string DateText(const DateTime& date) {
@@ -77,7 +73,7 @@ void ProfileUICtrl::OnStart() {
 
 void ProfileUICtrl::InitAvaterList() {
   codes_ = PlayerGOD::r().UploadHeadPics;
-  codes_.insert(codes_.begin(), kBuiltInAvatar);
+  codes_.insert(codes_.begin(), std::string(kBuiltInAvatar));
   DestroyChilds(headPicItems_);
   for (const std::string& code : codes_) {
     const Handle<Node> item = Util::CreateObj(headPicItem_, headPicItems_);

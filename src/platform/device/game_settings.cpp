@@ -1,14 +1,12 @@
 #include "platform/device/game_settings.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
 #include <limits>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "core/helpers/huge_numbers.h"
 #include "core/run_state.h"
 #include "platform/device/files.h"
 #include "platform/device/folders.h"
@@ -101,46 +99,8 @@ Json Fallback(const Rule& rule) {
   return {};
 }
 
-/// Stands in the text for a number too large for any type, which the parser would take for the whole text's fault.
-constexpr std::string_view kHugeNumber = "\x01number beyond any the game can hold: ";
-
-/// The text with each number that no double holds, such as 1e999, made into a marked string, so that it costs only
-/// the one entry that holds it.
-std::string MarkHugeNumbers(std::string_view text) {
-  std::string marked;
-  marked.reserve(text.size());
-  bool isInString = false;
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    const char c = text[at];
-    if (isInString) {
-      marked += c;
-      if (c == '\\' && at + 1 < text.size()) {
-        marked += text[++at];
-      } else if (c == '"') {
-        isInString = false;
-      }
-      continue;
-    }
-    if (c == '"') isInString = true;
-    if (c != '-' && (c < '0' || c > '9')) {
-      marked += c;
-      continue;
-    }
-    const std::size_t end = text.find_first_not_of("+-.0123456789eE", at);
-    const std::string number(text.substr(at, end - at));
-    errno = 0;
-    if (const double value = std::strtod(number.c_str(), nullptr); std::isinf(value) && errno == ERANGE) {
-      marked += Json(std::string(kHugeNumber) + number).dump();
-    } else {
-      marked += number;
-    }
-    at = (end == std::string_view::npos ? text.size() : end) - 1;
-  }
-  return marked;
-}
-
 bool IsHugeNumber(const Json& value) {
-  return value.is_string() && value.get_ref<const std::string&>().starts_with(kHugeNumber);
+  return value.is_string() && HugeNumbers::Digits(value.get_ref<const std::string&>());
 }
 
 /// The file's entries, or none when it is missing or holds no object; that is logged as it is.
@@ -149,7 +109,7 @@ Json ReadObject(const std::filesystem::path& file) {
   std::string problem = "is missing or cannot be read";
   if (text) {
     try {
-      Json content = Json::parse(MarkHugeNumbers(*text));
+      Json content = Json::parse(HugeNumbers::Mark(*text));
       if (content.is_object()) return content;
       problem = "is not a JSON object";
     } catch (const Json::exception& error) {
@@ -225,7 +185,7 @@ class Settings {
   bool SetFromText(std::string_view name, std::string_view text) {
     if (!IsKnown(name)) return false;
     if (RuleOf(name)->kind == Kind::Text) return Set(name, Json(text));
-    const Json value = Json::parse(MarkHugeNumbers(text), nullptr, /*allow_exceptions=*/false);
+    const Json value = Json::parse(HugeNumbers::Mark(text), nullptr, /*allow_exceptions=*/false);
     return Set(name, value);
   }
 
@@ -252,7 +212,7 @@ class Settings {
 
   void ReportBadValue(std::string_view name, const Json& value) const {
     constexpr std::size_t kMostShown = 80;
-    std::string shown = IsHugeNumber(value) ? value.get<std::string>().substr(kHugeNumber.size())
+    std::string shown = IsHugeNumber(value) ? std::string(*HugeNumbers::Digits(value.get_ref<const std::string&>()))
                                             : value.dump(-1, ' ', false, Json::error_handler_t::replace);
     if (shown.size() > kMostShown) shown = fmt::format("{}... ({} bytes)", shown.substr(0, kMostShown), shown.size());
     const Json& example = defaults_.contains(name) ? defaults_.at(name) : Fallback(*RuleOf(name));

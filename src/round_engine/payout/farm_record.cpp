@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/helpers/saturated.h"
 #include "core/helpers/string_helper.h"
 #include "data/tables/table_data_manager.h"
 #include "round_engine/config/levels.h"
@@ -49,7 +50,8 @@ std::optional<CropItemType> BGCD::GetNowCollectItem() const {
 
 void BGCD::CollectRound(const RoundTally& tally) {
   if (const auto crop = GetNowCollectItem(); crop && tally.GetNRR(*crop) > 0) {
-    GetLandInfo(crop->Id).CollectCount += tally.GetNRR(*crop);
+    int& collected = GetLandInfo(crop->Id).CollectCount;
+    collected = Saturated::Sum(collected, tally.GetNRR(*crop));
   }
   for (auto& [id, land] : LandInfos) {
     if (land.State == LandState::Planted && land.RewardCount <= 0) land.RewardCount = RewardOf(land);

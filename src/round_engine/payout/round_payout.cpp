@@ -76,8 +76,8 @@ std::vector<ToolsItem> GetOpenBoxRewards(GiftBoxType boxType) {
 
   const ProToolItem prize = RandomHelper::GetByWeight(choices, std::mem_fn(&ProToolItem::Probability));
   const ItemType type = EnumFromName<ItemType>(prize.Type).value_or(ItemType::None);
-  if (type != ItemType::XpTool) return {{type, static_cast<int>(prize.Count)}};
-  return {{ItemType::Xp, static_cast<int>(std::nearbyint(prize.Count * static_cast<float>(Level().XpToolValue)))}};
+  if (type != ItemType::XpTool) return {{type, Saturated::Rounded<int>(std::trunc(prize.Count))}};
+  return {{ItemType::Xp, Saturated::Rounded<int>(static_cast<double>(prize.Count) * Level().XpToolValue)}};
 }
 
 /// Places pieces in the level's puzzle and pays for finishing it. Pieces beyond the last are lost.
@@ -89,10 +89,10 @@ std::vector<RewardPuzzleInfo> DoCollectPuzzle(int puzzleCount) {
   step.TargetCount = VQPCD::GetPuzzleCount(Level(), puzzle->NowLevel);
   step.BeforeCount = puzzle->GetCount;
 
-  const int placed = std::clamp(step.TargetCount - step.BeforeCount, 0, puzzleCount);
+  const int placed = std::clamp(Saturated::Sum(step.TargetCount, -std::max(step.BeforeCount, 0)), 0, puzzleCount);
   step.UseIndexs = puzzle->RandomGetUnUsePos(placed);
   puzzle->SetIsUsed(step.UseIndexs);
-  puzzle->GetCount += placed;
+  puzzle->GetCount = Saturated::Sum(puzzle->GetCount, placed);
   if (puzzle->GetCount >= step.TargetCount) {
     puzzle->IsFinish = step.IsComplish = true;
     step.Rewards = {{ItemType::BounsPool, 1}};

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "core/helpers/fun_helper.h"
+#include "core/helpers/saturated.h"
 #include "data/player/pdm.h"
 #include "data/player/player_game_data.h"
 #include "framework/config/logger.h"
@@ -72,7 +73,7 @@ struct Unseen {
     if (item.Count == 0) return;
     if (items.empty()) InAppPurchManager::I().ShowOnMap(Show);
     const auto same = std::ranges::find(items, item.Type, &ToolsItem::Type);
-    same == items.end() ? items.push_back(item) : void(same->Count += item.Count);
+    same == items.end() ? items.push_back(item) : void(same->Count = Saturated::Sum(same->Count, item.Count));
   }
 
   static void Show(Callback<> onClose) {

@@ -121,7 +121,7 @@ void InAppPurchManager::Deliver(std::span<const Arrival> arrivals) {
   for (const auto& [goods, orderId] : arrivals) {
     AnalyseManager::I().UserEvent("IAP", JsonValue::Object{{"GoodsId", goods->GetChannelId(ChannelKey())},
                                                            {"Price", goods->GetPrice(ChannelKey())}});
-    PlayerGD::w().GrantedOrders.insert(orderId);
+    Reachable::kGrantedOrders.Add(PlayerGD::w().GrantedOrders, orderId);
     purchCallback_(true, *goods, {});
   }
   PlayerGD::Save(/*immediately=*/true);

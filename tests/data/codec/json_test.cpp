@@ -67,9 +67,17 @@ TEST(Json, ReadingFillsInPlace) {
 
 TEST(Json, RefusesWhatDoesNotFit) {
   for (const char* json : {"{", "[]", R"({"Count":3000000000})", R"({"Count":1.5})", R"({"Count":null})",
-                           R"({"Count":1e999})", R"({"Name":[]})", R"({"When":"soon"})", R"({"Items":{"x":null}})"}) {
+                           R"({"Count":1e999})", R"({"Name":[]})", R"({"When":"soon"})", R"({"Items":{"x":null}})",
+                           R"({"Name":-1e999})", R"({"Price":1E+400})", R"({"List":[1,1e999]})"}) {
     EXPECT_THROW(DecodeJosn<Sample>(json), JsonError) << json;
   }
+  // A number that no double holds costs only its own member, which is named as the text holds it.
+  const JsonValue huge = JsonValue::Parse(R"({"a":-1e999,"b":"1e999","c":[2,1e-999]})");
+  EXPECT_EQ(huge.Find("a")->ToJson(), "-1e999");
+  EXPECT_THROW(huge.Find("a")->AsDouble(), JsonError);
+  EXPECT_EQ(huge.Find("b")->AsString(), "1e999");
+  EXPECT_EQ(huge.Find("c")->ToJson(), "[2,0.0]");
+  EXPECT_THROW(JsonValue::Parse(R"({"a":1e999,)"), JsonError);
   EXPECT_THROW(JsonValue::Parse(std::string(100'000, '[') + std::string(100'000, ']')), JsonError);
 }
 

@@ -190,6 +190,7 @@ TEST_F(RecordsTest, AMemberThatDoesNotFitCostsOnlyItsFieldOrEntry) {
   namespace fs = std::filesystem;
   const fs::path main = DataFolder() / "GameData/AccountData/Guest/gameData.gb";
   PlayerGD::w().NowXpCount = 40;
+  PlayerGD::w().LevelUpPalyTimes = 3;
   PDM::ChangeDiamon(677);
   PDM::SetLevelData<std::int64_t>("datakey_203", 1, 500);
   PDM::SetLevelData<std::int64_t>("datakey_203", 2, 600);
@@ -198,7 +199,10 @@ TEST_F(RecordsTest, AMemberThatDoesNotFitCostsOnlyItsFieldOrEntry) {
   SaveFile save = SaveFile::Decode(whole);
   auto& progress = std::get<std::string>(save.entries.at("datakey_3").data);
   progress.replace(progress.find(R"("NowXpCount":40)"), 15, R"("NowXpCount":1000000000000)");
-  save.entries.at("datakey_203").data = std::string(R"({"1":500,"2":"many"})");
+  const int rounds = PlayerGD::r().LevelUpPalyTimes;
+  const std::string roundsMember = R"("LevelUpPalyTimes":)" + std::to_string(rounds);
+  progress.replace(progress.find(roundsMember), roundsMember.size(), R"("LevelUpPalyTimes":1e999)");
+  save.entries.at("datakey_203").data = std::string(R"({"1":500,"2":"many","3":-1e999})");
   const std::string unfit = save.Encode();
 
   for (const bool isBackupUnfit : {false, true}) {
@@ -216,9 +220,13 @@ TEST_F(RecordsTest, AMemberThatDoesNotFitCostsOnlyItsFieldOrEntry) {
     EXPECT_EQ(PlayerGD::r().DiamonCount, 777);
     EXPECT_EQ(PlayerGD::r().PowerData.size(), 8u);
     EXPECT_EQ(PDM::GetLevelData<std::int64_t>("datakey_203", 1, 10000), 500);
+    EXPECT_EQ(PlayerGD::r().LevelUpPalyTimes, isBackupUnfit ? 0 : rounds);
     EXPECT_EQ(PDM::GetLevelData<std::int64_t>("datakey_203", 2, 10000), isBackupUnfit ? 10000 : 600);
-    EXPECT_THAT(TakeFailures(), ElementsAre(HasSubstr("NowXpCount of datakey_3"), HasSubstr("Kept a copy"),
-                                            HasSubstr("2 of datakey_203")));
+    EXPECT_EQ(PDM::GetLevelData<std::int64_t>("datakey_203", 3, 10000), 10000);
+    EXPECT_THAT(TakeFailures(),
+                ElementsAre(HasSubstr("NowXpCount of datakey_3"), HasSubstr("Kept a copy"),
+                            testing::AllOf(HasSubstr("LevelUpPalyTimes of datakey_3 in"), HasSubstr("holds 1e999")),
+                            HasSubstr("2 of datakey_203"), HasSubstr("3 of datakey_203")));
     EXPECT_EQ(told, std::vector<SaveNotice>());
   }
 }

@@ -6,6 +6,7 @@
 #include <limits>
 #include <type_traits>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "data/player/player_data.h"
@@ -52,6 +53,43 @@ void AddEdges(std::vector<std::string>& values, const Reachable::Choice& rule) {
   for (const std::int64_t near : {std::int64_t{-1}, std::int64_t{0}, rule.count - 1, rule.count}) {
     values.push_back(std::to_string(near));
   }
+}
+
+/// The first and last of the table's values, and one beyond each.
+void AddTableEdges(std::vector<std::string>& values, const std::vector<int>& held) {
+  if (held.empty()) return ADD_FAILURE() << "the design tables are not read";
+  for (const int near :
+       {std::ranges::min(held) - 1, std::ranges::min(held), std::ranges::max(held), std::ranges::max(held) + 1}) {
+    values.push_back(std::to_string(near));
+  }
+}
+
+void AddEdges(std::vector<std::string>& values, const Reachable::VipGrade&) {
+  AddTableEdges(values, Reachable::VipGrade::Grades());
+}
+
+/// A photo's code as the avatar functions make it, from a digest of `index`.
+std::string PhotoCode(std::size_t index) { return fmt::format("1{:032x}", index); }
+
+void AddEdges(std::vector<std::string>& values, const Reachable::AvatarCode&) {
+  const std::string upper = "1" + std::string(32, 'A');
+  for (const std::string& code : {std::string("01"), PhotoCode(7), upper, std::string("02"), std::string("1../x")}) {
+    values.push_back(JsonValue(code).ToJson());
+  }
+}
+
+std::string ListEntry(const Reachable::Anything&, std::size_t index) { return fmt::format(R"("GPA.{}")", index); }
+std::string ListEntry(const Reachable::PhotoCode&, std::size_t index) { return '"' + PhotoCode(index) + '"'; }
+
+/// As many entries as play keeps, and one more; and for a rule of entries, one that it does not allow.
+template <class Rule>
+void AddEdges(std::vector<std::string>& values, const Reachable::Newest<Rule>& newest) {
+  for (const std::size_t count : {newest.most, newest.most + 1}) {
+    std::string list = "[";
+    for (std::size_t index = 0; index < count; ++index) list += (index ? "," : "") + ListEntry(newest.rule, index);
+    values.push_back(list + "]");
+  }
+  if constexpr (!std::same_as<Rule, Reachable::Anything>) values.push_back("[\"" + PhotoCode(1) + R"(","01"])");
 }
 
 template <class Rule>
@@ -107,6 +145,9 @@ std::vector<std::string> ValuesFor(const Rule&... rule) {
   } else {
     values = {"7", "[[]]"};
   }
+  // A number that no double holds, which the parser would take for the whole record's fault.
+  values.push_back("1e999");
+  if constexpr (std::is_arithmetic_v<Field>) values.push_back("-1e999");
   (AddEdges(values, rule), ...);
   return values;
 }
@@ -199,13 +240,14 @@ TEST_F(StoredValueSweep, AValueThatPlayNeverWritesCostsOnlyItsField) {
   Lay(played);
   StartAtMap();
   const auto reference = Held();
+  // Some rules take their bounds from the design tables, which the game has read by now.
+  const std::vector<Trial> trials = AllTrials();
   Stop();
 
   const char* const wanted = std::getenv("BINGO_FIELDS");
   const bool isFull = wanted && std::string_view(wanted) == "all";
   constexpr std::size_t kSampleStride = 5;
   constexpr std::size_t kRoundStride = 40;
-  const std::vector<Trial> trials = AllTrials();
   std::set<std::string> fields;
   int starts = 0, rounds = 0, putRight = 0, failures = 0;
   for (std::size_t index = 0; index < trials.size(); ++index) {

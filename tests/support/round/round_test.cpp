@@ -46,8 +46,11 @@ const std::map<std::string, Sheets> kTables{
       {"IdleFarmLand", R"([{"LandId": 2, "Crops": ["10|40", "20|90"]}])"}}},
 };
 
+/// None for a table that these rounds do without, as the game's loader answers for a missing one.
 std::string TableFile(const std::string& name) {
-  const Sheets& sheets = kTables.at(name);
+  const auto found = kTables.find(name);
+  if (found == kTables.end()) return {};
+  const Sheets& sheets = found->second;
   ByteWriter file;
   file.Write(static_cast<std::uint8_t>(sheets.size()));
   for (const auto& [sheetName, rows] : sheets) {

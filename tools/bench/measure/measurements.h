@@ -11,5 +11,7 @@ void MeasureTour();
 void MeasureGrowth();
 /// Runs the game's real loop, for the time from `launched` until its first frame has been drawn.
 void MeasureStart(std::chrono::system_clock::time_point launched);
+/// Starts with `count` orders of the desktop store waiting, for the time until the map is up and all are granted.
+void MeasureWaitingOrders(int count);
 /// Runs the game's real loop, for its use of the processor while the level map is left alone.
 void MeasureIdle();

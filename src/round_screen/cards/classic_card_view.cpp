@@ -61,6 +61,11 @@ void ClassicBingoPanelCtrl::DoClick(Vec2 worldPos) {
   if (!IsRulePanel()) BingoPanelBaseCtrl::DoClick(worldPos);
 }
 
+void ClassicBingoPanelCtrl::InitUIEvent() {
+  BingoPanelBaseCtrl::InitUIEvent();
+  GetGridNodeItemCtrl(NodePrefab);
+}
+
 std::unique_ptr<GirdItem_IC> ClassicBingoPanelCtrl::GetGridNodeItemCtrl(const Handle<Node>& object) {
   return std::make_unique<GirdItem_IC>(object);
 }

@@ -64,6 +64,8 @@ void ClassicBingoPanelCtrl::DoClick(Vec2 worldPos) {
 void ClassicBingoPanelCtrl::InitUIEvent() {
   BingoPanelBaseCtrl::InitUIEvent();
   GetGridNodeItemCtrl(NodePrefab);
+  // Where the items that a daub wins fly from.
+  NodePrefab->Require("ItemPlace");
 }
 
 std::unique_ptr<GirdItem_IC> ClassicBingoPanelCtrl::GetGridNodeItemCtrl(const Handle<Node>& object) {

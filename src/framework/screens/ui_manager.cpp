@@ -131,7 +131,8 @@ Handle<Node> UIManager::ShowUI(const ItemRef& item) {
   UpdateNowMajorUIAndNowUI();
   SetUIIsOpen(ui, true);
   item->addComponent(*ui);
-  if (!BindEveryPart(*ui)) SetUIIsBroken(ui, true);
+  // A screen that failed as it woke has said why already.
+  if (!GetUIIsBroken(ui) && !BindEveryPart(*ui)) SetUIIsBroken(ui, true);
   if (GetUIIsBroken(ui)) return Refuse(item);
   item->onCreate(ui);
   return ui;

@@ -21,7 +21,8 @@
 class LayoutBinding {
  public:
   virtual ~LayoutBinding() = default;
-  /// Finds the nodes and wires the controls, the first time only. Throws, naming the path, when the layout lacks one.
+  /// Finds the nodes and wires the controls, once it has succeeded. Throws, naming the path, when the layout lacks one,
+  /// and again on every later call: a part deep in a screen that failed as it woke still refuses the screen.
   virtual void BindLayout() = 0;
 };
 
@@ -30,9 +31,10 @@ template <class Base = Component>
 class ViewBinding : public Base, public LayoutBinding {
  public:
   void BindLayout() final {
-    if (std::exchange(isBound_, true)) return;
+    if (isBound_) return;
     FindObjs();
     InitUIEvent();
+    isBound_ = true;
   }
 
  protected:

@@ -91,6 +91,12 @@ void LevelMapUICtrl_Base::FindObjs() {
   levelPage_ = levelPageList_->Require("LevelPage");
   levelItem_ = levelPageList_->Require("LevelItem");
   unlockTip_ = Require("Content/UnlockTip");
+  // Every tile is a copy of the template, which the map fills in as it builds its pages.
+  const LevelItem_IC tile(levelItem_);
+  tile.self->Require<Button>();
+  UnlockTip_IC{unlockTip_};
+  Require<TopBarCtrl>("Content/TopBar");
+  Require<PageButtons>("Content/GameLevelList")->RequireParts();
 }
 
 void LevelMapUICtrl_Base::InitUIEvent() {

@@ -49,6 +49,11 @@ void RankUICtrl_Base::InitUIEvent() {
   OnClick("Content/Menus/Weekly", &RankUICtrl_Base::OnWeeklyClick);
   OnClick("Content/Menus/Monthly", &RankUICtrl_Base::OnMonthlyClick);
   OnClick("Content/CloseButton", &RankUICtrl_Base::OnCloseButtonClick);
+  // Each tab shows whether it is the one chosen.
+  for (const Handle<Node>& tab : menus_->Children()) {
+    tab->Require("On");
+    tab->Require("Off");
+  }
 }
 
 std::string RankUICtrl::GetRetTime(std::int64_t seconds) {

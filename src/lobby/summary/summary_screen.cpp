@@ -52,6 +52,7 @@ bool HasChosen(const TouristGuideUICtrl& ui, std::string_view choice) {
 }  // namespace
 
 void VesperQuillSummaryUICtrl_Base::FindObjs() {
+  background_ = Require<Image>("Background");
   content_ = Require("Content");
   rewardInfoPart_ = content_->Require("LeftPart/RewardInfoPart");
   rewadItems_ = content_->Require("CenterPart/RewadItems");
@@ -73,7 +74,7 @@ void SummaryUICtrl::OnAwake() {
 void SummaryUICtrl::OnStart() {
   if (!lastEngine_) return;
   const std::string level = std::to_string(ClassicBingoEngine::LevelConfig().Level);
-  if (const SpriteRef scenery = VQPCD::LoadBackground(level)) Require<Image>("Background")->SetSprite(scenery);
+  if (const SpriteRef scenery = VQPCD::LoadBackground(level)) background_->SetSprite(scenery);
   playback_.emplace(this, *lastEngine_, RewardPlayback::Parts{rewardInfoPart_, rewadItems_, collectPart_});
 
   // The payout is not tied to the screen: it is owed even if the screen has gone by then.

@@ -10,6 +10,8 @@
 #include "framework/tutorial/tutorial.h"
 #include "lobby/summary/reward_playback.h"
 
+class Image;
+
 class VesperQuillSummaryUICtrl_Base : public ViewBinding<> {
  protected:
   void FindObjs() override;
@@ -17,6 +19,7 @@ class VesperQuillSummaryUICtrl_Base : public ViewBinding<> {
   virtual void OnSkipButtonClick() {}
   virtual void OnContiuneButtonClick() {}
 
+  Handle<Image> background_;
   Handle<Node> content_;
   Handle<Node> rewardInfoPart_;
   Handle<Node> rewadItems_;

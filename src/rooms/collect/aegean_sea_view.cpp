@@ -22,6 +22,8 @@ class AegeanSeaCtrl_Base : public RoomView {
     collectList_ = Require("CollectPart/CollectList");
     collectPrefabs_ = Require("CollectPart/CollectPrefabs");
     hints_ = Require("Hints");
+    // Each hint that marks a shell's halves holds the picture that lies across them.
+    for (const Handle<Node>& hint : hints_->Children()) hint->Require("Shell");
   }
 
   Handle<Node> collectList_;

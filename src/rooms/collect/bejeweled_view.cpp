@@ -13,6 +13,11 @@ class BejeweledCtrl_Base : public RoomView {
   void FindObjs() override {
     collectList_ = Require("CollectPart/CollectList");
     collectPrefabs_ = Require("CollectPart/CollectPrefabs");
+    // Each slot shows whether its gem has been found.
+    for (const Handle<Node>& slot : collectList_->Children()) {
+      slot->Require("On");
+      slot->Require("Off");
+    }
   }
 
   Handle<Node> collectList_;

@@ -33,6 +33,8 @@ class JackpotBingoCtrl_Base : public ClassicSpecialPanelCtrl {
     jackpotNumbers_ = Require("CollectPart/JackpotNumbers");
     jackpotWon_ = Require("CollectPart/JackpotWon");
     jackpotHint_ = Require("Hints/Jackpot");
+    // Each coin shows a jackpot number, and whether it has been daubed.
+    for (const Handle<Node>& coin : jackpotNumbers_->Children()) JackpotNum_IC{coin};
   }
 
   Handle<Node> jackpotNumbers_;

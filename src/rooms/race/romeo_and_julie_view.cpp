@@ -22,6 +22,11 @@ struct PlayerItem_IC {
         icon(item->Require("Icon")),
         steps(progress->Children()) {
     if (walksLeft) std::ranges::reverse(steps);
+    // Each step shows whether the lover has reached it.
+    for (const Handle<Node>& step : steps) {
+      step->Require("On");
+      step->Require("Off");
+    }
   }
 
   void LightSteps(int count) const {

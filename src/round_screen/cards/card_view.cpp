@@ -26,11 +26,12 @@ void BingoPanelBaseCtrl::Describe(Properties& properties) {
   properties("RulerCanRamdomDad", RulerCanRamdomDad);
 }
 
-void BingoPanelBaseCtrl::OnAwake() {
+void BingoPanelBaseCtrl::InitUIEvent() {
+  // Every card has these, whatever its room. Found with the view's own nodes, so that a card without them is refused
+  // as the round loads.
   GridRect = Require("Grid");
   NodePrefab = Require("Grid/GirdItem");
   TempContaner = Require("TempContaner");
-  ViewBinding::OnAwake();
 }
 
 void BingoPanelBaseCtrl::InitPanel(const Handle<BingoPanel>& panelData) {

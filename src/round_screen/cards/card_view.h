@@ -80,8 +80,8 @@ class BingoPanelBaseCtrl : public ViewBinding<>, public PressHandler {
   bool RulerCanRamdomDad = true;
 
  protected:
-  /// Finds the three nodes below, and then runs FindObjs(), in which a view finds only its own.
-  void OnAwake() override;
+  /// Finds the three nodes below, after FindObjs(), in which a view finds only its own.
+  void InitUIEvent() override;
 
   virtual void CreateGrid(int horiCount, int vertCount);
   virtual void CreateGridNodeItems();

@@ -61,6 +61,13 @@ void ClassicBingoPanelCtrl::DoClick(Vec2 worldPos) {
   if (!IsRulePanel()) BingoPanelBaseCtrl::DoClick(worldPos);
 }
 
+void ClassicBingoPanelCtrl::InitUIEvent() {
+  BingoPanelBaseCtrl::InitUIEvent();
+  GetGridNodeItemCtrl(NodePrefab);
+  // Where the items that a daub wins fly from.
+  NodePrefab->Require("ItemPlace");
+}
+
 std::unique_ptr<GirdItem_IC> ClassicBingoPanelCtrl::GetGridNodeItemCtrl(const Handle<Node>& object) {
   return std::make_unique<GirdItem_IC>(object);
 }

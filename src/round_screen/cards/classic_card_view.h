@@ -26,6 +26,8 @@ class ClassicBingoPanelCtrl : public BingoPanelBaseCtrl {
   /// A sound from the rooms' folder.
   virtual void PlaySpecilSound(std::string_view name);
   void DoClick(Vec2 worldPos) override;
+  /// Also looks for the parts of a cell that the room's cells need, on the template that every cell copies.
+  void InitUIEvent() override;
   /// Makes the cell's `itemCtrl`.
   virtual std::unique_ptr<GirdItem_IC> GetGridNodeItemCtrl(const Handle<Node>& object);
   /// Leaves only the number and the background showing.

@@ -24,16 +24,24 @@ void BingoSmallAssetsCtrl_Base::FindObjs() {
   typeIcon_ = Require("TypeIcon");
   bingoLose_ = Require("BingoLose");
   daubXp_ = Require("DaubXp");
+  // Each banner shows the part for its number of bingos.
+  bingoEffect_->Require("BingoTypes");
+}
+
+bool BingoSmallAssetsCtrl::Load() {
+  if (!Instance()) UIManager::I().OpenUISync(VQPUI::I().BingoSmallAssets);
+  return static_cast<bool>(Instance());
 }
 
 BingoSmallAssetsCtrl& BingoSmallAssetsCtrl::I() {
-  if (!Instance()) UIManager::I().OpenUISync(VQPUI::I().BingoSmallAssets);
+  Load();
   return *Instance();
 }
 
 void BingoSmallAssetsCtrl::OnAwake() {
-  Instance() = this;
   BingoSmallAssetsCtrl_Base::OnAwake();
+  // Only once its layout has all it needs.
+  Instance() = this;
 }
 
 Handle<Node> BingoSmallAssetsCtrl::BingoEffect(const Handle<Node>& contaner, int bingoCount) const {

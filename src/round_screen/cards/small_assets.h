@@ -18,6 +18,8 @@ class BingoSmallAssetsCtrl_Base : public ViewBinding<> {
 class BingoSmallAssetsCtrl : public BingoSmallAssetsCtrl_Base {
  public:
   static BingoSmallAssetsCtrl& I();
+  /// Opens the screen that holds the templates, unless it is open. False when its layout is damaged.
+  static bool Load();
 
   /// A new banner under `contaner`, worded for that many bingos.
   Handle<Node> BingoEffect(const Handle<Node>& contaner, int bingoCount) const;

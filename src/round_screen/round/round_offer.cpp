@@ -37,6 +37,8 @@ RoundOffer::RoundOffer(Handle<Node> dialog, const IAPGoods& goods, Callback<bool
   for (const char* path : {"Content/NoBuy", "Content/Close"}) {
     dialog_->Require<Button>(path)->onClick.Add(this, [this] { Answer(false); });
   }
+  // What showing the offer fills in.
+  dialog_->Require<Text>("Content/Buy/Text");
 }
 
 void RoundOffer::Show(Callback<bool> answer) {

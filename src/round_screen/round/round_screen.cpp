@@ -20,6 +20,7 @@
 #include "round_engine/round/call_number_manager.h"
 #include "round_engine/round/engine_factory.h"
 #include "round_screen/cards/card_view.h"
+#include "round_screen/cards/small_assets.h"
 #include "round_screen/round/item_flights.h"
 #include "round_screen/round/tip_overlay.h"
 #include "round_screen/toolbar/tool_layer.h"
@@ -69,8 +70,9 @@ void VesperQuillContentCtrl::OnAwake() {
   if (!Engine) throw std::runtime_error("No engine plays levels of the type \"" + level.LevelType + '"');
   InitUICardModelData();
   panelPrefab_ = VQPCD::LoadPanel(level.PanelPath, panelContaner_);
-  // A round without its cards could never end, so the screen stack takes it away before the fee is taken.
-  if (!panelPrefab_) TransformExtensions::SetUIIsBroken(Owner(), true);
+  // A round without its cards could never end, and one without the templates of its banners would fail at its first
+  // bingo, so the screen stack takes it away before the fee is taken.
+  if (!panelPrefab_ || !BingoSmallAssetsCtrl::Load()) TransformExtensions::SetUIIsBroken(Owner(), true);
 }
 
 void VesperQuillContentCtrl::OnStart() {

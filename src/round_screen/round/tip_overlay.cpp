@@ -32,12 +32,17 @@ void BingoGameMainTipUICtrl_Base::FindObjs() {
 
 Handle<VesperQuillTipUICtrl> VesperQuillTipUICtrl::I() { return Newest(); }
 
-void VesperQuillTipUICtrl::OnAwake() {
-  BingoGameMainTipUICtrl_Base::OnAwake();
-  Newest() = this;
+void VesperQuillTipUICtrl::FindObjs() {
+  BingoGameMainTipUICtrl_Base::FindObjs();
+  // The offers find their buttons as the round screen loads.
   const Callback<bool> onAnswer = Guard(this, [this](bool isOk) { onStoreAnswer(isOk); });
   addBallOffer_ = std::make_shared<RoundOffer>(buyAddBall_, IAPDefine::AddBall(), onAnswer);
   rocketOffer_ = std::make_shared<RoundOffer>(buyRocket_, IAPDefine::Rocket(), onAnswer);
+}
+
+void VesperQuillTipUICtrl::OnAwake() {
+  BingoGameMainTipUICtrl_Base::OnAwake();
+  Newest() = this;
 }
 
 void VesperQuillTipUICtrl::ShowReadingTip(std::string_view name, float seconds, Callback<> callback) {

@@ -55,6 +55,7 @@ class VesperQuillTipUICtrl : public BingoGameMainTipUICtrl_Base {
   void ShowItemEffect(ItemType /*itemType*/) {}
 
  protected:
+  void FindObjs() override;
   void OnAwake() override;
 
  private:

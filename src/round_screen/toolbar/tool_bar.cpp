@@ -52,8 +52,8 @@ void VesperQuillToolDynamicUICtrl::Describe(Properties& properties) {
   properties("HasRoket", hasRoket_);
 }
 
-void VesperQuillToolDynamicUICtrl::OnAwake() {
-  BingoToolDynamicUICtrl_Base::OnAwake();
+void VesperQuillToolDynamicUICtrl::FindObjs() {
+  BingoToolDynamicUICtrl_Base::FindObjs();
   strip_.emplace(Require("BallContaner"), stripSettings_);
   board_.emplace(Require("NumberShow"));
 }

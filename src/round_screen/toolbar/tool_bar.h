@@ -56,7 +56,7 @@ class VesperQuillToolDynamicUICtrl : public BingoToolDynamicUICtrl_Base {
   bool IsShow = true;
 
  protected:
-  void OnAwake() override;
+  void FindObjs() override;
   void OnStart() override;
   void OnDestroy() override;
 

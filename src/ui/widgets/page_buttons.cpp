@@ -22,6 +22,12 @@ void PageButtons::Build() {
   ShowPage(pager_->CurrentPage());
 }
 
+void PageButtons::RequireParts() const {
+  if (!dot_) return;
+  dot_->Require<Button>();
+  dot_->Require("On");
+}
+
 void PageButtons::ShowPage(int page) {
   for (int i = 0; i < std::ssize(dots_); ++i) dots_[i]->Require("On")->SetActive(i == page);
   previous_->Owner()->SetActive(page > 0);

@@ -11,6 +11,8 @@ class PageButtons : public Component {
  public:
   /// Call it once, when the pager has all its pages.
   void Build();
+  /// Throws, naming the part, when the dot that each page copies lacks its button or the part that marks its page.
+  void RequireParts() const;
 
   void Describe(Properties& properties) override;
 

@@ -53,6 +53,7 @@ bool HasChosen(const TouristGuideUICtrl& ui, std::string_view choice) {
 
 void VesperQuillSummaryUICtrl_Base::FindObjs() {
   background_ = Require<Image>("Background");
+  topBar_ = Require<TopBarCtrl>("TopBar");
   content_ = Require("Content");
   rewardInfoPart_ = content_->Require("LeftPart/RewardInfoPart");
   rewadItems_ = content_->Require("CenterPart/RewadItems");
@@ -138,7 +139,7 @@ void SummaryUICtrl::EndGuide(int index, TouristGuideUICtrl& ui) {
 void SummaryUICtrl::Finish() {
   skipButton_->Owner()->SetActive(false);
   contiuneButton_->Owner()->SetActive(true);
-  Require<TopBarCtrl>("TopBar")->InitShowToBack(Bind(this, &SummaryUICtrl::OnLobbyButtonClick));
+  topBar_->InitShowToBack(Bind(this, &SummaryUICtrl::OnLobbyButtonClick));
 }
 
 void SummaryUICtrl::OnSkipButtonClick() {
@@ -153,7 +154,7 @@ void SummaryUICtrl::OnContiuneButtonClick() {
 }
 
 void SummaryUICtrl::OnLobbyButtonClick() {
-  Require<TopBarCtrl>("TopBar")->BackButton->SetInteractable(false);
+  topBar_->BackButton->SetInteractable(false);
   LeaveFor(UITypeDefine::I().LevelMapUI, AdsSuperManager::I().CanShow());
 }
 

@@ -11,6 +11,7 @@
 #include "lobby/summary/reward_playback.h"
 
 class Image;
+class TopBarCtrl;
 
 class VesperQuillSummaryUICtrl_Base : public ViewBinding<> {
  protected:
@@ -20,6 +21,8 @@ class VesperQuillSummaryUICtrl_Base : public ViewBinding<> {
   virtual void OnContiuneButtonClick() {}
 
   Handle<Image> background_;
+  /// Shown with its way back once the payout has played.
+  Handle<TopBarCtrl> topBar_;
   Handle<Node> content_;
   Handle<Node> rewardInfoPart_;
   Handle<Node> rewadItems_;

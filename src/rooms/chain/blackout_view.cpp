@@ -24,6 +24,13 @@ class BlackoutCtrl_Base : public RoomView {
     treats_ = Require("CollectPart/Treats");
   }
 
+  void InitUIEvent() override {
+    RoomView::InitUIEvent();
+    // A daubed cell turns to chocolate on its background. A candy's wrapper bears the cell's number.
+    NodePrefab->Require("Background/Chocolate");
+    NodePrefab->Require("Selectd/Number");
+  }
+
   Handle<Node> candyCantaner_;
   Handle<Node> candyIcon_;
   Handle<Node> finishEffect_;

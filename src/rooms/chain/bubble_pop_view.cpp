@@ -27,6 +27,8 @@ class BubblePopCtrl_Base : public RoomView {
     popped_ = Require<Text>("CollectPart/Popped");
     gauge_ = Require<Image>("CollectPart/Progress/Fill");
     otter_ = Require<Animation>("CollectPart/Otter");
+    // A bubble has a look for each number of hits that it has left.
+    for (int hits = 0; hits <= kBubbleHits; ++hits) nodeBubble_->Require(std::to_string(hits));
   }
 
   Handle<Node> buBules_;

@@ -20,12 +20,17 @@ constexpr float kSpreadSeconds = 0.5f;
 /// The children of `looks` are named after the colours.
 void ShowOnlyColour(const Handle<Node>& looks, int colour) { ShowOnly(looks->Require(std::to_string(colour))); }
 
+void RequireColours(const Handle<Node>& looks) {
+  for (int colour = 1; colour <= kWoodColours; ++colour) looks->Require(std::to_string(colour));
+}
+
 class HolyWoodCtrl_Base : public RoomView {
  protected:
   void FindObjs() override {
     themes_ = Require("Themes");
     fireIcon_ = Require("TempContaner/FireIcon");
     fireIconStartPos_ = Require("TempContaner/FireIconStartPos");
+    for (const Handle<Node>& column : themes_->Children()) RequireColours(column);
   }
 
   Handle<Node> themes_;
@@ -87,6 +92,12 @@ class HolyWoodPanelCtrl : public HolyWoodCtrl_Base {
 };
 
 class HolyWoodToolUICtrl : public VesperQuillToolUICtrl {
+ protected:
+  void FindObjs() override {
+    VesperQuillToolUICtrl::FindObjs();
+    for (const Handle<Node>& ball : ballprefabs_->Children()) RequireColours(ball->Require("Number"));
+  }
+
  public:
   Handle<Node> CreateBallPrefabByNumber(int number, const Handle<Node>& parent) override {
     const Handle<Node> ball = VesperQuillToolUICtrl::CreateBallPrefabByNumber(number, parent);

@@ -31,6 +31,8 @@ class MysteriousGiftCtrl_Base : public RoomView {
     rewards_ = Require("CollectPart/OpenGift/Rewards");
     landed_ = Require<Text>("CollectPart/CollectInfo/CollectInfoText");
     hints_ = Require("Hints");
+    // The hints that a gift's column and its cell show until the gift sinks out of them.
+    for (const char* hint : {"Chute", "Gift"}) hints_->Require(hint);
   }
 
   Handle<Node> giftContaner_;

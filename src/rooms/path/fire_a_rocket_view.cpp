@@ -16,6 +16,8 @@ class FireArocketCtrl_Base : public WalkingView {
     people_ = Require("TempContaner/People");
     rocket_ = Require("CollectPart/Rocket");
     rocketFire_ = Require("CollectPart/Rocket/RocketFire");
+    // The picture that the pad's cell makes room for.
+    rocket_->Require("Ship");
     rocketTarget_ = Require("CollectPart/RocketTarget");
     padHint_ = Require("Hints/Pad");
   }

@@ -17,6 +17,9 @@ class MagicDesertCtrl_Base : public WalkingView {
  protected:
   void FindObjs() override {
     player_ = Require("CollectPart/Player");
+    // The traveller's hit points, and the figure that acts out its steps and stings.
+    player_->Require("Hp");
+    player_->Require<Animation>("Icon");
     otherItem_ = Require("CollectPart/OtherItem");
   }
 

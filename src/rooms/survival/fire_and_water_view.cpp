@@ -24,7 +24,11 @@ class FireAndWaterCtrl_Base : public RoomView {
           life(self->Require("Life")),
           lifeValue(self->Require<Image>("Life/LifeValue")),
           lifeInfo(self->Require<Text>("Life/LifeInfo")),
-          attackEffect(self->Require("AttackEffect")) {}
+          attackEffect(self->Require("AttackEffect")) {
+      // The fighter's looks while alive and once beaten, and its shake when hit.
+      for (const char* look : {"On", "Off"}) icon->Require(look);
+      self->Require<Animation>("Impact");
+    }
 
     Handle<Node> self;
     Handle<Node> icon;

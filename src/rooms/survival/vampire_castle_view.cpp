@@ -30,6 +30,8 @@ class VampireCastleCtrl_Base : public RoomView {
   void FindObjs() override {
     collectInfo_ = Require<Text>("CollectPart/CollectInfo");
     vampire_ = Require("CollectPart/Vampire");
+    // The vampire's looks while bats are left and once they are gone.
+    for (const char* look : {"On", "Off"}) vampire_->Require(look);
     bats_ = Require("CollectPart/Bats");
     crucifix_ = Require("CollectPart/Crucifix");
     curifixBig_ = Require("CollectPart/CurifixBig");

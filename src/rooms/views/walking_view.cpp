@@ -7,6 +7,12 @@
 
 namespace rooms {
 
+void WalkingView::InitUIEvent() {
+  RoomView::InitUIEvent();
+  Require("Hints");
+  NodePrefab->Require("Background");
+}
+
 void WalkingView::InitBingoGrideNode(BingoGridNode& cell, const Handle<Node>& object) {
   RoomView::InitBingoGrideNode(cell, object);
   if (IsSpecial(*cell.NodeData)) ShowHint(cell, ChildForKind(Require("Hints"), *cell.NodeData));

@@ -12,6 +12,8 @@ class WalkingView : public RoomView {
   /// The breath between one queued animation and the next.
   static constexpr float kPauseSeconds = 0.1f;
 
+  /// Layout: Hints, and the cell template's Background, which a daub clears to show the trail.
+  void InitUIEvent() override;
   void InitBingoGrideNode(BingoGridNode& cell, const Handle<Node>& object) override;
   /// Turns the cell into a piece of the trail and starts whatever the room has queued. An override ends by calling it.
   void DoNodeSelectSpecilAction(const DaubResult& result) override;

@@ -22,6 +22,8 @@ Handle<BingoSmallAssetsCtrl>& Instance() { return RunState<Handle<BingoSmallAsse
 void BingoSmallAssetsCtrl_Base::FindObjs() {
   bingoEffect_ = Require("BingoEffect");
   typeIcon_ = Require("TypeIcon");
+  // A won item's picture, which lands in its cell.
+  typeIcon_->Require<Image>("Icon");
   bingoLose_ = Require("BingoLose");
   daubXp_ = Require("DaubXp");
   // Each banner shows the part for its number of bingos.
@@ -55,6 +57,6 @@ Handle<Node> BingoSmallAssetsCtrl::BingoEffect(const Handle<Node>& contaner, int
 Handle<Node> BingoSmallAssetsCtrl::CreateFlyIcon(const ItemKind& itemType, Vec2 pos,
                                                  const Handle<Node>& contaner) const {
   const Handle<Node> icon = Util::CreateObj(typeIcon_, contaner, pos);
-  TransformExtensions::SetImageSprite(icon->GetInTree<Image>()->Owner(), VQPCD::LoadItemTypeSprite(itemType));
+  TransformExtensions::SetImageSprite(icon->Require("Icon"), VQPCD::LoadItemTypeSprite(itemType));
   return icon;
 }

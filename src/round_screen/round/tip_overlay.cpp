@@ -34,6 +34,7 @@ Handle<VesperQuillTipUICtrl> VesperQuillTipUICtrl::I() { return Newest(); }
 
 void VesperQuillTipUICtrl::FindObjs() {
   BingoGameMainTipUICtrl_Base::FindObjs();
+  read123_ = readingTip_->Require("Read123");
   // The offers find their buttons as the round screen loads.
   const Callback<bool> onAnswer = Guard(this, [this](bool isOk) { onStoreAnswer(isOk); });
   addBallOffer_ = std::make_shared<RoundOffer>(buyAddBall_, IAPDefine::AddBall(), onAnswer);
@@ -57,7 +58,7 @@ void VesperQuillTipUICtrl::ShowReadingTip(std::string_view name, float seconds, 
 
 void VesperQuillTipUICtrl::ShowReading123(Callback<> callback) {
   VQPCD::Play321Go();
-  const Handle<UIAnimation> beats = readingTip_->Require("Read123")->Add<UIAnimation>();
+  const Handle<UIAnimation> beats = read123_->Add<UIAnimation>();
   beats->m_TimeInterval = kBeatSeconds;
   ShowReadingTip("Read123", kCountInBeats * kBeatSeconds, [beats, callback] {
     beats->Remove();

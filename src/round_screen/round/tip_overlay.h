@@ -61,6 +61,8 @@ class VesperQuillTipUICtrl : public BingoGameMainTipUICtrl_Base {
  private:
   void ShowReadingTip(std::string_view name, float seconds, Callback<> callback);
 
+  /// The count-in, which beats as it shows.
+  Handle<Node> read123_;
   std::shared_ptr<RoundOffer> addBallOffer_;
   std::shared_ptr<RoundOffer> rocketOffer_;
 };

@@ -10,7 +10,11 @@ NumberBoard::NumberBoard(const Handle<Node>& self)
     : showHidenButton_(self->Require("ShowHidenButton")),
       frame_(self->Require("Frame")),
       numbers_(self->Require("Numbers")) {
+  for (const char* look : {"On", "Off"}) showHidenButton_->Require(look);
   const Handle<Node> templates = self->Require("NumberPrefabs");
+  for (int column = 0; column < kBallColumns; ++column) {
+    for (const char* look : {"On", "Off"}) templates->Child(column)->Require(look);
+  }
   const Vec2 size = numbers_->Size();
   const Vec2 cellSize = size / Vec2(kBallColumns, kBallsPerColumn);
   const Vec2 topLeft = (size - cellSize) * Vec2(-0.5f, 0.5f);

@@ -33,6 +33,15 @@ PowerDial::PowerDial(Handle<Node> self, BingoPowers& powers)
   UpdatePowerState({PowerState::None, powers.NowState()});
 }
 
+void PowerDial::RequireParts(const Handle<Node>& self) {
+  self->Require<Image>("Progress");
+  self->Require("PowerUp");
+  self->Require<Image>("Cooling");
+  self->Require("PowerIcon");
+  self->Require<Image>("PowerIcon/ItemIcon");
+  self->Require("NoPower");
+}
+
 void PowerDial::UpdatePowerState(const PowerStateChange& change) {
   using enum PowerState;
   const bool hasPower = change.now == Charging || change.now == PowerUp;

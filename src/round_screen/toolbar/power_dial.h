@@ -12,6 +12,8 @@ class PowerDial : public Tracked {
  public:
   /// Follows `powers` from now on.
   PowerDial(Handle<Node> self, BingoPowers& powers);
+  /// Throws when `self` lacks a part that the dial shows, so that its screen can be refused as it loads.
+  static void RequireParts(const Handle<Node>& self);
 
   Vec2 IconPosition() const { return powerIcon_->WorldPosition(); }
   /// The player has found the icon: if the hand is pointing at it, it never will again.

@@ -56,6 +56,9 @@ void VesperQuillToolDynamicUICtrl::FindObjs() {
   BingoToolDynamicUICtrl_Base::FindObjs();
   strip_.emplace(Require("BallContaner"), stripSettings_);
   board_.emplace(Require("NumberShow"));
+  // The dial follows the round's powers, which exist only once the round starts; its parts are checked now.
+  PowerDial::RequireParts(power_);
+  for (const char* look : {"AutoSelect/On", "AutoSelect/Off"}) Require(look);
 }
 
 void VesperQuillToolDynamicUICtrl::OnStart() {

@@ -30,6 +30,7 @@ void BingoGameMainToolUICtrl_Base::FindObjs() {
   bigCardLayout_ = Require("BigCardLayout");
   tempContaner_ = Require("TempContaner");
   ballprefabs_ = Require("Prefabs/Ballprefabs");
+  for (int column = 0; column < kBallColumns; ++column) ballprefabs_->Child(column)->Require("Number");
   tipMissBall_ = Require("TipMissBall");
 }
 

@@ -17,23 +17,30 @@ constexpr float kListDelaySeconds = 0.4f;
 
 }  // namespace
 
+void MoreGameUICtrl::FindObjs() {
+  iconList_ = Require(kIconList);
+  icons_ = Require(kIcons);
+  const Handle<Node> iconTemplate = icons_->Child(0);
+  iconTemplate->Require<Image>();
+  iconTemplate->Require<Button>();
+}
+
 void MoreGameUICtrl::InitUIEvent() {
   OnClick("Content/Close", [this] { CloseDialog(); });
 }
 
 void MoreGameUICtrl::OnStart() {
   AddIcons();
-  Require(kIconList)->SetActive(false);
+  iconList_->SetActive(false);
   SchudleManger::I().Schudle(Bind(this, &MoreGameUICtrl::ShowIconList), kListDelaySeconds);
 }
 
 void MoreGameUICtrl::AddIcons() {
-  const Handle<Node> icons = Require(kIcons);
-  const Handle<Node> iconTemplate = icons->Child(0);
+  const Handle<Node> iconTemplate = icons_->Child(0);
   int number = 0;
   for (const std::string& link : GameSettings::TextList("moreGamesLinks")) {
     const std::string name = std::to_string(++number);
-    const Handle<Node> icon = Util::CreateObj(iconTemplate, icons);
+    const Handle<Node> icon = Util::CreateObj(iconTemplate, icons_);
     icon->SetName(name);
     icon->Require<Image>()->SetSprite(ResourceManager::I().LoadAsset<Sprite>(kIconFolder, name, this));
     OnClick(icon->Require<Button>(), Callback<>([link] { Application::OpenUrl(link); }));
@@ -42,6 +49,6 @@ void MoreGameUICtrl::AddIcons() {
 }
 
 void MoreGameUICtrl::ShowIconList() {
-  Require(kIconList)->SetActive(true);
-  Require(kIcons)->SetAnchoredPosition({0, 0});
+  iconList_->SetActive(true);
+  icons_->SetAnchoredPosition({0, 0});
 }

@@ -6,10 +6,15 @@
 class MoreGameUICtrl : public Dialog {
  protected:
   const GameAsset& Address() const override { return UITypeDefine::I().MoreGameUI; }
+  void FindObjs() override;
   void InitUIEvent() override;
   void OnStart() override;
 
  private:
   void AddIcons();
   void ShowIconList();
+
+  Handle<Node> iconList_;
+  /// The list's content, whose first child is the template of an icon.
+  Handle<Node> icons_;
 };

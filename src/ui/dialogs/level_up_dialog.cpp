@@ -21,6 +21,7 @@ constexpr float kFadeSeconds = 1;
 void PlayerLevelUpUICtrl_Base::FindObjs() {
   playerLevel_ = Require<Text>("Content/PlayerLevel");
   rewardPart_ = Require("Content/RewardPart");
+  for (const Handle<Node>& slot : rewardPart_->Children()) slots_.emplace_back(slot);
 }
 
 void PlayerLevelUpUICtrl_Base::InitUIEvent() {
@@ -48,13 +49,12 @@ void PlayerLevelUpUICtrl::OnStart() {
 }
 
 void PlayerLevelUpUICtrl::ShowRewards() {
-  const int shown = std::min(static_cast<int>(rewardItems.size()), rewardPart_->ChildCount());
-  for (int i = 0; i < shown; ++i) {
-    const Handle<Node> slot = rewardPart_->Child(i);
-    const RewardItem_IC item(slot);
+  const std::size_t shown = std::min(rewardItems.size(), slots_.size());
+  for (std::size_t i = 0; i < shown; ++i) {
+    const RewardItem_IC& item = slots_[i];
     TransformExtensions::SetImageSprite(item.icon, VQPCD::LoadItemTypeSprite(rewardItems[i].Type));
     TransformExtensions::SetTextString(item.count, NumberExtention::ToKMBStr(rewardItems[i].Count));
-    slot->SetActive(true);
+    rewardPart_->Child(static_cast<int>(i))->SetActive(true);
   }
 }
 

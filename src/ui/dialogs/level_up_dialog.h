@@ -26,6 +26,8 @@ class PlayerLevelUpUICtrl_Base : public Dialog {
 
   Handle<Text> playerLevel_;
   Handle<Node> rewardPart_;
+  /// The reward slots of RewardPart, each with its Icon and Count.
+  std::vector<RewardItem_IC> slots_;
   Handle<Button> okButton_;
 };
 

@@ -10,6 +10,12 @@
 namespace {
 
 /// The two images of a badge are named after it.
+Handle<Node> RequireBadge(const Handle<Node>& badge) {
+  badge->Require(badge->Name() + "Icon");
+  badge->Require(badge->Name() + "Text");
+  return badge;
+}
+
 void ShowGrade(const Handle<Node>& badge, int grade) {
   TransformExtensions::SetImageSprite(badge->Require(badge->Name() + "Icon"), VQPCD::LoadVipIcon(grade));
   TransformExtensions::SetImageSprite(badge->Require(badge->Name() + "Text"), VQPCD::LoadVipLevel(grade));
@@ -18,9 +24,12 @@ void ShowGrade(const Handle<Node>& badge, int grade) {
 }  // namespace
 
 void GameVipUICtrl_Base::FindObjs() {
-  topLevel_ = Require("Content/TopLevel");
+  topLevel_ = RequireBadge(Require("Content/TopLevel"));
   noTopObj_ = Require("Content/NoTopObj");
+  nowLevel_ = RequireBadge(noTopObj_->Require("NowLevel"));
+  nextLevel_ = RequireBadge(noTopObj_->Require("NextLevel"));
   levelProgress_ = noTopObj_->Require<Slider>("LevelProgress");
+  progressText_ = levelProgress_->Require("ProgressText");
 }
 
 void GameVipUICtrl_Base::InitUIEvent() {
@@ -35,8 +44,8 @@ void GameVipUICtrl::InitUI() {
   noTopObj_->SetActive(!isTop);
   if (isTop) return ShowGrade(topLevel_, GameConfig::VipMaxLevel);
 
-  ShowGrade(noTopObj_->Require("NowLevel"), grade);
-  ShowGrade(noTopObj_->Require("NextLevel"), grade + 1);
+  ShowGrade(nowLevel_, grade);
+  ShowGrade(nextLevel_, grade + 1);
   levelProgress_->SetValue(PDM::GetVipProgress());
-  TransformExtensions::SetTextString(levelProgress_->Require("ProgressText"), PDM::GetVipProgressString());
+  TransformExtensions::SetTextString(progressText_, PDM::GetVipProgressString());
 }

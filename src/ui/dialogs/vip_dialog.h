@@ -16,7 +16,10 @@ class GameVipUICtrl_Base : public Dialog {
 
   Handle<Node> topLevel_;
   Handle<Node> noTopObj_;
+  Handle<Node> nowLevel_;
+  Handle<Node> nextLevel_;
   Handle<Slider> levelProgress_;
+  Handle<Node> progressText_;
 };
 
 class GameVipUICtrl : public GameVipUICtrl_Base {

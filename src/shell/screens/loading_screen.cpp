@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "core/helpers/fun_helper.h"
 #include "defs/project_message.h"
@@ -36,7 +38,20 @@ struct LatestLoadingScreen {
 Handle<LoadUICtrl> LoadUICtrl::I() { return RunState<LatestLoadingScreen>().screen; }
 
 void LoadUICtrl::ShowLoading(float maxTime, std::function<bool()> waitThing, Callback<> callback, Callback<> onOpen) {
+  // A loading screen whose layout is damaged must not hold the start up: the player answers the consent over the
+  // splash, and the game goes on as it would once the bar had filled.
+  const auto isOpened = std::make_shared<bool>(false);
+  UIManager::I().onOpenFailed.Add([=](const GameAsset& screen) {
+    if (screen != UITypeDefine::I().LoadingUI || std::exchange(*isOpened, true)) return;
+    WelcomeUICtrl::Show(UIManager::UIRoot(), [=](bool isAccepted) {
+      if (!isAccepted) return;
+      FunHelper::SafeInvoke(onOpen);
+      FunHelper::SafeInvoke(callback);
+      MessageManger::SendMessage(ProjectMessage::LoadingShowFinish);
+    });
+  });
   UIManager::I().OpenUI<LoadUICtrl>(UITypeDefine::I().LoadingUI, [=](LoadUICtrl& screen) {
+    *isOpened = true;
     screen.maxWaitTime_ = maxTime;
     screen.waitThing_ = waitThing;
     screen.onFinish_.push_back(callback);

@@ -159,6 +159,20 @@ TEST_P(DamagedContent, CostsNothingTrapsNobodyAndIsToldOnceAndTruly) {
   }
 }
 
+using DamagedLoading = VisitTest;
+
+// The loading screen comes before the map; without it the player still answers the consent and reaches the map.
+TEST_F(DamagedLoading, TheStartGoesOnWithoutTheLoadingScreen) {
+  constexpr char kLoading[] = "CommonAssets/Prefab/UI/LoadingUI.xml";
+  Start({.shipped = DamageShipped(kLoading, Cut(ReadAllBytes(Folders::Shipped() / kLoading)))}).Allow(kLoading);
+  Game().Wait("ErrorTip/**/OK");
+  EXPECT_EQ(Game().Text("ErrorTip/Content/TipInfo"), kScreenText);
+  Dismiss("ErrorTip", "OK");
+  Game().Tap("WelcomeUI/Content/Accept");
+  Arrive("LevelMapUI");
+  EXPECT_FALSE(Game().Has("ErrorTip")) << "the damage is told once";
+}
+
 /// A downloaded copy that fails gives way to the shipped one, and nothing needs telling.
 Damage Downloaded(const char* name, const char* path, const char* bundle, Damager damage = Cut) {
   return {.name = name,

@@ -142,6 +142,7 @@ class LayoutNodeSweep : public LobbyTest, public testing::WithParamInterface<Scr
     const fs::path shipped = DamageShipped(screen.layout, layout);
     // A new player each time, who has not yet seen the rules that a first bet shows.
     for (const auto& entry : fs::directory_iterator(DataFolder())) fs::remove_all(entry.path());
+    if (screen.opener == "loading") return OpenLoading(shipped);
     StartAtMap({.shipped = shipped, .settings = {"isOpenLevel=true"}});
     // Whatever is logged is looked at below; what the start logged too, when the screen is the map.
     Game().Allow("");
@@ -191,6 +192,27 @@ class LayoutNodeSweep : public LobbyTest, public testing::WithParamInterface<Scr
     }
     TakeErrors(visit);
     visit.canGoOn = isBack() && !Game().Has("ErrorTip") && !Game().HasQuit();
+    return visit;
+  }
+
+  /// The screen of the start: one that cannot be shown says so, and the player answers the consent and reaches the
+  /// map without it.
+  Visit OpenLoading(const fs::path& shipped) {
+    Start({.shipped = shipped});
+    Game().Allow("");
+    Game().WaitUntil("the loading screen or a message",
+                     [&] { return Game().Has("LoadingUI") || Game().Has("ErrorTip"); });
+    Visit visit;
+    visit.isOpened = Game().Has("LoadingUI");
+    if (visit.isOpened) {
+      Game().PassLoading();
+    } else {
+      TakeMessages(visit);
+      Game().Tap("WelcomeUI/Content/Accept");
+    }
+    Arrive("LevelMapUI");
+    TakeErrors(visit);
+    visit.canGoOn = Game().Has("LevelMapUI") && !Game().Has("ErrorTip");
     return visit;
   }
 
@@ -304,8 +326,7 @@ std::vector<Screen> EveryScreen() {
        [] { return &UITypeDefine::I().GameVipUI; }},
       {"Rate", "CommonAssets/Prefab/UI/RateGameUI.xml", "RateGameUI", "direct", "", "",
        [] { return &UITypeDefine::I().GameRateUI; }},
-      {"Loading", "CommonAssets/Prefab/UI/LoadingUI.xml", "LoadingUI", "direct", "", "",
-       [] { return &UITypeDefine::I().LoadingUI; }},
+      {"Loading", "CommonAssets/Prefab/UI/LoadingUI.xml", "LoadingUI", "loading"},
       {"DailyBonus", "CommonAssets/Prefab/UI/DailyBounsUI.xml", "DailyBounsUI", "direct", "", "",
        [] { return &UITypeDefine::I().DailyBounsUI; }},
       {"MoreGames", "CommonAssets/Prefab/UI/MoreGameUI.xml", "MoreGameUI", "direct", "", "",

@@ -5,7 +5,7 @@
 // one in the middle and the last of each sheet.
 #include <gmock/gmock.h>
 
-#include "data/codec/json_value.h"
+#include "core/json/json_value.h"
 #include "lobby/quests/quest_manager.h"
 #include "platform/device/folders.h"
 #include "play/safety/damage.h"

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "core/json/json_value.h"
@@ -123,7 +124,11 @@ class Builder : public nlohmann::json_sax<nlohmann::json> {
   bool end_array() override { return Close(); }
 
   bool parse_error(std::size_t offset, const std::string&, const nlohmann::detail::exception& error) override {
-    if (error.id == kNumberOverflow && !huge_) throw HugeNumberFound{};
+    if (error.id == kNumberOverflow) {
+      if (!huge_) throw HugeNumberFound{};
+      // Every such number that JSON allows was set apart, so this one is no JSON number.
+      throw JsonError(fmt::format("JSON text holds a malformed number near byte {}", offset), offset);
+    }
     throw JsonError(error.what(), offset);
   }
 

@@ -165,11 +165,6 @@ void JsonValue::Set(std::string_view name, JsonValue value) {
   }
 }
 
-void JsonValue::Remove(std::string_view name) {
-  if (auto* members = std::get_if<Object>(&value_))
-    std::erase_if(*members, [&](const auto& member) { return member.first == name; });
-}
-
 void JsonValue::ThrowIsNot(std::string_view wanted) const {
   if (std::holds_alternative<TooDeep>(value_)) {
     throw JsonError(fmt::format("JSON text nests arrays and objects more than {} deep", kMostDepth));

@@ -39,7 +39,7 @@ class JsonValue {
     bool operator==(const HugeNumber&) const = default;
   };
   /// Stands where the text opened an array or object past kMostDepth. What lay within is not kept, so it too costs only
-  /// the entry that holds it: nothing reads it, and it is written as null.
+  /// the entry that holds it: nothing reads it, and it is written as null, or as "..." in ToJsonShort().
   struct TooDeep {
     bool operator==(const TooDeep&) const = default;
   };
@@ -96,8 +96,6 @@ class JsonValue {
   const JsonValue* Find(std::string_view name) const;
   /// Adds or replaces a member. A null value becomes an object first.
   void Set(std::string_view name, JsonValue value);
-  /// Removes the member of exactly that name, if there is one.
-  void Remove(std::string_view name);
 
   bool operator==(const JsonValue&) const;
 
@@ -105,7 +103,8 @@ class JsonValue {
   using Variant =
       std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object, HugeNumber, TooDeep>;
 
-  void AppendTo(std::string& json, std::size_t mostBytes) const;
+  /// Stops once `json` passes `mostBytes`; `isShort` writes ToJsonShort()'s form.
+  void AppendTo(std::string& json, std::size_t mostBytes, bool isShort) const;
   [[noreturn]] void ThrowIsNot(std::string_view wanted) const;
   /// The values directly within this one, moved out, leaving this one an empty array or object.
   void TakeChildren(std::vector<JsonValue>& into);

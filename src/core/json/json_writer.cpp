@@ -41,13 +41,13 @@ std::string NumberText(double number) {
 
 std::string JsonValue::ToJson() const {
   std::string json;
-  AppendTo(json, std::string::npos);
+  AppendTo(json, std::string::npos, /*isShort=*/false);
   return json;
 }
 
 std::string JsonValue::ToJsonShort(std::size_t mostBytes) const {
   std::string json;
-  AppendTo(json, mostBytes);
+  AppendTo(json, mostBytes, /*isShort=*/true);
   if (json.size() <= mostBytes) return json;
   // Cut between characters, not within one.
   std::size_t cut = mostBytes;
@@ -56,7 +56,7 @@ std::string JsonValue::ToJsonShort(std::size_t mostBytes) const {
   return json + "...";
 }
 
-void JsonValue::AppendTo(std::string& json, std::size_t mostBytes) const {
+void JsonValue::AppendTo(std::string& json, std::size_t mostBytes, bool isShort) const {
   struct Open {
     const JsonValue* container;
     std::size_t next = 0;
@@ -82,6 +82,8 @@ void JsonValue::AppendTo(std::string& json, std::size_t mostBytes) const {
     } else if (std::holds_alternative<Object>(held)) {
       json += '{';
       open.push_back({&value});
+    } else if (std::holds_alternative<TooDeep>(held) && isShort) {
+      json += "...";
     } else {
       json += "null";
     }

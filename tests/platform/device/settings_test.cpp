@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "core/json/json_value.h"
 #include "core/run_state.h"
 #include "platform/device/files.h"
 #include "platform/device/folders.h"
@@ -61,6 +62,20 @@ TEST_F(SettingsTest, ADamagedStoreIsSetAsideAndANewOneIsWrittenWithTheFrame) {
   EXPECT_THAT(Read("stored_settings.json"), HasSubstr("music"));
 }
 
+TEST_F(SettingsTest, AStoredValueThatIsNeitherAWholeNumberNorATextIsRefusedAndNotWrittenAgain) {
+  const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
+  Write("stored_settings.json",
+        R"({"sound": 3, "name": "x", "deep": )" + deep + R"(, "huge": 1e999, "wide": 4294967296, "flag": true})");
+
+  EXPECT_EQ(StoredSettings::GetInt("sound"), 3);
+  EXPECT_EQ(StoredSettings::GetText("name"), "x");
+  for (const char* refused : {"deep", "huge", "wide", "flag"}) EXPECT_FALSE(StoredSettings::Has(refused)) << refused;
+  EXPECT_THAT(TakeFailures(), ElementsAre(AllOf(HasSubstr("4 are"), HasSubstr("\"deep\""), HasSubstr("\"flag\""))));
+
+  StepFrames();
+  EXPECT_EQ(Read("stored_settings.json"), R"({"name":"x","sound":3})");
+}
+
 TEST_F(SettingsTest, AFailedWriteIsLoggedOnceAndMadeGoodByAFlush) {
   {
     const FileFaults fullDisk([](FileOperation operation, const auto&) { return operation == FileOperation::Write; });
@@ -82,6 +97,16 @@ TEST_F(SettingsTest, TheCommandLineOverridesTheDataFolderWhichOverridesTheDefaul
   EXPECT_NE(GameSettings::Text("appIdentifier"), "");
 }
 
+TEST_F(SettingsTest, ASettingNestedPastTheBoundCostsOnlyThatSetting) {
+  Write("settings.json", R"({"productName": "Kept", "SplashTime": )" + std::string(75'000, '[') +
+                             std::string(75'000, ']') + R"(, "isOpenLevel": true})");
+
+  EXPECT_EQ(GameSettings::Text("productName"), "Kept");
+  EXPECT_TRUE(GameSettings::Bool("isOpenLevel"));
+  EXPECT_EQ(GameSettings::Float("SplashTime"), 2);
+  EXPECT_THAT(TakeFailures(), ElementsAre(HasSubstr("\"SplashTime\"")));
+}
+
 TEST_F(SettingsTest, UnknownNamesAndBadValuesAreNamedAndLeaveTheDefault) {
   Write("settings.json", R"({"mobil": false, "productName": 5, "logLevel": "Loud"})");
 
@@ -90,8 +115,11 @@ TEST_F(SettingsTest, UnknownNamesAndBadValuesAreNamedAndLeaveTheDefault) {
   EXPECT_EQ(GameSettings::Text("productName"), "Tallowmere Bingo");
   const LogKind level = GameSettings::Choice<LogKind>("logLevel");
   EXPECT_EQ(EnumName(level), GameSettings::Text("logLevel"));
-  EXPECT_THAT(TakeFailures(), UnorderedElementsAre(HasSubstr("\"mobil\""), HasSubstr("\"productName\""),
-                                                   HasSubstr("\"mobile\""), HasSubstr("\"logLevel\"")));
+  // A text of a fixed set of values is told with the set; one that is not JSON is shown as it was given.
+  EXPECT_THAT(TakeFailures(),
+              UnorderedElementsAre(HasSubstr("\"mobil\""), HasSubstr("\"productName\""),
+                                   AllOf(HasSubstr("\"mobile\""), HasSubstr("perhaps")),
+                                   AllOf(HasSubstr("\"logLevel\""), HasSubstr("Warning"), HasSubstr("Assert"))));
 }
 
 TEST_F(SettingsTest, NumbersOutOfTheirRangeAreRefusedByNameAlikeFromTheFileAndTheCommandLine) {
@@ -117,9 +145,10 @@ TEST_F(SettingsTest, NumbersOutOfTheirRangeAreRefusedByNameAlikeFromTheFileAndTh
     EXPECT_EQ(GameSettings::Float(name), defaultValue) << name << " from the command line";
     EXPECT_THAT(TakeFailures(), ElementsAre(HasSubstr(name))) << value;
   }
-  for (const char* wrong : {"SplashTime=abc", "SplashTime=-1", "SplashTime=10.5"}) {
-    EXPECT_FALSE(GameSettings::Override(wrong));
-    EXPECT_THAT(TakeFailures(), ElementsAre(HasSubstr("\"SplashTime\""))) << wrong;
+  for (const std::string wrong : {"abc", "-1", "10.5", "[1,", "1e999e"}) {
+    EXPECT_FALSE(GameSettings::Override("SplashTime", wrong));
+    EXPECT_THAT(TakeFailures(), ElementsAre(AllOf(HasSubstr("\"SplashTime\""), HasSubstr(", " + wrong + ","))))
+        << wrong;
   }
   EXPECT_EQ(GameSettings::Float("SplashTime"), 2);
 

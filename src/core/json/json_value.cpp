@@ -18,6 +18,10 @@ JsonValue::JsonValue(float number) : value_(ParseNumber<double>(fmt::to_string(n
 // Each container is copied by making its entries blank, then filling them in turn from a list of what is left to copy,
 // so that the stack stays the same at any depth.
 JsonValue::JsonValue(const JsonValue& other) {
+  if (!other.IsArray() && !other.IsObject()) {
+    value_ = other.value_;
+    return;
+  }
   std::vector<std::pair<const JsonValue*, JsonValue*>> pending{{&other, this}};
   while (!pending.empty()) {
     const auto [from, to] = pending.back();
@@ -78,6 +82,7 @@ void JsonValue::TakeChildren(std::vector<JsonValue>& into) {
 }
 
 bool JsonValue::operator==(const JsonValue& other) const {
+  if (!IsArray() && !IsObject()) return value_ == other.value_;
   std::vector<std::pair<const JsonValue*, const JsonValue*>> pending{{this, &other}};
   while (!pending.empty()) {
     const auto [left, right] = pending.back();

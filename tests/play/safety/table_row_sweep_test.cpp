@@ -107,7 +107,9 @@ class TableRowSweep : public VisitTest, public testing::WithParamInterface<Sheet
     /// The map could not be shown, and the message's OK left the game.
     bool hasQuit = false;
     std::set<std::string> served;
-    /// On a card of the round, and in its summary with what it paid.
+    /// On the bet screen, in its rules, on a card of the round, and in its summary with what it paid.
+    bool isBoxOffered = false;
+    bool isBoxInRules = false;
     bool isBoxDealt = false;
     std::optional<std::vector<ToolsItem>> boxShown;
   };
@@ -140,7 +142,13 @@ class TableRowSweep : public VisitTest, public testing::WithParamInterface<Sheet
     visit.hasQuit = Game().HasQuit();
     if (visit.hasQuit) return visit;
     const int cards = PlayerGD::r().TotalCardPlay;
-    PlayRound();
+    OpenBet();
+    visit.isBoxOffered = Game().Has("OtherParts/GiftReward");
+    Game().Tap("BetSelectUI/**/RulerButton");
+    Arrive("BingoRuler");
+    visit.isBoxInRules = Game().Has("BingoRuler/**/GiftRuler");
+    Dismiss("BingoRuler", "Page1/Close");
+    PlayFromBet();
     visit.isRoundKept = PlayerGD::r().TotalCardPlay > cards;
     visit.served = Served();
     visit.isBoxDealt = std::ranges::any_of(Engine().PanelDatas(), HasGiftBox);
@@ -178,7 +186,7 @@ TEST_P(TableRowSweep, ATableWithoutARowIsRefusedOnceOrPaysAsBefore) {
   const Visit whole = Play({});
   ASSERT_THAT(whole.messages, testing::IsEmpty());
   ASSERT_TRUE(whole.round);
-  ASSERT_TRUE(whole.isBoxDealt) << "every round deals a gift box";
+  ASSERT_TRUE(whole.isBoxOffered && whole.isBoxInRules && whole.isBoxDealt) << "every round offers a gift box";
   std::set<std::string> others;
   for (const Sheet& other : kSheets) {
     if (other.sheet != std::string_view(sheet.sheet)) others.insert(other.sheet);
@@ -200,7 +208,10 @@ TEST_P(TableRowSweep, ATableWithoutARowIsRefusedOnceOrPaysAsBefore) {
     const Visit visit = Play(DamageShipped(TablePath(), WithoutRow(sheet.sheet, row)(shipped)));
     EXPECT_TRUE(visit.isRoundKept || visit.hasQuit) << "a round is kept, or the map cannot be shown";
     if (visit.hasQuit) continue;
-    EXPECT_EQ(visit.isBoxDealt, visit.served.contains("BoxConfig")) << "a box is dealt where its sheet serves";
+    const bool canPayBoxes = visit.served.contains("BoxConfig");
+    EXPECT_EQ(visit.isBoxOffered, canPayBoxes) << "a box is offered where its sheet serves";
+    EXPECT_EQ(visit.isBoxInRules, canPayBoxes) << "the rules tell of boxes where their sheet serves";
+    EXPECT_EQ(visit.isBoxDealt, canPayBoxes) << "a box is dealt where its sheet serves";
     if (visit.boxShown) {
       EXPECT_THAT(*visit.boxShown, testing::Not(testing::IsEmpty())) << "a box shown pays";
     }

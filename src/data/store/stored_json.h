@@ -158,26 +158,47 @@ void HoldToRules(std::string_view key, T& record, const T* other, const Unfit& o
   }
 }
 
+/// Whether every save that the game writes holds the record, so that a save without it has lost it.
+template <class T>
+constexpr bool IsInEverySave() {
+  if constexpr (requires { T::kIsInEverySave; }) {
+    return T::kIsInEverySave;
+  } else {
+    return false;
+  }
+}
+
 }  // namespace detail
 
-/// The record stored under the key. Text that does not decode is taken from the other copy when that decodes, and
-/// else the record starts from its defaults; either way this is reported once, here. A member that does not fit its
-/// field costs only that field, and then each field is held to its rule.
+/// The record stored under the key. Text that does not decode, or a record that the other copy holds and this one
+/// lacks, is taken from the other copy when that decodes, and stored so, and else the record starts from its defaults;
+/// either way this is reported once, here. A member that does not fit its field costs only that field, and then each
+/// field is held to its rule.
 template <class T>
 std::shared_ptr<T> ReadStored(std::string_view key) {
   std::string reason;
   const std::optional<std::string> spare = GetOtherCopyString(key);
   std::string spareReason;
   detail::Decoded<T> other = spare ? detail::Decode<T>(*spare, spareReason) : detail::Decoded<T>{};
-  if (detail::Decoded<T> read = detail::Decode<T>(GetString(key), reason); read.record) {
-    detail::PutUnfitRight(key, *read.record, read.unfit, &other);
-    detail::HoldToRules(key, *read.record, other.record.get(), other.unfit);
-    return read.record;
+  if (const std::optional<std::string> text = FindString(key)) {
+    if (detail::Decoded<T> read = detail::Decode<T>(*text, reason); read.record) {
+      detail::PutUnfitRight(key, *read.record, read.unfit, &other);
+      detail::HoldToRules(key, *read.record, other.record.get(), other.unfit);
+      return read.record;
+    }
+  } else if (spare || HasKey(key) || (detail::IsInEverySave<T>() && IsOpenedFromACopy())) {
+    reason = HasKey(key) ? "it is not a text" : "it is missing";
+  } else {
+    // A record that play has not written yet.
+    return std::make_shared<T>();
   }
   ReportUnreadable(key, reason, /*isFromBackup=*/other.record != nullptr);
   if (!other.record) return std::make_shared<T>();
   detail::PutUnfitRight<T>(key, *other.record, other.unfit, nullptr);
   detail::HoldToRules(key, *other.record, static_cast<const T*>(nullptr));
+  // Stored at once: a record that play leaves as it is would otherwise stay lost in the file, and the backup, which
+  // follows the file, would lose it next.
+  SetString(key, JsonHelper::ToJson(*other.record));
   return other.record;
 }
 

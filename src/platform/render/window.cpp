@@ -43,11 +43,17 @@ void StartVideo(bool offscreen) {
 }
 
 /// Has the memory of a texture go back to the system with it. Left alone, the C library moves blocks of that size into
-/// the heap, where they leave holes.
+/// the heap, where they leave holes. And bounds the C library's heaps: left alone, it reserves 64 MB of address space
+/// for each thread that allocates, up to eight times the processors, so that on a machine of 16 the game alone would
+/// pass a 2 GB bound on its address space before it reads anything.
 void KeepTexturesOutOfTheHeap() {
 #ifdef M_MMAP_THRESHOLD
   constexpr int kSmallestTextureBytes = 400'000;
   mallopt(M_MMAP_THRESHOLD, kSmallestTextureBytes);
+#endif
+#ifdef M_ARENA_MAX
+  constexpr int kMostHeaps = 4;
+  mallopt(M_ARENA_MAX, kMostHeaps);
 #endif
 }
 

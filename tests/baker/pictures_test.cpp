@@ -141,7 +141,8 @@ TEST_F(PictureBaking, ADamagedLineOfAnIndexCostsItsOwnSpriteAlone) {
   damage("Up", [](auto& words) { words.resize(3); });
   damage("Down", [](auto& words) { words[5] = "4e1x"; });
   damage("Left", [](auto& words) { words[4] = "4000.0"; });
-  index += "\nOnlyAName\n";
+  // The damaged lines past the first five are counted in one line.
+  index += "\nOnlyAName\nMore1 x\nMore2 x\nMore3 x\n";
   ASSERT_FALSE(Files::WriteDurably(Baked("Kit/sprites.index"), index));
 
   for (const char* name : {"Right", "Up", "Down", "OnlyAName", "Left"}) {
@@ -154,7 +155,8 @@ TEST_F(PictureBaking, ADamagedLineOfAnIndexCostsItsOwnSpriteAlone) {
               ElementsAre(HasSubstr("Kit/Right is drawn blank, as its line in Kit/sprites.index is damaged: \"Right "
                                     "sprites.0.page 52 4 -40 40 20 20 0 0 0 0\""),
                           HasSubstr("Kit/Up is drawn blank"), HasSubstr("Kit/Down is drawn blank"),
-                          HasSubstr("Kit/OnlyAName is drawn blank"),
+                          HasSubstr("Kit/OnlyAName is drawn blank"), HasSubstr("Kit/More1 is drawn blank"),
+                          HasSubstr("Kit/sprites.index has 2 more damaged lines, and their sprites are drawn blank"),
                           HasSubstr("Kit/Left lies at 4 4, 4000.0 by 40 pixels, outside its page")));
 }
 

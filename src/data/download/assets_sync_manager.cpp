@@ -272,7 +272,8 @@ Routine AssetsSyncManager::VerifyAndFinish(Tasks tasks) {
   // What the server sends under this list does not match it, and would not the next time either.
   const std::size_t named = std::min(check.damaged.size(), kMostNamedDownloads);
   CLoger::LogException(fmt::format(
-      "{} downloads do not match the asset list, so the update is refused while the list stays the same: {}{}",
+      "What the server sends for {} files does not match the asset list, so the update is refused while the list "
+      "stays the same: {}{}",
       check.damaged.size(),
       CLoger::Escape(fmt::format("{}", fmt::join(check.damaged.begin(), check.damaged.begin() + named, ", "))),
       named < check.damaged.size() ? "..." : ""));

@@ -58,6 +58,11 @@ std::istream& operator>>(std::istream& input, Vec2& vector) { return input >> ve
 
 /// The most of a damaged line that its log line quotes.
 constexpr std::size_t kMostQuotedBytes = 120;
+/// The damaged lines of an index that are told of one by one; the rest are counted.
+constexpr int kMostToldLines = 5;
+/// The most sprites that an index may hold: some sixty times the most that any of the game's own holds. The index is
+/// held in memory whole, at some hundred bytes a sprite.
+constexpr std::size_t kMostSprites = 4096;
 
 /// A finite number that is the whole of `text`.
 std::optional<float> ReadNumber(std::string_view text) {
@@ -180,19 +185,29 @@ const AssetStore::SpriteIndex& AssetStore::IndexOf(const std::string& folder) {
   if (!source_->Has(file)) return kEmpty;
 
   SpriteIndex index;
+  int damagedLines = 0;
   std::istringstream lines(source_->Read(file));
   for (std::string line; std::getline(lines, line);) {
     IndexEntry entry;
     const bool isSound = ReadIndexLine(line, entry);
     if (entry.sprite.name.empty()) continue;
+    if (index.size() == kMostSprites && !index.contains(entry.sprite.name)) {
+      Log::Error(fmt::format("{} names over {} sprites; the rest are left out", file, kMostSprites));
+      break;
+    }
     entry.textureFile = fs::path(folder) / entry.textureFile;
     // A damaged line costs its own sprite only, which every screen that shows it draws blank.
-    if (!isSound) {
+    if (!isSound && ++damagedLines <= kMostToldLines) {
       Log::Error(fmt::format("The sprite {}/{} is drawn blank, as its line in {} is damaged: \"{}\"", folder,
                              entry.sprite.name, file, line.substr(0, kMostQuotedBytes)));
-      entry.isRefused = true;
     }
+    entry.isRefused = !isSound;
     index[entry.sprite.name] = std::move(entry);
+  }
+  if (damagedLines > kMostToldLines) {
+    const int untold = damagedLines - kMostToldLines;
+    Log::Error(fmt::format("{} has {} more damaged {}, and {} sprites are drawn blank", file, untold,
+                           untold == 1 ? "line" : "lines", untold == 1 ? "its" : "their"));
   }
   return indexes_[folder] = std::move(index);
 }

@@ -4,7 +4,7 @@
 
 #include "platform/render/bitmap.h"
 
-JpegDecoder::JpegDecoder(std::string_view bytes, std::size_t mostWorkingBytes) : bytes_(bytes) {
+JpegDecoder::JpegDecoder(std::string_view bytes, std::size_t mostWorkingBytes) {
   jpeg_.err = jpeg_std_error(&errors_);
   jpeg_.client_data = &onError_;
   errors_.error_exit = [](j_common_ptr self) { std::longjmp(*static_cast<std::jmp_buf*>(self->client_data), 1); };
@@ -18,7 +18,8 @@ JpegDecoder::JpegDecoder(std::string_view bytes, std::size_t mostWorkingBytes) :
   isCreated_ = true;
   // Past this the library asks for memory on disk, which it has not got, and so fails before it takes any.
   jpeg_.mem->max_memory_to_use = static_cast<long>(mostWorkingBytes);
-  jpeg_mem_src(&jpeg_, reinterpret_cast<const unsigned char*>(bytes_.data()), bytes_.size());
+  jpeg_mem_src(&jpeg_, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+  isDamaged_ = false;
 }
 
 JpegDecoder::~JpegDecoder() {
@@ -26,7 +27,11 @@ JpegDecoder::~JpegDecoder() {
 }
 
 std::optional<PixelSize> JpegDecoder::ReadHeader() {
-  if (!isCreated_ || setjmp(onError_) != 0) return std::nullopt;
+  if (isDamaged_) return std::nullopt;
+  if (setjmp(onError_) != 0) {
+    isDamaged_ = true;
+    return std::nullopt;
+  }
   if (!isHeaderRead_) {
     jpeg_read_header(&jpeg_, TRUE);
     jpeg_.out_color_space = JCS_EXT_RGBA;
@@ -36,7 +41,11 @@ std::optional<PixelSize> JpegDecoder::ReadHeader() {
 }
 
 PixelSize JpegDecoder::Shrink(int step) {
-  if (!isHeaderRead_ || setjmp(onError_) != 0) return {};
+  if (isDamaged_ || !isHeaderRead_) return {};
+  if (setjmp(onError_) != 0) {
+    isDamaged_ = true;
+    return {};
+  }
   jpeg_.scale_num = 1;
   jpeg_.scale_denom = static_cast<unsigned>(step);
   jpeg_calc_output_dimensions(&jpeg_);
@@ -44,8 +53,11 @@ PixelSize JpegDecoder::Shrink(int step) {
 }
 
 bool JpegDecoder::Read(Bitmap& band) {
-  if (!isHeaderRead_ && !ReadHeader()) return false;
-  if (!isCreated_ || setjmp(onError_) != 0) return false;
+  if (!ReadHeader()) return false;
+  if (setjmp(onError_) != 0) {
+    isDamaged_ = true;
+    return false;
+  }
   if (!isStarted_) {
     jpeg_start_decompress(&jpeg_);
     isStarted_ = true;

@@ -38,13 +38,14 @@ class JpegDecoder final : public RowReader {
   bool Read(Bitmap& band) override;
 
  private:
-  std::string_view bytes_;
   jpeg_decompress_struct jpeg_{};
   jpeg_error_mgr errors_{};
   /// Where the library's reports of damage jump back to: each method marks it before it calls into the library, and
   /// nothing that needs destroying lies between the mark and the jump.
   std::jmp_buf onError_{};
   bool isCreated_ = false;
+  /// Once the library has reported damage, or before it has its bytes, it is not called again.
+  bool isDamaged_ = true;
   bool isHeaderRead_ = false;
   bool isStarted_ = false;
 };

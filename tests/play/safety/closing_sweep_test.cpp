@@ -1,7 +1,7 @@
-// Every dialog and screen that opens over the map is closed in each way that it can close: through its own way out,
-// by the back key, destroyed at once and switched off at once. In the frame in which it has gone, a press comes where
-// one of its controls stood, as a player's press that was meant for it would: none may reach what lay beneath.
-// BINGO_CLOSES=all presses where each control stood; without it, at a spread of them.
+// Every dialog and screen that opens over the map, and each dialog over a round, is closed in each way that it can
+// close: through its own way out, by the back key, destroyed at once and switched off at once. In the frame in which
+// it has gone, a press comes where one of its controls stood, as a player's press that was meant for it would: none
+// may reach what lay beneath. BINGO_CLOSES=all presses where each control stood; without it, at a spread of them.
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -10,12 +10,15 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "data/player/pdm.h"
+#include "defs/power_groups.h"
 #include "defs/tools_item.h"
 #include "framework/screens/back_key.h"
 #include "framework/screens/ui_manager.h"
 #include "platform/render/screen.h"
 #include "platform/ui/input/hit_test.h"
 #include "play/lobby/lobby_test.h"
+#include "round_screen/round/round_screen.h"
 #include "ui/overlay/tip_manager.h"
 
 namespace {
@@ -108,6 +111,42 @@ class ClosingSweep : public LobbyTest {
     if (!isBare || !Game().Has("LevelMapUI/Content/Bottom/Quest")) StartAtMap();
   }
 
+  /// Closes each cover in each of its ways, and presses where its controls stood in the frame that it has gone.
+  /// `back` leads back to where the covers open, and reports what happened on the way.
+  void Sweep(const std::vector<Cover>& covers, const std::function<void()>& back) {
+    const char* const wanted = std::getenv("BINGO_CLOSES");
+    const bool isFull = wanted && std::string_view(wanted) == "all";
+    int ways = 0;
+    int taps = 0;
+    std::vector<std::string> failures;
+    for (const Cover& cover : covers) {
+      for (const Way way : cover.ways) {
+        ++ways;
+        const std::vector<Vec2> all = Open(cover);
+        std::vector<Vec2> points = all;
+        if (!isFull && points.size() > kSampledPoints) points = {all.front(), all[all.size() / 2]};
+        if (points.empty()) back();
+        for (std::size_t index = 0; index < points.size(); ++index) {
+          if (index > 0) Open(cover);
+          const Vec2 point = points[index];
+          Close(cover, way);
+          Game().WaitUntil(
+              cover.name + " to go", [&] { return !Game().Has(cover.name); }, kCloseSeconds);
+          const std::string hit = Game().Tap(point);
+          ++taps;
+          if (!hit.empty() && !Game().WasTapRefused()) {
+            failures.push_back(
+                fmt::format("{} {}: a press at {}, {} reached {}", cover.name, WayName(way), point.x, point.y, hit));
+          }
+          back();
+        }
+      }
+    }
+    std::cout << "Covers " << covers.size() << ", ways of closing " << ways << ", presses " << taps << ", failures "
+              << failures.size() << (isFull ? "" : " (a sample)") << "\n";
+    EXPECT_THAT(failures, testing::IsEmpty());
+  }
+
   static bool IsMain(const UIManager::OpenScreen& open) {
     return !open.instance || open.instance->Name() == "LevelMapUI" || open.instance->Name() == "BetSelectUI";
   }
@@ -138,41 +177,33 @@ TEST_F(ClosingSweep, NoPressInTheFrameThatACoverGoesReachesWhatLayBeneath) {
       {"RewadTip", [] { TipUIManagerCtrl::I().ShowRewardTip("A gift", {ToolsItem::Get(ItemType::Coin, 5)}); },
        kPopupWays},
   };
-  const bool isFull = std::getenv("BINGO_CLOSES") && std::string_view(std::getenv("BINGO_CLOSES")) == "all";
   StartAtMap();
   Game().Step(kSettleSeconds);
+  Sweep(covers, [this] { BackToTheMap(); });
+}
 
-  int screens = 0;
-  int ways = 0;
-  int taps = 0;
-  std::vector<std::string> failures;
-  for (const Cover& cover : covers) {
-    ++screens;
-    for (const Way way : cover.ways) {
-      ++ways;
-      const std::vector<Vec2> all = Open(cover);
-      std::vector<Vec2> points = all;
-      if (!isFull && points.size() > kSampledPoints) points = {all.front(), all[all.size() / 2]};
-      if (points.empty()) BackToTheMap();
-      for (std::size_t index = 0; index < points.size(); ++index) {
-        if (index > 0) Open(cover);
-        const Vec2 point = points[index];
-        Close(cover, way);
-        Game().WaitUntil(
-            cover.name + " to go", [&] { return !Game().Has(cover.name); }, kCloseSeconds);
-        const std::string hit = Game().Tap(point);
-        ++taps;
-        if (!hit.empty() && !Game().WasTapRefused()) {
-          failures.push_back(
-              fmt::format("{} {}: a press at {}, {} reached {}", cover.name, WayName(way), point.x, point.y, hit));
-        }
-        BackToTheMap();
-      }
+TEST_F(ClosingSweep, NoPressInTheFrameThatADialogOfARoundGoesReachesTheCards) {
+  const auto startRound = [this] {
+    StartAtMap();
+    for (const ItemType owned : BingoPCD::AllPowers) PDM::ChangePower({owned, -PDM::GetPowerCount(owned)});
+    StartRound({.targets = {0}});
+  };
+  const std::vector<Cover> covers = {
+      {"GameSetUI", [this] { TapBar("Menu"); }},
+      {"GameChargeUI", [this] { TapBar("NoPower"); }},
+  };
+  startRound();
+  Sweep(covers, [&] {
+    Game().Step(kSettleSeconds);
+    for (const UIManager::OpenScreen& open : UIManager::I().OpenScreens()) {
+      if (open.instance && open.instance->Name() != "TallowmereGameMain") UIManager::I().Close(open.asset, true);
     }
-  }
-  std::cout << "Covers " << screens << ", ways of closing " << ways << ", presses " << taps << ", failures "
-            << failures.size() << (isFull ? "" : " (a sample)") << "\n";
-  EXPECT_THAT(failures, testing::IsEmpty());
+    Game().Step(kSettleSeconds);
+    // The round goes on meanwhile; once its numbers have run out, or a press has led out of it, the next case has a
+    // new one.
+    const bool isGoingOn = VesperQuillContentCtrl::Me() && !IsOver() && Game().Has(Bar("NoPower"));
+    if (!isGoingOn || UIManager::I().OpenScreens().size() != 1) startRound();
+  });
 }
 
 }  // namespace

@@ -209,7 +209,12 @@ JsonValue Read(std::string_view json, HugeNumbers* huge) {
 
 // Such a number is rare, so the text is searched for them only once the parser has met one.
 JsonValue JsonValue::Parse(std::string_view json) {
-  if (json.find_first_not_of(" \t\r\n") == std::string_view::npos) return {};
+  // The parser keeps the white space before each token as it goes, so a text padded with megabytes of it would cost
+  // as much again; what surrounds the value is left out here.
+  constexpr std::string_view kWhiteSpace = " \t\r\n";
+  const std::size_t first = json.find_first_not_of(kWhiteSpace);
+  if (first == std::string_view::npos) return {};
+  json = json.substr(first, json.find_last_not_of(kWhiteSpace) + 1 - first);
   try {
     return Read(json, nullptr);
   } catch (const HugeNumberFound&) {

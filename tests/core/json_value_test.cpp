@@ -65,6 +65,20 @@ TEST(JsonReader, NumbersThatNoDoubleHoldsAreNumbersAndTextsStayTexts) {
   }
 }
 
+TEST(JsonReader, AnErrorNamesItsPlaceInTheTextAsGiven) {
+  const auto offsetOf = [](std::string_view text) -> std::optional<std::size_t> {
+    try {
+      JsonValue::Parse(text);
+    } catch (const JsonError& error) {
+      return error.offset;
+    }
+    return std::nullopt;
+  };
+  const std::optional<std::size_t> plain = offsetOf("[1, x]");
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(offsetOf(" \t\n[1e999, x]  "), *plain + 3 + 4);
+}
+
 TEST(JsonValue, ADeepValueBuiltInCodeIsCopiedComparedWrittenAndDestroyedAlike) {
   constexpr std::size_t kDepth = 300'000;
   JsonValue deep;

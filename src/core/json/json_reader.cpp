@@ -19,8 +19,8 @@ constexpr int kNumberOverflow = 406;
 struct HugeNumberFound {};
 
 /// The numbers of a text that no double holds, each by its place among the text's numbers, and the text with a 0 in
-/// place of each. The parser takes one such number for the whole text's fault; so the text that it reads has none,
-/// and the builder puts each back where its place comes.
+/// place of each, padded with spaces. The parser takes one such number for the whole text's fault; so the text that it
+/// reads has none, and the builder puts each back where its place comes.
 struct HugeNumbers {
   std::string text;
   std::unordered_map<std::size_t, std::string> byPlace;
@@ -84,7 +84,9 @@ HugeNumbers SetApart(std::string_view json) {
     const std::size_t end = std::min(json.find_first_not_of(kNumberCharacters, at), json.size());
     std::string number(json.substr(at, end - at));
     if (IsJsonNumber(number) && IsHuge(number)) {
+      // As long as the number, so that the parser's errors name places in the text as it was given.
       found.text += '0';
+      found.text.append(number.size() - 1, ' ');
       found.byPlace.emplace(place, std::move(number));
     } else {
       found.text += number;
@@ -99,7 +101,8 @@ HugeNumbers SetApart(std::string_view json) {
 /// entries costs a hundred times a list of a thousand. What lies deeper than JsonValue::kMostDepth is passed over.
 class Builder : public nlohmann::json_sax<nlohmann::json> {
  public:
-  explicit Builder(HugeNumbers* huge = nullptr) : huge_(huge) {}
+  /// `skipped` is how many bytes of the text precede what the parser is given, to count its errors' places from.
+  Builder(HugeNumbers* huge, std::size_t skipped) : huge_(huge), skipped_(skipped) {}
 
   JsonValue Take() { return std::move(result_); }
 
@@ -124,6 +127,7 @@ class Builder : public nlohmann::json_sax<nlohmann::json> {
   bool end_array() override { return Close(); }
 
   bool parse_error(std::size_t offset, const std::string&, const nlohmann::detail::exception& error) override {
+    offset += skipped_;
     if (error.id == kNumberOverflow) {
       if (!huge_) throw HugeNumberFound{};
       // Every such number that JSON allows was set apart, so this one is no JSON number.
@@ -187,6 +191,7 @@ class Builder : public nlohmann::json_sax<nlohmann::json> {
   }
 
   HugeNumbers* huge_;
+  std::size_t skipped_;
   std::vector<Frame> open_;
   /// How many arrays and objects are open past the bound.
   std::size_t passedOver_ = 0;
@@ -195,8 +200,8 @@ class Builder : public nlohmann::json_sax<nlohmann::json> {
   JsonValue result_;
 };
 
-JsonValue Read(std::string_view json, HugeNumbers* huge) {
-  Builder builder(huge);
+JsonValue Read(std::string_view json, HugeNumbers* huge, std::size_t skipped) {
+  Builder builder(huge, skipped);
   try {
     nlohmann::json::sax_parse(json, &builder);
   } catch (const nlohmann::json::exception& error) {
@@ -209,11 +214,16 @@ JsonValue Read(std::string_view json, HugeNumbers* huge) {
 
 // Such a number is rare, so the text is searched for them only once the parser has met one.
 JsonValue JsonValue::Parse(std::string_view json) {
-  if (json.find_first_not_of(" \t\r\n") == std::string_view::npos) return {};
+  // The parser keeps the white space before each token as it goes, so a text padded with megabytes of it would cost
+  // as much again; what surrounds the value is left out here.
+  constexpr std::string_view kWhiteSpace = " \t\r\n";
+  const std::size_t first = json.find_first_not_of(kWhiteSpace);
+  if (first == std::string_view::npos) return {};
+  json = json.substr(first, json.find_last_not_of(kWhiteSpace) + 1 - first);
   try {
-    return Read(json, nullptr);
+    return Read(json, nullptr, first);
   } catch (const HugeNumberFound&) {
     HugeNumbers huge = SetApart(json);
-    return Read(huge.text, &huge);
+    return Read(huge.text, &huge, first);
   }
 }

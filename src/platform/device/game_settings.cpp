@@ -21,6 +21,8 @@ constexpr std::size_t kMostShown = 80;
 
 enum class Kind { Flag, Whole, Real, Text, Texts };
 
+/// Above what the longest texts and lists of every setting take, even written all in escapes: some 3.4 MB.
+constexpr std::uintmax_t kMostFileBytes = 4 << 20;
 /// Far longer than any host, key or address that the game is given, and short enough to cost nothing.
 constexpr std::size_t kMostTextBytes = 2048;
 /// Far more links and apps than a screen shows.
@@ -102,8 +104,13 @@ JsonValue Fallback(const Rule& rule) {
 
 /// The file's entries, or none when it is missing or holds no object; that is logged as it is.
 JsonValue::Object ReadObject(const std::filesystem::path& file) {
-  const std::optional<std::string> text = Files::Read(file);
-  std::string problem = "is missing or cannot be read";
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  const bool isTooLarge = !error && size > kMostFileBytes;
+  const std::optional<std::string> text = isTooLarge ? std::nullopt : Files::Read(file);
+  std::string problem = isTooLarge
+                            ? fmt::format("is {} bytes, more than the {} that settings may take", size, kMostFileBytes)
+                            : "is missing or cannot be read";
   if (text) {
     try {
       JsonValue content = JsonValue::Parse(*text);

@@ -16,6 +16,7 @@ namespace {
 
 /// The most refused values that the line that reports them names.
 constexpr std::size_t kMostNamed = 5;
+/// The most of each refused value that it quotes, in bytes.
 constexpr std::size_t kMostQuoted = 40;
 
 /// Whether a stored value is one that the game reads: a whole number that an int holds, or a text.

@@ -106,6 +106,17 @@ TEST_F(SettingsTest, ASettingNestedPastTheBoundCostsOnlyThatSetting) {
   EXPECT_THAT(TakeFailures(), ElementsAre(HasSubstr("\"SplashTime\"")));
 }
 
+TEST_F(SettingsTest, AFileLargerThanAnySettingsTakeIsRefusedUnreadInOneLine) {
+  const std::string entry = R"({"productName": "From the file"})";
+  Write("settings.json", entry + std::string((4 << 20) - entry.size(), ' '));
+  EXPECT_EQ(GameSettings::Text("productName"), "From the file");
+
+  RestartRun();
+  Write("settings.json", entry + std::string((4 << 20) + 1 - entry.size(), ' '));
+  EXPECT_EQ(GameSettings::Text("productName"), "Tallowmere Bingo");
+  EXPECT_THAT(TakeFailures(), ElementsAre(HasSubstr("4194305 bytes")));
+}
+
 TEST_F(SettingsTest, UnknownNamesAndBadValuesAreNamedAndLeaveTheDefault) {
   Write("settings.json", R"({"mobil": false, "productName": 5, "logLevel": "Loud"})");
 

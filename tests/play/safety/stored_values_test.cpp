@@ -241,6 +241,29 @@ std::string Decoded(const std::string& key, const std::string& text, const std::
   return DecodedField<CFWCDatas>(text, field);
 }
 
+/// The value that a line says a field was put right to, as JSON: what follows its last ": ".
+std::string PutRightTo(const std::string& line) { return line.substr(line.rfind(": ") + 2); }
+
+/// For a field that the start itself writes, what the line says it was put right to must be allowed and differ from
+/// what was laid, and what the record holds now must follow from it.
+void ExpectPutRightBeforeTheStartWrote(const Trial& trial, const std::string& laid, const std::string& now,
+                                       const std::string& line) {
+  const std::string to = PutRightTo(line);
+  EXPECT_NE(to, laid) << line;
+  if (trial.field == "Version") {
+    // Each save of the record since counts one.
+    constexpr std::int64_t kMostSavesOfAStart = 100;
+    const std::int64_t from = std::stoll(to);
+    EXPECT_TRUE(Reachable::kAmount.Holds(from)) << line;
+    EXPECT_GE(std::stoll(now), from) << line;
+    EXPECT_LE(std::stoll(now), from + kMostSavesOfAStart) << line;
+  } else {
+    // The quests start afresh from no state, and write their own.
+    EXPECT_EQ(to, R"("")") << line;
+    EXPECT_TRUE(Reachable::ObjectText::Holds(JsonValue::Parse(now).AsString())) << now;
+  }
+}
+
 class StoredValueSweep : public VisitTest {
  protected:
   void Lay(const SaveFile& save) const {
@@ -326,6 +349,7 @@ TEST_F(StoredValueSweep, AValueThatPlayNeverWritesCostsOnlyItsField) {
     const bool isPutRight = isWrittenByTheStart ? !named.empty() : now != laid;
     putRight += isPutRight;
     EXPECT_EQ(named.size(), isPutRight ? 1u : 0u) << "held " << now;
+    if (isWrittenByTheStart && isPutRight) ExpectPutRightBeforeTheStartWrote(trial, laid, now, named.front());
     for (const auto& [key, members] : reference) {
       for (const auto& [name, value] : members) {
         if (key == trial.key && name == trial.field) continue;

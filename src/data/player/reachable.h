@@ -64,6 +64,7 @@ struct Text {
 /// An id or a code, such as a service gives a player or a store an order: at most `most` bytes, each a printable
 /// ASCII character. Put right, it is `fallback`, or none where the field may hold none.
 struct Code {
+  static constexpr bool kIsFallback = true;
   std::size_t most;
   std::string_view fallback{};
 
@@ -88,6 +89,7 @@ inline constexpr Code kGameId{kMostCodeBytes, "guest"};
 /// One of a few values, such as a count of cards or a bet; any other is put right to `fallback`.
 template <std::size_t Count>
 struct OneOf {
+  static constexpr bool kIsFallback = true;
   std::array<std::int64_t, Count> values;
   std::int64_t fallback;
 
@@ -103,6 +105,7 @@ struct OneOf {
 
 /// An index into a list of `count` choices, such as the call speeds; one beyond them is put right to `fallback`.
 struct Choice {
+  static constexpr bool kIsFallback = true;
   std::int64_t count;
   std::int64_t fallback;
 
@@ -148,6 +151,7 @@ Each(Rule) -> Each<Rule>;
 /// A map each of whose values the rule allows; put right, each other value becomes the rule's nearest.
 template <class Rule>
 struct EachValue {
+  static constexpr bool kIsFallback = requires { requires Rule::kIsFallback; };
   Rule rule;
 
   template <class Map>
@@ -191,6 +195,7 @@ struct Level {
 /// player is told.
 struct ObjectText {
   static constexpr bool kIsProgress = true;
+  static constexpr bool kIsFallback = true;
   /// Far beyond the some kilobytes that the quests write.
   static constexpr std::size_t kMostBytes = 256 << 10;
   static bool Holds(const std::string& text);
@@ -199,6 +204,7 @@ struct ObjectText {
 
 /// The id that names the account's folder once a login is saved: a code that is a plain file name, or none.
 struct AccountId {
+  static constexpr bool kIsFallback = true;
   static bool Holds(const std::string& id);
   static std::string Nearest(const std::string&) { return {}; }
 };
@@ -218,6 +224,7 @@ struct PhotoCode {
 
 /// An avatar code that play gives the profile: the built-in picture, or a photo's.
 struct AvatarCode {
+  static constexpr bool kIsFallback = true;
   static constexpr std::string_view kBuiltIn = "01";
   static bool Holds(const std::string& code);
   static std::string Nearest(const std::string&) { return std::string(kBuiltIn); }

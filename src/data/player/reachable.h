@@ -209,6 +209,13 @@ struct AccountId {
   static std::string Nearest(const std::string&) { return {}; }
 };
 
+/// `value` as play stores it under the rule: itself where the rule allows it, and else what the rule puts it right to.
+/// For a value from outside, such as a server's answer, which must not read as damage at the next start.
+template <class Rule, class T>
+T Within(const Rule& rule, T value) {
+  return rule.Holds(value) ? value : rule.Nearest(value);
+}
+
 /// A VIP grade that the VIP table has, 0 being a new player's. While it cannot be read, any count.
 struct VipGrade {
   static bool Holds(int grade);

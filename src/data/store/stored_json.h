@@ -96,13 +96,23 @@ struct Decoded {
   std::shared_ptr<T> record;
   Unfit unfit;
   UnfitElements unfitElements;
+  /// The record as it was stored, for the log to show what a field held before it was read.
+  JsonValue stored;
+
+  /// The member that the field was read from whole, if it was.
+  const JsonValue* StoredMember(std::string_view name) const {
+    if (!stored.IsObject() || unfit.contains(name) || unfitElements.contains(name)) return nullptr;
+    return json_detail::FindMember(stored.AsObject(), name);
+  }
 };
 
 template <class T>
 Decoded<T> Decode(const std::string& text, std::string& reason) {
   Decoded<T> decoded{std::make_shared<T>()};
   try {
-    DecodeMembers(JsonValue::Parse(text), *decoded.record, decoded.unfit, decoded.unfitElements);
+    decoded.stored = JsonValue::Parse(text);
+    DecodeMembers(decoded.stored, *decoded.record, decoded.unfit, decoded.unfitElements);
+    if constexpr (requires { decoded.record->OnRead(); }) decoded.record->OnRead();
     return decoded;
   } catch (const JsonError& error) {
     reason = error.what();
@@ -194,21 +204,36 @@ constexpr bool IsProgress() {
   }
 }
 
+/// Whether the value that the rule puts a field right to is the allowed one nearest to what it held, rather than the
+/// one that play starts from.
+template <class Rule>
+constexpr bool IsNearest() {
+  if constexpr (requires { Rule::kIsFallback; }) {
+    return !Rule::kIsFallback;
+  } else {
+    return true;
+  }
+}
+
 /// Puts the field right when it holds a value that its rule does not allow: from `spare`, the field as the other copy
-/// holds it, where that value is allowed, and else to the nearest allowed value.
+/// holds it, where that value is allowed, and else to the nearest allowed value. `stored` is the member that the
+/// field was read from, which the log shows: reading may have added to it.
 template <class Field, class Rule>
-void HoldToRule(std::string_view key, std::string_view name, Field& field, const Field* spare, const Rule& allows) {
+void HoldToRule(std::string_view key, std::string_view name, Field& field, const Field* spare, const JsonValue* stored,
+                const Rule& allows) {
   if (allows.Holds(field)) return;
-  const std::string held = JsonHelper::ToJson(field);
+  const std::string held = stored ? stored->ToJson() : JsonHelper::ToJson(field);
   const bool isFromOther = spare && allows.Holds(*spare);
   field = isFromOther ? *spare : allows.Nearest(field);
-  ReportUnreachable(key, name, held, JsonHelper::ToJson(field), isFromOther, IsProgress<Rule>());
+  ReportUnreachable(key, name, held, JsonHelper::ToJson(field),
+                    {.isFromOther = isFromOther, .isNearest = IsNearest<Rule>(), .isLoss = IsProgress<Rule>()});
 }
 
 /// Holds each field that names a rule to it. `other` is the record as the other copy holds it, if it does; its fields
-/// named in `otherUnfit` are not what that copy holds.
+/// named in `otherUnfit` are not what that copy holds. `read` is the record as it was read, if it was.
 template <class T>
-void HoldToRules(std::string_view key, T& record, const T* other, const Unfit& otherUnfit = {}) {
+void HoldToRules(std::string_view key, T& record, const T* other, const Unfit& otherUnfit = {},
+                 const Decoded<T>* read = nullptr) {
   if constexpr (json_detail::Record<T>) {
     // The same record lists the same fields in the same order.
     std::vector<const void*> others;
@@ -220,7 +245,9 @@ void HoldToRules(std::string_view key, T& record, const T* other, const Unfit& o
     record.VisitFields([&]<class Field, class... Rule>(std::string_view name, Field& field, const Rule&... rule) {
       const auto* spare = other && !otherUnfit.contains(name) ? static_cast<const Field*>(others[index]) : nullptr;
       ++index;
-      if constexpr (sizeof...(Rule) > 0) HoldToRule(key, name, field, spare, rule...);
+      if constexpr (sizeof...(Rule) > 0) {
+        HoldToRule(key, name, field, spare, read ? read->StoredMember(name) : nullptr, rule...);
+      }
     });
   }
 }
@@ -250,7 +277,7 @@ std::shared_ptr<T> ReadStored(std::string_view key) {
   if (const std::optional<std::string> text = FindString(key)) {
     if (detail::Decoded<T> read = detail::Decode<T>(*text, reason); read.record) {
       detail::PutUnfitRight(key, read, &other);
-      detail::HoldToRules(key, *read.record, other.record.get(), other.unfit);
+      detail::HoldToRules(key, *read.record, other.record.get(), other.unfit, &read);
       return read.record;
     }
   } else if (spare || HasKey(key) || (detail::IsInEverySave<T>() && IsOpenedFromACopy())) {
@@ -262,7 +289,7 @@ std::shared_ptr<T> ReadStored(std::string_view key) {
   ReportUnreadable(key, reason, /*isFromBackup=*/other.record != nullptr);
   if (!other.record) return std::make_shared<T>();
   detail::PutUnfitRight<T>(key, other, nullptr);
-  detail::HoldToRules(key, *other.record, static_cast<const T*>(nullptr));
+  detail::HoldToRules(key, *other.record, static_cast<const T*>(nullptr), {}, &other);
   // Stored at once: a record that play leaves as it is would otherwise stay lost in the file, and the backup, which
   // follows the file, would lose it next.
   SetString(key, JsonHelper::ToJson(*other.record));

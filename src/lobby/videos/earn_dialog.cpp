@@ -139,7 +139,7 @@ void AdEarnUICtrl::OnCopySelfCodeClick() {
 
 void AdEarnUICtrl::OnSubmitFriendsCodeClick() {
   const std::string code(StringHelper::Trim(friendsCodes_->GetText()));
-  if (code.size() != kCodeLength || code == OwnCode()) return ShowInviterAnswer(false);
+  if (code.size() != kCodeLength || !Reachable::kCode.Holds(code) || code == OwnCode()) return ShowInviterAnswer(false);
   submitFriendsCode_->SetInteractable(false);
   AnalyseDefine::SetInviter(code, [code, show = Bind(this, &AdEarnUICtrl::ShowInviterAnswer)](bool isAccepted) {
     if (isAccepted) PayForInviter(code);

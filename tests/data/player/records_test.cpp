@@ -237,6 +237,50 @@ TEST_F(RecordsTest, AMemberThatDoesNotFitCostsOnlyItsFieldOrEntry) {
   }
 }
 
+TEST_F(RecordsTest, TheLineOfAFieldPutRightShowsWhatWasStoredAndWhatItBecame) {
+  namespace fs = std::filesystem;
+  const fs::path main = DataFolder() / "GameData/AccountData/Guest/gameData.gb";
+  PlayerData::w();
+  PlayerGD::w();
+  PlayerGOD::w();
+  StepSeconds(2);
+  const SaveFile whole = SaveFile::Decode(FileHelper::ReadAllBytes(main));
+  struct Case {
+    std::string key;
+    std::string member;
+    std::string stored;
+    std::string line;
+  };
+  for (const Case& test : {
+           // Reading adds the stored counts to a new player's, and keeps each once.
+           Case{"datakey_3", "UnLockCardCounts", "[1,2,4,7]",
+                "holds [1,2,4,7], which no play reaches. It is set to the nearest value that play reaches: [1,2,4]"},
+           Case{"datakey_3", "GameRateSate", "9", "It is set to the nearest value that play reaches: 2"},
+           Case{"datakey_4", "LastBetCount", "7",
+                "holds 7, which no play reaches. It is set to the value that play "
+                "starts from: -1"},
+           Case{"datakey_1", "GameId", R"("a\tb")", R"(It is set to the value that play starts from: "guest")"},
+       }) {
+    SCOPED_TRACE(test.member);
+    SaveFile save = whole;
+    auto& text = std::get<std::string>(save.entries.at(test.key).data);
+    JsonValue record = JsonValue::Parse(text);
+    record.Set(test.member, JsonValue::Parse(test.stored));
+    text = record.ToJson();
+    // Without digests, as every save written before them is.
+    for (const fs::path& copy : {main, fs::path(main.string() + ".cp")}) {
+      FileHelper::WriteAllBytes(copy, save.Encode());
+      fs::remove(copy.string() + ".sum");
+    }
+    Restart();
+    PlayerData::r();
+    PlayerGD::r();
+    PlayerGOD::r();
+    EXPECT_THAT(TakeFailures(),
+                testing::Contains(testing::AllOf(HasSubstr(test.member + " of " + test.key), HasSubstr(test.line))));
+  }
+}
+
 TEST_F(RecordsTest, ProgressTravelsWholeInItsSyncForm) {
   PDM::ChangeDiamon(7);
   PDM::ChangePower(ToolsItem::Get(ItemType::DoubleXp, 3));

@@ -1,5 +1,6 @@
 #include "platform/device/stored_settings.h"
 
+#include <filesystem>
 #include <map>
 #include <utility>
 
@@ -14,6 +15,11 @@
 
 namespace {
 
+/// The largest file that is read, in bytes: room for the three long texts (the promoted apps, the declined orders, the
+/// seen players) at 2 MiB each and doubled by the file's own escapes, beside the short values, of which the most
+/// numerous are the cached photos' times, some 150 bytes each. A larger file is not one that the game wrote, and it is
+/// not read at all.
+constexpr std::uintmax_t kMostStoredBytes = 16 << 20;
 /// The most refused values that the line that reports them names.
 constexpr std::size_t kMostNamed = 5;
 /// The most of each refused value that it quotes, in bytes.
@@ -29,6 +35,10 @@ class Store {
   Store() {
     std::error_code error;
     if (!std::filesystem::exists(file_, error)) return;
+    if (const std::uintmax_t size = std::filesystem::file_size(file_, error); !error && size > kMostStoredBytes) {
+      SetAside(fmt::format("are {} bytes, more than the {} that the game ever writes", size, kMostStoredBytes));
+      return;
+    }
     try {
       if (JsonValue stored = JsonValue::Parse(Files::Read(file_).value_or("")); stored.IsObject()) {
         Keep(stored.AsObject());
@@ -37,9 +47,7 @@ class Store {
     } catch (const JsonError&) {
       // Damaged, as a text of another shape is.
     }
-    const std::string aside = file_.string() + ".damaged";
-    std::filesystem::rename(file_, aside, error);
-    Log::Error(fmt::format("The stored settings in {} are damaged, and were set aside as {}", file_.string(), aside));
+    SetAside("are damaged");
   }
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
@@ -76,6 +84,15 @@ class Store {
 
  private:
   enum class State { Written, Changed, WriteFailed };
+
+  /// Moves the file aside, where its values stay for whoever looks into them; the game goes on without them.
+  void SetAside(std::string_view problem) {
+    const std::string aside = file_.string() + ".damaged";
+    std::error_code error;
+    std::filesystem::rename(file_, aside, error);
+    Log::Error(fmt::format("The stored settings in {} {}, and {}", file_.string(), problem,
+                           error ? "could not be set aside: " + error.message() : "were set aside as " + aside));
+  }
 
   /// Takes the values that the game can read. Any other is refused, in one line for all, and goes at the next write.
   void Keep(const JsonValue::Object& stored) {

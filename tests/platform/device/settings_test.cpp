@@ -75,6 +75,28 @@ TEST_F(SettingsTest, AStoredValueThatIsNeitherAWholeNumberNorATextIsRefusedAndNo
   EXPECT_EQ(Read("stored_settings.json"), R"({"name":"x","sound":3})");
 }
 
+TEST_F(SettingsTest, AStoreLargerThanTheGameEverWritesIsSetAsideUnread) {
+  constexpr std::size_t kMostBytes = 16 << 20;
+  const std::string entry = R"({"sound": 3})";
+  Write("stored_settings.json", entry + std::string(kMostBytes - entry.size(), ' '));
+  EXPECT_EQ(StoredSettings::GetInt("sound"), 3);
+
+  RestartRun();
+  const std::string oversized = entry + std::string(kMostBytes + 1 - entry.size(), ' ');
+  Write("stored_settings.json", oversized);
+  bool isRead = false;
+  {
+    const FileFaults watch([&](FileOperation operation, const auto&) {
+      isRead = isRead || operation == FileOperation::Read;
+      return false;
+    });
+    EXPECT_FALSE(StoredSettings::Has("sound"));
+  }
+  EXPECT_FALSE(isRead);
+  EXPECT_THAT(TakeFailures(), ElementsAre(AllOf(HasSubstr("16777217 bytes"), HasSubstr("set aside"))));
+  EXPECT_EQ(Read("stored_settings.json.damaged"), oversized);
+}
+
 TEST_F(SettingsTest, AFailedWriteIsLoggedOnceAndMadeGoodByAFlush) {
   {
     const FileFaults fullDisk([](FileOperation operation, const auto&) { return operation == FileOperation::Write; });

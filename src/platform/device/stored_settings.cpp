@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
+#include "core/helpers/string_helper.h"
 #include "core/json/json_value.h"
 #include "core/run_state.h"
 #include "platform/device/files.h"
@@ -15,8 +16,13 @@
 
 namespace {
 
+/// The longest text that is kept, in bytes. The longest that the game writes is the list of promoted apps: at most 64,
+/// each with two texts of at most 2,048 bytes, some 1.6 MB even with every byte written as an escape. An id or an
+/// order takes some tens of bytes, so a list of declined orders or of seen players reaches this only after some tens
+/// of thousands.
+constexpr std::size_t kMostStoredTextBytes = 2 << 20;
 /// The largest file that is read, in bytes: room for the three long texts (the promoted apps, the declined orders, the
-/// seen players) at 2 MiB each and doubled by the file's own escapes, beside the short values, of which the most
+/// seen players) at their bound and doubled by the file's own escapes, beside the short values, of which the most
 /// numerous are the cached photos' times, some 150 bytes each. A larger file is not one that the game wrote, and it is
 /// not read at all.
 constexpr std::uintmax_t kMostStoredBytes = 16 << 20;
@@ -25,10 +31,39 @@ constexpr std::size_t kMostNamed = 5;
 /// The most of each refused value that it quotes, in bytes.
 constexpr std::size_t kMostQuoted = 40;
 
-/// Whether a stored value is one that the game reads: a whole number that an int holds, or a text.
-bool IsReadable(const JsonValue& value) {
-  return value.IsString() || (value.IsWholeNumber() && std::in_range<int>(value.AsLong()));
+/// A stored value as a line quotes it: cut short, and a long text with its size.
+std::string Quoted(const JsonValue& value) {
+  std::string quoted = value.ToJsonShort(kMostQuoted);
+  if (value.IsString() && value.AsString().size() > kMostQuoted) {
+    quoted += fmt::format(" ({} bytes)", value.AsString().size());
+  }
+  return quoted;
 }
+
+/// The values that were refused for one reason, to be reported together in one line.
+class Refused {
+ public:
+  void Add(std::string shown) {
+    if (++count_ <= kMostNamed) named_.push_back(std::move(shown));
+  }
+
+  /// `ofOne` and `ofMany` say what is wrong with them, as "is a flag" and "are flags".
+  void Report(const std::filesystem::path& file, std::string_view ofOne, std::string_view ofMany) const {
+    if (count_ == 0) return;
+    const bool isOne = count_ == 1;
+    std::string line = fmt::format("Of the stored settings in {}, {} {}, and {} refused: {}", file.string(),
+                                   isOne ? "one" : std::to_string(count_), isOne ? ofOne : ofMany, isOne ? "is" : "are",
+                                   fmt::join(named_, ", "));
+    if (named_.size() < count_) line += fmt::format(" and {} more", count_ - named_.size());
+    Log::Error(line);
+  }
+
+  bool IsEmpty() const { return count_ == 0; }
+
+ private:
+  std::size_t count_ = 0;
+  std::vector<std::string> named_;
+};
 
 class Store {
  public:
@@ -94,25 +129,29 @@ class Store {
                            error ? "could not be set aside: " + error.message() : "were set aside as " + aside));
   }
 
-  /// Takes the values that the game can read. Any other is refused, in one line for all, and goes at the next write.
+  /// Takes the values that the game can read: a whole number that an int holds, or a text, under a name and holding a
+  /// text no longer than the game ever writes. Any other is refused, in one line for each reason, and goes at the next
+  /// write.
   void Keep(const JsonValue::Object& stored) {
-    std::vector<std::string> named;
-    std::size_t refused = 0;
+    Refused ofOtherKinds;
+    Refused tooLong;
     for (const auto& [key, value] : stored) {
-      if (IsReadable(value)) {
+      const auto named = [&] {
+        return fmt::format("\"{}\" = {}", StringHelper::Shortened(key, kMostQuoted), Quoted(value));
+      };
+      if (!value.IsString() && !(value.IsWholeNumber() && std::in_range<int>(value.AsLong()))) {
+        ofOtherKinds.Add(named());
+      } else if (key.size() > kMostStoredTextBytes ||
+                 (value.IsString() && value.AsString().size() > kMostStoredTextBytes)) {
+        tooLong.Add(named());
+      } else {
         values_.insert_or_assign(key, value);
-      } else if (++refused <= kMostNamed) {
-        named.push_back(fmt::format("\"{}\" = {}", key, value.ToJsonShort(kMostQuoted)));
       }
     }
-    if (refused == 0) return;
-    state_ = State::Changed;
-    const bool isOne = refused == 1;
-    std::string line = fmt::format(
-        "Of the stored settings in {}, {} neither a whole number nor a text, and {} refused: {}", file_.string(),
-        isOne ? "one is" : fmt::format("{} are", refused), isOne ? "is" : "are", fmt::join(named, ", "));
-    if (named.size() < refused) line += fmt::format(" and {} more", refused - named.size());
-    Log::Error(line);
+    ofOtherKinds.Report(file_, "is neither a whole number nor a text", "are neither whole numbers nor texts");
+    const std::string longer = fmt::format("longer than the {} bytes that the game ever stores", kMostStoredTextBytes);
+    tooLong.Report(file_, "holds a text " + longer, "hold texts " + longer);
+    if (!ofOtherKinds.IsEmpty() || !tooLong.IsEmpty()) state_ = State::Changed;
   }
 
   std::filesystem::path file_ = Folders::Data() / "stored_settings.json";

@@ -97,6 +97,26 @@ TEST_F(SettingsTest, AStoreLargerThanTheGameEverWritesIsSetAsideUnread) {
   EXPECT_EQ(Read("stored_settings.json.damaged"), oversized);
 }
 
+TEST_F(SettingsTest, AStoredTextLongerThanTheGameEverWritesIsRefusedAlone) {
+  constexpr std::size_t kMostBytes = 2 << 20;
+  const std::string longest(kMostBytes, 'a');
+  const std::string tooLong(kMostBytes + 1, 'b');
+  Write("stored_settings.json",
+        fmt::format(R"({{"sound": 3, "kept": "{}", "value": "{}", "{}": 1}})", longest, tooLong, tooLong));
+
+  EXPECT_EQ(StoredSettings::GetInt("sound"), 3);
+  EXPECT_EQ(StoredSettings::GetText("kept"), longest);
+  EXPECT_FALSE(StoredSettings::Has("value"));
+  EXPECT_FALSE(StoredSettings::Has(tooLong));
+  const std::vector<std::string> failures = TakeFailures();
+  ASSERT_THAT(failures, ElementsAre(AllOf(HasSubstr("2 hold texts longer"), HasSubstr("\"value\""),
+                                          HasSubstr("(2097153 bytes)"))));
+  EXPECT_LT(failures.front().size(), 400u);
+
+  StepFrames();
+  EXPECT_EQ(Read("stored_settings.json"), fmt::format(R"({{"kept":"{}","sound":3}})", longest));
+}
+
 TEST_F(SettingsTest, AFailedWriteIsLoggedOnceAndMadeGoodByAFlush) {
   {
     const FileFaults fullDisk([](FileOperation operation, const auto&) { return operation == FileOperation::Write; });

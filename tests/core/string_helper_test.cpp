@@ -52,4 +52,11 @@ TEST(StringHelper, CutsTextApart) {
   EXPECT_THAT(Split("a||b|", '|'), testing::ElementsAre("a", "", "b", ""));
 }
 
+TEST(StringHelper, ShortensALongTextBetweenCharactersAndGivesItsSize) {
+  EXPECT_EQ(Shortened("abc", 3), "abc");
+  EXPECT_EQ(Shortened("abcd", 3), "abc... (4 bytes)");
+  // A cut within the two bytes of "é" falls before it.
+  EXPECT_EQ(Shortened("aébc", 2), "a... (5 bytes)");
+}
+
 }  // namespace

@@ -136,6 +136,13 @@ std::string ReadLine(std::string_view src, int index) {
   return index >= 0 && index < std::ssize(lines) ? lines[index] : "";
 }
 
+std::string Shortened(std::string_view text, std::size_t mostBytes) {
+  if (text.size() <= mostBytes) return std::string(text);
+  std::size_t cut = mostBytes;
+  while (cut > 0 && !Unicode::BeginsCharacter(text[cut])) --cut;
+  return fmt::format("{}... ({} bytes)", text.substr(0, cut), text.size());
+}
+
 std::vector<std::uint8_t> ToUtf8(std::string_view str) { return {str.begin(), str.end()}; }
 
 std::string Utf8ToString(std::span<const std::uint8_t> src) { return {src.begin(), src.end()}; }

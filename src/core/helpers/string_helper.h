@@ -88,6 +88,9 @@ bool HaveRepeat(std::string_view src);
 std::string GetUrlFileName(std::string_view url);
 /// The line with that number, counting from 0, or "".
 std::string ReadLine(std::string_view src, int index);
+/// The text as a message quotes it: one longer than `mostBytes` is cut there, between characters, and followed by its
+/// size, so that a line costs the same however long the text.
+std::string Shortened(std::string_view text, std::size_t mostBytes);
 
 std::vector<std::uint8_t> ToUtf8(std::string_view str);
 inline std::vector<std::uint8_t> ToByteArray(std::string_view str) { return ToUtf8(str); }

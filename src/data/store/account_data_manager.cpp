@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/helpers/fun_helper.h"
+#include "core/helpers/string_helper.h"
 #include "core/run_state.h"
 #include "data/files/file_helper.h"
 #include "data/store/pending_saves.h"
@@ -88,8 +89,7 @@ void KeepOpenedOnce() {
 /// entries.
 std::string Shown(std::string_view held) {
   constexpr std::size_t kMostShown = 80;
-  if (held.size() <= kMostShown) return std::string(held);
-  return fmt::format("{}... ({} characters)", held.substr(0, kMostShown), held.size());
+  return StringHelper::Shortened(held, kMostShown);
 }
 
 void TellPartLostOnce() {

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
+#include "core/helpers/string_helper.h"
 #include "core/json/json_value.h"
 #include "core/run_state.h"
 #include "platform/device/files.h"
@@ -185,7 +186,7 @@ class Settings {
       return Set(name, JsonValue::Parse(text));
     } catch (const JsonError&) {
       // Quoted as it was given, since it is no value at all.
-      ReportBadValue(name, Shortened(text));
+      ReportBadValue(name, StringHelper::Shortened(text, kMostShown));
       return false;
     }
   }
@@ -202,11 +203,6 @@ class Settings {
     if (RuleOf(name)) return true;
     Log::Error(fmt::format("There is no setting named \"{}\"", name));
     return false;
-  }
-
-  static std::string Shortened(std::string_view text) {
-    if (text.size() <= kMostShown) return std::string(text);
-    return fmt::format("{}... ({} bytes)", text.substr(0, kMostShown), text.size());
   }
 
   /// Whether the entry may stand; one that may not is named, with what it may hold.

@@ -1,11 +1,13 @@
 #include "platform/device/stored_settings.h"
 
+#include <filesystem>
 #include <map>
 #include <utility>
 
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
+#include "core/helpers/string_helper.h"
 #include "core/json/json_value.h"
 #include "core/run_state.h"
 #include "platform/device/files.h"
@@ -14,21 +16,64 @@
 
 namespace {
 
+/// The longest text that is kept, in bytes. The longest that the game writes is the list of promoted apps: at most 64,
+/// each with two texts of at most 2,048 bytes, some 1.6 MB even with every byte written as an escape. An id or an
+/// order takes some tens of bytes, so a list of declined orders or of seen players reaches this only after some tens
+/// of thousands.
+constexpr std::size_t kMostStoredTextBytes = 2 << 20;
+/// The largest file that is read, in bytes: room for the three long texts (the promoted apps, the declined orders, the
+/// seen players) at their bound and doubled by the file's own escapes, beside the short values, of which the most
+/// numerous are the cached photos' times, some 150 bytes each. A larger file is not one that the game wrote, and it is
+/// not read at all.
+constexpr std::uintmax_t kMostStoredBytes = 16 << 20;
 /// The most refused values that the line that reports them names.
 constexpr std::size_t kMostNamed = 5;
 /// The most of each refused value that it quotes, in bytes.
 constexpr std::size_t kMostQuoted = 40;
 
-/// Whether a stored value is one that the game reads: a whole number that an int holds, or a text.
-bool IsReadable(const JsonValue& value) {
-  return value.IsString() || (value.IsWholeNumber() && std::in_range<int>(value.AsLong()));
+/// A stored value as a line quotes it: cut short, and a long text with its size.
+std::string Quoted(const JsonValue& value) {
+  std::string quoted = value.ToJsonShort(kMostQuoted);
+  if (value.IsString() && value.AsString().size() > kMostQuoted) {
+    quoted += fmt::format(" ({} bytes)", value.AsString().size());
+  }
+  return quoted;
 }
+
+/// The values that were refused for one reason, to be reported together in one line.
+class Refused {
+ public:
+  void Add(std::string shown) {
+    if (++count_ <= kMostNamed) named_.push_back(std::move(shown));
+  }
+
+  /// `ofOne` and `ofMany` say what is wrong with them, as "is a flag" and "are flags".
+  void Report(const std::filesystem::path& file, std::string_view ofOne, std::string_view ofMany) const {
+    if (count_ == 0) return;
+    const bool isOne = count_ == 1;
+    std::string line = fmt::format("Of the stored settings in {}, {} {}, and {} refused: {}", file.string(),
+                                   isOne ? "one" : std::to_string(count_), isOne ? ofOne : ofMany, isOne ? "is" : "are",
+                                   fmt::join(named_, ", "));
+    if (named_.size() < count_) line += fmt::format(" and {} more", count_ - named_.size());
+    Log::Error(line);
+  }
+
+  bool IsEmpty() const { return count_ == 0; }
+
+ private:
+  std::size_t count_ = 0;
+  std::vector<std::string> named_;
+};
 
 class Store {
  public:
   Store() {
     std::error_code error;
     if (!std::filesystem::exists(file_, error)) return;
+    if (const std::uintmax_t size = std::filesystem::file_size(file_, error); !error && size > kMostStoredBytes) {
+      SetAside(fmt::format("are {} bytes, more than the {} that the game ever writes", size, kMostStoredBytes));
+      return;
+    }
     try {
       if (JsonValue stored = JsonValue::Parse(Files::Read(file_).value_or("")); stored.IsObject()) {
         Keep(stored.AsObject());
@@ -37,9 +82,7 @@ class Store {
     } catch (const JsonError&) {
       // Damaged, as a text of another shape is.
     }
-    const std::string aside = file_.string() + ".damaged";
-    std::filesystem::rename(file_, aside, error);
-    Log::Error(fmt::format("The stored settings in {} are damaged, and were set aside as {}", file_.string(), aside));
+    SetAside("are damaged");
   }
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
@@ -77,25 +120,38 @@ class Store {
  private:
   enum class State { Written, Changed, WriteFailed };
 
-  /// Takes the values that the game can read. Any other is refused, in one line for all, and goes at the next write.
+  /// Moves the file aside, where its values stay for whoever looks into them; the game goes on without them.
+  void SetAside(std::string_view problem) {
+    const std::string aside = file_.string() + ".damaged";
+    std::error_code error;
+    std::filesystem::rename(file_, aside, error);
+    Log::Error(fmt::format("The stored settings in {} {}, and {}", file_.string(), problem,
+                           error ? "could not be set aside: " + error.message() : "were set aside as " + aside));
+  }
+
+  /// Takes the values that the game can read: a whole number that an int holds, or a text, under a name and holding a
+  /// text no longer than the game ever writes. Any other is refused, in one line for each reason, and goes at the next
+  /// write.
   void Keep(const JsonValue::Object& stored) {
-    std::vector<std::string> named;
-    std::size_t refused = 0;
+    Refused ofOtherKinds;
+    Refused tooLong;
     for (const auto& [key, value] : stored) {
-      if (IsReadable(value)) {
+      const auto named = [&] {
+        return fmt::format("\"{}\" = {}", StringHelper::Shortened(key, kMostQuoted), Quoted(value));
+      };
+      if (!value.IsString() && !(value.IsWholeNumber() && std::in_range<int>(value.AsLong()))) {
+        ofOtherKinds.Add(named());
+      } else if (key.size() > kMostStoredTextBytes ||
+                 (value.IsString() && value.AsString().size() > kMostStoredTextBytes)) {
+        tooLong.Add(named());
+      } else {
         values_.insert_or_assign(key, value);
-      } else if (++refused <= kMostNamed) {
-        named.push_back(fmt::format("\"{}\" = {}", key, value.ToJsonShort(kMostQuoted)));
       }
     }
-    if (refused == 0) return;
-    state_ = State::Changed;
-    const bool isOne = refused == 1;
-    std::string line = fmt::format(
-        "Of the stored settings in {}, {} neither a whole number nor a text, and {} refused: {}", file_.string(),
-        isOne ? "one is" : fmt::format("{} are", refused), isOne ? "is" : "are", fmt::join(named, ", "));
-    if (named.size() < refused) line += fmt::format(" and {} more", refused - named.size());
-    Log::Error(line);
+    ofOtherKinds.Report(file_, "is neither a whole number nor a text", "are neither whole numbers nor texts");
+    const std::string longer = fmt::format("longer than the {} bytes that the game ever stores", kMostStoredTextBytes);
+    tooLong.Report(file_, "holds a text " + longer, "hold texts " + longer);
+    if (!ofOtherKinds.IsEmpty() || !tooLong.IsEmpty()) state_ = State::Changed;
   }
 
   std::filesystem::path file_ = Folders::Data() / "stored_settings.json";

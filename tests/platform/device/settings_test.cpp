@@ -75,6 +75,48 @@ TEST_F(SettingsTest, AStoredValueThatIsNeitherAWholeNumberNorATextIsRefusedAndNo
   EXPECT_EQ(Read("stored_settings.json"), R"({"name":"x","sound":3})");
 }
 
+TEST_F(SettingsTest, AStoreLargerThanTheGameEverWritesIsSetAsideUnread) {
+  constexpr std::size_t kMostBytes = 16 << 20;
+  const std::string entry = R"({"sound": 3})";
+  Write("stored_settings.json", entry + std::string(kMostBytes - entry.size(), ' '));
+  EXPECT_EQ(StoredSettings::GetInt("sound"), 3);
+
+  RestartRun();
+  const std::string oversized = entry + std::string(kMostBytes + 1 - entry.size(), ' ');
+  Write("stored_settings.json", oversized);
+  bool isRead = false;
+  {
+    const FileFaults watch([&](FileOperation operation, const auto&) {
+      isRead = isRead || operation == FileOperation::Read;
+      return false;
+    });
+    EXPECT_FALSE(StoredSettings::Has("sound"));
+  }
+  EXPECT_FALSE(isRead);
+  EXPECT_THAT(TakeFailures(), ElementsAre(AllOf(HasSubstr("16777217 bytes"), HasSubstr("set aside"))));
+  EXPECT_EQ(Read("stored_settings.json.damaged"), oversized);
+}
+
+TEST_F(SettingsTest, AStoredTextLongerThanTheGameEverWritesIsRefusedAlone) {
+  constexpr std::size_t kMostBytes = 2 << 20;
+  const std::string longest(kMostBytes, 'a');
+  const std::string tooLong(kMostBytes + 1, 'b');
+  Write("stored_settings.json",
+        fmt::format(R"({{"sound": 3, "kept": "{}", "value": "{}", "{}": 1}})", longest, tooLong, tooLong));
+
+  EXPECT_EQ(StoredSettings::GetInt("sound"), 3);
+  EXPECT_EQ(StoredSettings::GetText("kept"), longest);
+  EXPECT_FALSE(StoredSettings::Has("value"));
+  EXPECT_FALSE(StoredSettings::Has(tooLong));
+  const std::vector<std::string> failures = TakeFailures();
+  ASSERT_THAT(failures, ElementsAre(AllOf(HasSubstr("2 hold texts longer"), HasSubstr("\"value\""),
+                                          HasSubstr("(2097153 bytes)"))));
+  EXPECT_LT(failures.front().size(), 400u);
+
+  StepFrames();
+  EXPECT_EQ(Read("stored_settings.json"), fmt::format(R"({{"kept":"{}","sound":3}})", longest));
+}
+
 TEST_F(SettingsTest, AFailedWriteIsLoggedOnceAndMadeGoodByAFlush) {
   {
     const FileFaults fullDisk([](FileOperation operation, const auto&) { return operation == FileOperation::Write; });

@@ -70,10 +70,7 @@ void LoginManager::DoDataCopy(std::string_view facebookUniqueId) {
   if (!FileHelper::IsPlainName(facebookUniqueId) || facebookUniqueId == ProjectDefine::GuestId) {
     return CLoger::LogException("Cannot copy the guest's account to: " + std::string(facebookUniqueId));
   }
-  const std::filesystem::path accounts = AccountDataManager::AccountDataDir();
-  std::filesystem::remove_all(accounts / facebookUniqueId);
-  // The final separator keeps an id that merely begins with "Guest" from being taken for a folder inside the source.
-  FileHelper::CopyDirectory(accounts / ProjectDefine::GuestId / "", accounts / facebookUniqueId);
+  AccountDataManager::CopyAccount(ProjectDefine::GuestId, facebookUniqueId);
 }
 
 void LoginManager::UpLoadHeadPicToMyServer(const Bitmap& texture, ResultCallback callback) {

@@ -196,7 +196,6 @@ void SaveCopy::SetAside() {
 void SaveCopy::KeepDamaged(std::string_view bytes) const {
   MakeRoomForDamaged(file_);
   FileHelper::WriteAllBytes(DamagedName(file_, 0), bytes);
-  CLoger::LogException("Kept a copy of " + file_.string() + " as " + DamagedName(file_, 0).filename().string());
 }
 
 SaveFolder::SaveFolder(const std::string& folder)
@@ -229,9 +228,9 @@ OpenedSave SaveFolder::ReadDataFromFile() {
   return opened;
 }
 
-void SaveFolder::SaveDataToFile(const SaveFile& save) {
+void SaveFolder::SaveDataToFile(std::string_view bytes) {
   SetAsideDamaged();
-  main_.Write(save.Encode());
+  main_.Write(bytes);
 }
 
 bool SaveFolder::CheckWriteCopy() {
@@ -249,6 +248,8 @@ bool SaveFolder::CheckWriteCopy() {
 }
 
 void SaveFolder::KeepDamaged(std::string_view bytes) const { main_.KeepDamaged(bytes); }
+
+std::string SaveFolder::KeptName() const { return DamagedName(main_.File(), 0).filename().string(); }
 
 void SaveFolder::SetAsideDamaged() {
   if (isMainInTheWay_) {

@@ -5,12 +5,16 @@
 
 #include "core/run_state.h"
 #include "platform/device/files.h"
+#include "platform/device/files_writer.h"
 #include "platform/device/folders.h"
 #include "platform/scene/log.h"
 
 namespace {
 
 using Json = nlohmann::json;
+
+class Store;
+Store& TheStore();
 
 class Store {
  public:
@@ -46,12 +50,25 @@ class Store {
     return values_;
   }
 
+  /// Hands the writer a copy, and counts it as written until the writer answers otherwise.
   void Flush() {
     if (state_ == State::Written) return;
-    const std::string text = values_.dump(2, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace);
-    const std::error_code error = Files::WriteDurably(file_, text);
-    state_ = error ? State::WriteFailed : State::Written;
-    if (error) Log::Error(fmt::format("Cannot write the stored settings to {}: {}", file_.string(), error.message()));
+    state_ = State::Written;
+    const std::uint64_t attempt = ++attempts_;
+    std::string text = values_.dump(2, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace);
+    DiskWriter::Hand([file = file_, text = std::move(text), attempt]() -> DiskWriter::Reply {
+      const std::error_code error = Files::WriteDurably(file, text);
+      if (!error) return {};
+      return [file, error, attempt] {
+        Log::Error(fmt::format("Cannot write the stored settings to {}: {}", file.string(), error.message()));
+        TheStore().Failed(attempt);
+      };
+    });
+  }
+
+  /// A later attempt, handed over meanwhile, may still succeed.
+  void Failed(std::uint64_t attempt) {
+    if (attempt == attempts_ && state_ == State::Written) state_ = State::WriteFailed;
   }
 
   void FlushNewChanges() {
@@ -64,6 +81,7 @@ class Store {
   std::filesystem::path file_ = Folders::Data() / "stored_settings.json";
   Json values_ = Json::object();
   State state_ = State::Written;
+  std::uint64_t attempts_ = 0;
 };
 
 Store& TheStore() { return RunState<Store>(); }

@@ -47,6 +47,9 @@ struct Store {
   bool isRetrying = false;
   double failingSince = 0;
   bool isFailingTold = false;
+  /// What the failing writes meet, as last logged, and the system's reason for it.
+  std::string failure;
+  std::error_code cause;
   /// The version of the latest write handed to the writer.
   std::int64_t handedVersion = 0;
   /// Those who wait to hear that both copies hold a write, by the number of that write. They stay on the main thread,
@@ -172,6 +175,8 @@ void NoteFailedWrite() {
 struct WriteOutcome {
   /// Why the main file could not be written; empty when it was.
   std::string failure;
+  /// The system's reason, when it gave one.
+  std::error_code cause;
   /// Whether the backup was asked for and now holds what the main file holds.
   bool isBackupKept = false;
 };
@@ -182,9 +187,13 @@ void OnWritten(const std::shared_ptr<SaveFolder>& folder, std::int64_t version, 
   if (!outcome.failure.empty()) {
     // The version counts the files written, and the file is as it was, unless a later write is under way.
     if (store.handedVersion == version) store.handedVersion = store.save->version = version - 1;
-    CLoger::LogException(outcome.failure);
+    // The retries meet the same cause again and again: it is logged once, until it changes or a write succeeds.
+    if (std::exchange(store.failure, outcome.failure) != outcome.failure) CLoger::LogException(outcome.failure);
+    store.cause = outcome.cause;
     return NoteFailedWrite();
   }
+  store.failure.clear();
+  store.cause.clear();
   store.hasWriteFailed = false;
   if (std::exchange(store.isFailingTold, false)) Tell(SaveNotice::Working);
   ScheduleBackup();
@@ -205,6 +214,9 @@ void SaveDataAction(Callback<bool> whenBothKept = nullptr) {
     WriteOutcome outcome;
     try {
       copies.SaveDataToFile(bytes);
+    } catch (const std::system_error& failure) {
+      outcome.failure = failure.what();
+      outcome.cause = failure.code();
     } catch (const std::exception& failure) {
       outcome.failure = failure.what();
     }
@@ -261,6 +273,8 @@ void Init(std::string_view useId) {
 bool IsOpen() { return State().save.has_value(); }
 
 bool IsWritten() { return IsOpen() && !State().hasWriteFailed; }
+
+std::error_code WriteFailure() { return IsWritten() ? std::error_code() : State().cause; }
 
 void SaveToBothCopies(Callback<bool> whenKept) {
   if (!IsOpen()) return whenKept(false);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "core/callback.h"
 #include "core/time/date_time.h"
@@ -25,6 +26,8 @@ void Init(std::string_view useId);
 bool IsOpen();
 /// Whether the store is open and the last write that the disk has answered reached it.
 bool IsWritten();
+/// While writes fail, the system's reason, when it gave one.
+std::error_code WriteFailure();
 /// Runs the pending saves and hands over the main file and the backup at once, rather than the backup a second later.
 /// `whenKept` learns at a later frame whether both hold the store as it was. For what a kill followed by a damaged main
 /// file must not take: a paid grant.

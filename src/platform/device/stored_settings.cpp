@@ -58,17 +58,17 @@ class Store {
     std::string text = values_.dump(2, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace);
     DiskWriter::Hand([file = file_, text = std::move(text), attempt]() -> DiskWriter::Reply {
       const std::error_code error = Files::WriteDurably(file, text);
-      if (!error) return {};
-      return [file, error, attempt] {
-        Log::Error(fmt::format("Cannot write the stored settings to {}: {}", file.string(), error.message()));
-        TheStore().Failed(attempt);
-      };
+      return [error, attempt] { TheStore().Answered(attempt, error); };
     });
   }
 
-  /// A later attempt, handed over meanwhile, may still succeed.
-  void Failed(std::uint64_t attempt) {
-    if (attempt == attempts_ && state_ == State::Written) state_ = State::WriteFailed;
+  void Answered(std::uint64_t attempt, std::error_code error) {
+    // Writes that keep failing for the same cause are logged once, until the cause changes or a write succeeds.
+    if (std::exchange(failure_, error) != error && error) {
+      Log::Error(fmt::format("Cannot write the stored settings to {}: {}", file_.string(), error.message()));
+    }
+    // A later attempt, handed over meanwhile, may still succeed.
+    if (error && attempt == attempts_ && state_ == State::Written) state_ = State::WriteFailed;
   }
 
   void FlushNewChanges() {
@@ -82,6 +82,7 @@ class Store {
   Json values_ = Json::object();
   State state_ = State::Written;
   std::uint64_t attempts_ = 0;
+  std::error_code failure_;
 };
 
 Store& TheStore() { return RunState<Store>(); }

@@ -1,5 +1,6 @@
 #include "platform/device/files_writer.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -15,7 +16,8 @@
 namespace DiskWriter {
 namespace {
 
-thread_local bool isWriterThread = false;
+/// Rather than a thread_local flag, which some linkers lay out so that the program cannot load.
+std::atomic<std::thread::id> writerThread;
 
 class Writer;
 Writer& TheWriter();
@@ -91,7 +93,7 @@ class Writer {
   };
 
   static void Run(Core* core) {
-    isWriterThread = true;
+    writerThread = std::this_thread::get_id();
     std::unique_lock lock(core->mutex);
     for (;;) {
       core->wake.wait(lock, [&] { return core->isStopping || !core->jobs.empty(); });
@@ -164,6 +166,6 @@ void Finish() {
   }
 }
 
-bool IsWriterThread() { return isWriterThread; }
+bool IsWriterThread() { return std::this_thread::get_id() == writerThread.load(); }
 
 }  // namespace DiskWriter

@@ -261,6 +261,10 @@ void Init(std::string_view useId) {
   const auto latest = writes.latest.find(store.folder->MainFile().string());
   DiskWriter::WaitFor(std::max(writes.clearing, latest == writes.latest.end() ? 0 : latest->second));
   OpenedSave opened = store.folder->ReadDataFromFile();
+  HandToFolder([](SaveFolder& copies) -> DiskWriter::Reply {
+    copies.FinishOpening();
+    return {};
+  });
   store.save = std::move(opened.save);
   store.backup = std::move(opened.other);
   store.openedBytes = std::move(opened.bytes);

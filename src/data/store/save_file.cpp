@@ -206,7 +206,6 @@ OpenedSave SaveFolder::ReadDataFromFile() {
   SaveCopy::Found backup = backup_.Read();
   isMainInTheWay_ = main.isThere && !main.save;
   isBackupInTheWay_ = backup.isThere && !backup.save;
-  Log::Protect("keeping the damaged save", [this] { SetAsideDamaged(); });
 
   OpenedSave opened{.isLost = (main.isThere || backup.isThere) && !main.save && !backup.save};
   const bool isBackupNewer = backup.save && (!main.save || backup.save->version > main.save->version);
@@ -217,15 +216,21 @@ OpenedSave SaveFolder::ReadDataFromFile() {
   } else if (backup.save) {
     if (main.save) {
       CLoger::LogWarning("The backup of " + main_.File().string() + " is newer than the file, and opens in its place");
-    } else if (!isMainInTheWay_) {
-      // On a full disk the backup serves all the same, and stays as it is until a main file has been written.
-      Log::Protect("restoring the save", [&] { main_.Write(backup.bytes); });
+    } else {
+      restore_ = backup.bytes;
     }
     opened.save = std::move(*backup.save);
     opened.bytes = std::move(backup.bytes);
     opened.other = std::move(main.save);
   }
   return opened;
+}
+
+void SaveFolder::FinishOpening() {
+  Log::Protect("keeping the damaged save", [this] { SetAsideDamaged(); });
+  // On a full disk the backup serves all the same, and stays as it is until a main file has been written.
+  if (restore_ && !isMainInTheWay_) Log::Protect("restoring the save", [this] { main_.Write(*restore_); });
+  restore_.reset();
 }
 
 void SaveFolder::SaveDataToFile(std::string_view bytes) {

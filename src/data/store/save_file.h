@@ -87,9 +87,12 @@ class SaveFolder {
 
   const std::filesystem::path& MainFile() const { return main_.File(); }
 
-  /// Opens the main file, else the backup. A copy that cannot be read is moved aside; where that fails, it is tried
-  /// again before each write, and the writes fail until it succeeds.
+  /// Opens the main file, else the backup. A copy that cannot be read is moved aside by FinishOpening(); where that
+  /// fails, it is tried again before each write, and the writes fail until it succeeds.
   OpenedSave ReadDataFromFile();
+  /// What opening leaves for the disk's writer: moves the copies that cannot be read aside, and puts the backup in the
+  /// place of a main file that is missing or was moved aside. Throws nothing.
+  void FinishOpening();
   /// Replaces the main file by these bytes, those of SaveFile::Encode(). Throws.
   void SaveDataToFile(std::string_view bytes);
   /// Copies a main file that reads whole over a backup that is missing, damaged or not newer. Whether the backup then
@@ -105,6 +108,8 @@ class SaveFolder {
 
   SaveCopy main_;
   SaveCopy backup_;
+  /// The backup that opened in the place of the main file, to be written as the main file.
+  std::optional<std::string> restore_;
   bool isMainInTheWay_ = false;
   bool isBackupInTheWay_ = false;
 };

@@ -231,6 +231,12 @@ void HttpDownloader::CleranTask() {
 }
 
 void HttpDownloader::ClearnCache() {
-  fs::remove_all(cachePath_);
-  fs::create_directories(cachePath_);
+  // After the task lists that are on their way to the disk.
+  DiskWriter::Hand([folder = cachePath_]() -> DiskWriter::Reply {
+    Log::Protect("clearing the download cache", [&] {
+      fs::remove_all(folder);
+      fs::create_directories(folder);
+    });
+    return {};
+  });
 }

@@ -156,6 +156,7 @@ TEST_F(DownloaderTest, QueuedTasksWaitTheirTurnAndMayBeStoppedOrCancelledMeanwhi
 
   downloader_->CleranTask();
   EXPECT_THAT(downloader_->GetNoFinishTask(), IsEmpty());
+  DiskWriter::WaitForAll();
   EXPECT_TRUE(fs::is_empty(cache_));
 }
 

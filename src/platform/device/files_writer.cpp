@@ -75,6 +75,11 @@ class Writer {
     return core_->handed;
   }
 
+  bool IsDone(Ticket ticket) {
+    const std::scoped_lock lock(core_->mutex);
+    return core_->finished >= ticket;
+  }
+
   void WaitFor(Ticket ticket) {
     Core& core = *core_;
     std::unique_lock lock(core.mutex);
@@ -153,6 +158,8 @@ void Poll() {
   }
   for (const Reply& reply : replies) Log::Protect("a write's reply", reply);
 }
+
+bool IsDone(Ticket ticket) { return TheWriter().IsDone(ticket); }
 
 void WaitFor(Ticket ticket) { TheWriter().WaitFor(ticket); }
 

@@ -19,6 +19,8 @@ using Ticket = std::uint64_t;
 Ticket Hand(Work work);
 /// Main thread, once a frame: runs the replies of the work that is done, in the order in which it was handed over.
 void Poll();
+/// Whether the work of `ticket`, and all handed over before it, has run.
+bool IsDone(Ticket ticket);
 /// Waits until the work of `ticket`, and all handed over before it, has run. For reading back what it writes.
 void WaitFor(Ticket ticket);
 /// Waits until all work handed over so far has run.

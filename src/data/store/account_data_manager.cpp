@@ -181,12 +181,14 @@ struct WriteOutcome {
   bool isBackupKept = false;
 };
 
-void OnWritten(const std::shared_ptr<SaveFolder>& folder, std::int64_t version, const WriteOutcome& outcome) {
+/// `version` is that of the write, and `before` the one that it raised.
+void OnWritten(const std::shared_ptr<SaveFolder>& folder, std::int64_t version, std::int64_t before,
+               const WriteOutcome& outcome) {
   Store& store = State();
   if (store.folder != folder || !store.save) return;
   if (!outcome.failure.empty()) {
     // The version counts the files written, and the file is as it was, unless a later write is under way.
-    if (store.handedVersion == version) store.handedVersion = store.save->version = version - 1;
+    if (store.handedVersion == version) store.handedVersion = store.save->version = before;
     // The retries meet the same cause again and again: it is logged once, until it changes or a write succeeds.
     if (std::exchange(store.failure, outcome.failure) != outcome.failure) CLoger::LogException(outcome.failure);
     store.cause = outcome.cause;
@@ -204,13 +206,13 @@ void OnWritten(const std::shared_ptr<SaveFolder>& folder, std::int64_t version, 
 void SaveDataAction(Callback<bool> whenBothKept = nullptr) {
   Store& store = State();
   if (!store.save) return;
-  store.save->version = SaveFile::Raised(store.save->version);
-  const std::int64_t version = store.handedVersion = store.save->version;
+  const std::int64_t before = store.save->version;
+  const std::int64_t version = store.handedVersion = store.save->version = SaveFile::Raised(before);
   const bool alsoBackup = whenBothKept && store.isSound;
   const std::uint64_t both = whenBothKept ? ++store.bothWrites : 0;
   if (whenBothKept) store.waitingForBoth.emplace(both, std::move(whenBothKept));
   const std::shared_ptr<SaveFolder> folder = store.folder;
-  HandToFolder([folder, bytes = store.save->Encode(), alsoBackup, version, both](SaveFolder& copies) {
+  HandToFolder([folder, bytes = store.save->Encode(), alsoBackup, version, before, both](SaveFolder& copies) {
     WriteOutcome outcome;
     try {
       copies.SaveDataToFile(bytes);
@@ -226,8 +228,8 @@ void SaveDataAction(Callback<bool> whenBothKept = nullptr) {
     } catch (const std::exception& failure) {
       backupFailure = failure.what();
     }
-    return [folder, outcome, backupFailure, version, both] {
-      OnWritten(folder, version, outcome);
+    return [folder, outcome, backupFailure, version, before, both] {
+      OnWritten(folder, version, before, outcome);
       if (!backupFailure.empty()) CLoger::LogException(backupFailure);
       if (auto waiting = State().waitingForBoth.extract(both)) waiting.mapped()(outcome.isBackupKept);
     };

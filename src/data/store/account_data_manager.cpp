@@ -185,7 +185,11 @@ struct WriteOutcome {
 void OnWritten(const std::shared_ptr<SaveFolder>& folder, std::int64_t version, std::int64_t before,
                const WriteOutcome& outcome) {
   Store& store = State();
-  if (store.folder != folder || !store.save) return;
+  // The last write of an account that has closed since is still told of when it failed.
+  if (store.folder != folder || !store.save) {
+    if (!outcome.failure.empty()) CLoger::LogException(outcome.failure);
+    return;
+  }
   if (!outcome.failure.empty()) {
     // The version counts the files written, and the file is as it was, unless a later write is under way.
     if (store.handedVersion == version) store.handedVersion = store.save->version = before;

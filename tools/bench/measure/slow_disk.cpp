@@ -1,5 +1,4 @@
-#include <cstdlib>
-#include <stdexcept>
+#include <string>
 
 #include <fmt/core.h>
 
@@ -17,7 +16,6 @@ constexpr const char* kPurchaseTaps[] = {"TopBar/Diamond", "BuyNow", "BillingDia
 }  // namespace
 
 void MeasureSlowDisk() {
-  if (!Files::IsDiskSlowed()) throw std::runtime_error("The measurement wants BINGO_SLOW_DISK=1");
   const Files::SyncCount before = Files::CountSyncs();
   Elapsed longest;
   std::string where;
@@ -39,9 +37,11 @@ void MeasureSlowDisk() {
   }
   const Files::SyncCount after = Files::CountSyncs();
   Report("slow-disk-frame", longest.real,
-         fmt::format("a start, a purchase, a round, a lost focus and a quit, each sync {} ms slower; at {}; "
-                     "{:.0f} ms processor time on the main thread",
-                     Files::kSlowSyncMilliseconds, where, longest.thread));
+         fmt::format("a start, a purchase, a round, a lost focus and a quit, {}; at {}; {:.0f} ms processor time "
+                     "on the main thread",
+                     Files::IsDiskSlowed() ? fmt::format("each sync {} ms slower", Files::kSlowSyncMilliseconds)
+                                           : std::string("the disk at its own pace"),
+                     where, longest.thread));
   Report("main-thread-syncs", after.onMainThread - before.onMainThread,
          fmt::format("of {} syncs over the same visit", after.all - before.all));
 }

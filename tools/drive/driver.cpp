@@ -24,6 +24,7 @@
 #include "platform/ui/graphics/scene_renderer.h"
 #include "platform/ui/input/event_system.h"
 #include "platform/ui/input/hit_test.h"
+#include "services/device/sdk_manager.h"
 #include "services/user/user_service.h"
 #include "shell/game.h"
 #include "shell/layout_preview.h"
@@ -229,6 +230,12 @@ void Driver::SetFocus(bool focused) {
 void Driver::Drop(const std::filesystem::path& file) {
   RequireRunning();
   Application::OnFileDropped()(std::filesystem::absolute(file));
+  RunFrame();
+}
+
+void Driver::AnswerAsPlugin(const std::string& json) {
+  RequireRunning();
+  SDKManager::I().AndroidToGame(json);
   RunFrame();
 }
 

@@ -80,6 +80,8 @@ class Driver : public Tracked {
   void Type(std::string_view text);
   void SetFocus(bool focused);
   void Drop(const std::filesystem::path& file);
+  /// Hands the game a plug-in's answer, as a phone's plug-in would send it.
+  void AnswerAsPlugin(const std::string& json);
 
   /// Waits for the loading screen, accepts the terms if they are shown, and waits until loading is over.
   void PassLoading();

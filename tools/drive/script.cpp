@@ -93,6 +93,8 @@ void Focus(Call& call) { call.driver.SetFocus(call.NextOf<bool>({{"on", true}, {
 
 void Drop(Call& call) { call.driver.Drop(call.RestText()); }
 
+void AnswerAsPlugin(Call& call) { call.driver.AnswerAsPlugin(call.RestText()); }
+
 void Clock(Call& call) { call.driver.AdvanceClock(call.words.NextNumber()); }
 
 void Tree(Call& call) {
@@ -140,6 +142,7 @@ const std::map<std::string, void (*)(Call&)> kCommands = {
     {"type", Type},
     {"focus", Focus},
     {"drop", Drop},
+    {"plugin", AnswerAsPlugin},
     {"clock", Clock},
     {"tree", Tree},
     {"expect", Expect},

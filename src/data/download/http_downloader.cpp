@@ -22,6 +22,15 @@ constexpr std::string_view kTaskListFile = "downlaodTask.Json";
 /// The files completed since the task list was last written, one "task-id index" line each, so that a long task costs
 /// one short append per file rather than a rewrite of the whole list.
 constexpr std::string_view kFinishedFile = "downlaodTask.done";
+/// Far beyond the lists that downloads write, of some hundred bytes a file: larger ones are damage, and are not read.
+constexpr std::uintmax_t kMostTaskFileBytes = 1 << 20;
+
+/// A file of the tasks, which must not cost more than any list of downloads. Throws.
+std::string ReadTaskFile(const fs::path& file) {
+  if (fs::file_size(file) > kMostTaskFileBytes)
+    throw std::runtime_error(file.string() + " is larger than any download list");
+  return FileHelper::ReadAllBytes(file);
+}
 
 using TaskList = std::map<std::int64_t, DownloadRecord>;
 
@@ -43,9 +52,9 @@ void HttpDownloader::LoadTasks() {
   if (!fs::exists(cachePath_ / kTaskListFile)) return;
   needSaveTask_ = true;
   TaskList saved;
-  JsonHelper::PopulateObject(FileHelper::ReadAllBytes(cachePath_ / kTaskListFile), saved);
+  JsonHelper::PopulateObject(ReadTaskFile(cachePath_ / kTaskListFile), saved);
   const bool hasFinished = fs::exists(cachePath_ / kFinishedFile);
-  if (hasFinished) MarkFinished(saved, FileHelper::ReadAllBytes(cachePath_ / kFinishedFile));
+  if (hasFinished) MarkFinished(saved, ReadTaskFile(cachePath_ / kFinishedFile));
   for (auto& [id, record] : saved) {
     if (record.state == DownloadState::Cancel || record.state == DownloadState::Finish) continue;
     const auto task = std::make_shared<DownloadTask>(std::move(record));

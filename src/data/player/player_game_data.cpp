@@ -8,7 +8,10 @@ namespace {
 constexpr int kFirstRunStock = 2;
 }
 
-TimeSpan PlayerGD::InstallTimeSpan() { return DateTime::Now() - r().InstallTime; }
+TimeSpan PlayerGD::InstallTimeSpan() {
+  const DateTime installed = Moment(&PlayerGD::InstallTime);
+  return DateTime::Now() - installed;
+}
 
 std::int64_t PlayerGD::GetPowerCount() const {
   std::int64_t total = 0;

@@ -15,6 +15,9 @@ struct SyncData;
 
 class PlayerGD final : public PlayerDataBase<PlayerGD> {
  public:
+  /// The first start writes it, so a save that lacks it has lost the player's progress.
+  static constexpr bool kIsInEverySave = true;
+
   std::int64_t CoinCount = 10000;
   std::int64_t DiamonCount = 100;  ///< Gems.
   std::int64_t GemPointCount = 0;

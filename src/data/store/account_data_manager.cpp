@@ -369,6 +369,13 @@ std::string GetBytes(std::string_view key, std::string_view defaultValue) {
 
 bool HasKey(std::string_view key) { return Find(key) != nullptr; }
 
+std::optional<std::string> FindString(std::string_view key) {
+  const auto* value = Get<std::string>(key);
+  return value ? std::optional(*value) : std::nullopt;
+}
+
+bool IsOpenedFromACopy() { return IsOpen() && !State().openedBytes.empty(); }
+
 std::optional<std::string> GetOtherCopyString(std::string_view key) {
   const std::optional<SaveFile>& backup = State().backup;
   if (!IsOpen() || !backup) return std::nullopt;

@@ -58,6 +58,10 @@ std::string GetString(std::string_view key, std::string_view defaultValue = {});
 std::string GetBytes(std::string_view key, std::string_view defaultValue = {});
 
 bool HasKey(std::string_view key);
+/// The text under the key; none when the key is missing or holds another kind of value.
+std::optional<std::string> FindString(std::string_view key);
+/// Whether the open store was read from a copy of the save, rather than begun afresh.
+bool IsOpenedFromACopy();
 
 /// The text that the other copy held under the key, when both copies could be read at opening. For a record, or a field
 /// of one, that the opened copy holds but which cannot be used.

@@ -25,6 +25,12 @@ class FolderSource final : public FileSource {
 
  private:
   std::string ReadListed(const std::string& path) const override {
+    // The same bound as in a bundle: a file far larger than any asset is damage, and reading it whole would cost as
+    // much memory again.
+    std::error_code error;
+    if (const std::uintmax_t size = fs::file_size(folder_ / path, error); !error && size > kMaxEntryBytes) {
+      throw std::runtime_error(path + " is larger than any asset");
+    }
     std::optional<std::string> bytes = Files::Read(folder_ / path);
     if (!bytes) throw std::runtime_error(path + " cannot be read");
     return std::move(*bytes);

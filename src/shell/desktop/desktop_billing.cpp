@@ -28,6 +28,19 @@ constexpr double kCentsPerDollar = 100;
 
 std::filesystem::path OrdersFile() { return CFDefine::PersistentDir() + std::string(DesktopBilling::kOrdersFile); }
 
+/// Far beyond the orders that are ever open at once, of some sixty bytes each.
+constexpr std::uintmax_t kMostOrdersBytes = 1 << 20;
+
+/// The orders' text, or none when there is no file. One larger than any book of orders does not read, as a text that
+/// is not JSON does not, and is not read at all.
+std::optional<std::string> ReadOrders(const std::filesystem::path& file) {
+  std::error_code error;
+  if (const std::uintmax_t size = std::filesystem::file_size(file, error); !error && size > kMostOrdersBytes) {
+    throw JsonError(fmt::format("it is {} bytes, more than any book of orders", size));
+  }
+  return Files::Read(file);
+}
+
 /// Books that cannot be read still name orders that were charged, and a folder in their place, or in the place of the
 /// file that a write makes on its way, would block every write, so each is moved aside rather than written over.
 /// Answers why, when it cannot be.
@@ -44,9 +57,9 @@ std::error_code SetAsideUnreadable(const std::filesystem::path& file) {
   if (!std::filesystem::exists(status)) return {};
   std::string problem = "it is not a file";
   if (std::filesystem::is_regular_file(status)) {
-    const std::optional<std::string> text = Files::Read(file);
-    if (!text) return {};
     try {
+      const std::optional<std::string> text = ReadOrders(file);
+      if (!text) return {};
       JsonHelper::DecodeJosn<std::vector<GoogleOrder>>(*text);
       return {};
     } catch (const JsonError& error) {
@@ -69,7 +82,7 @@ std::vector<GoogleOrder>& Orders() {
   if (orders) return *orders;
   orders.emplace();
   Log::Protect("reading the desktop store's orders", [&] {
-    if (auto stored = JsonHelper::DecodeJosn<std::vector<GoogleOrder>>(Files::Read(OrdersFile()).value_or(""))) {
+    if (auto stored = JsonHelper::DecodeJosn<std::vector<GoogleOrder>>(ReadOrders(OrdersFile()).value_or(""))) {
       orders = std::move(*stored);
     }
   });

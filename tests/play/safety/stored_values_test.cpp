@@ -111,6 +111,7 @@ void AddEdges(std::vector<std::string>& values, const Reachable::Stocks&) {
   values.push_back(R"([{"Type":13,"Count":2},{"Type":13,"Count":5}])");
   values.push_back(R"([{"Type":13,"Count":-1}])");
   values.push_back(R"([{"Type":13,"Count":2000000000}])");
+  values.push_back(R"([{"Type":13,"Count":2},{"Type":14,"Count":1000000000000},{"Type":12,"Count":2}])");
 }
 
 template <class Rule>
@@ -282,7 +283,11 @@ TEST_F(StoredValueSweep, AValueThatPlayNeverWritesCostsOnlyItsField) {
     const std::string now = held.at(trial.key).at(trial.field);
     std::vector<std::string> named;
     for (const std::string& problem : problems) {
-      if (problem.find(trial.field + " of " + trial.key) != std::string::npos) {
+      // An element of a list is named by its place: "PowerData[2] of datakey_3".
+      const bool isNamed = problem.find(trial.field + " of " + trial.key) != std::string::npos ||
+                           (problem.find(trial.field + "[") != std::string::npos &&
+                            problem.find("] of " + trial.key) != std::string::npos);
+      if (isNamed) {
         named.push_back(problem);
       } else {
         EXPECT_THAT(problem, testing::HasSubstr("gameData.gb")) << "logged besides";

@@ -2,6 +2,7 @@
 
 #include "platform/animation/tween_player.h"
 #include "platform/assets/loaded_stores.h"
+#include "platform/device/files_writer.h"
 #include "platform/device/stored_settings.h"
 #include "platform/net/http.h"
 #include "platform/scene/frame_time.h"
@@ -15,6 +16,7 @@ void Frame::Step(float seconds) {
   FrameTime::Advance(seconds);
   Log::DeliverQueued();
   Http::Poll();
+  DiskWriter::Poll();
   Input::BeginFrame();
   EventSystem::Dispatch();
   Scene::RunStarts();

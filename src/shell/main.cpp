@@ -85,7 +85,7 @@ void RequireUsable(const std::filesystem::path& folder) {
   const std::filesystem::path probe = folder / ".usable";
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  if (!error) error = Files::WriteDurably(probe, "");
+  if (!error) error = Files::Probe(probe);
   if (error) {
     throw std::runtime_error(fmt::format("The data folder cannot be used ({}). Choose another with --data: {}",
                                          error.message(), folder.string()));

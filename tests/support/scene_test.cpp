@@ -5,6 +5,7 @@
 
 #include "core/run_state.h"
 #include "platform/components.h"
+#include "platform/device/files_writer.h"
 #include "platform/frame.h"
 #include "platform/layout/component_table.h"
 #include "platform/layout/layout.h"
@@ -33,7 +34,12 @@ void SceneTest::RestartRun() {
 }
 
 void SceneTest::StepFrames(int count) {
-  for (int i = 0; i < count; ++i) Frame::Step(kFrameSeconds);
+  // As the driver does, so that the disk's answers come at the same frames in every run, and the files are there after.
+  for (int i = 0; i < count; ++i) {
+    DiskWriter::WaitForAll();
+    Frame::Step(kFrameSeconds);
+  }
+  DiskWriter::WaitForAll();
 }
 
 void SceneTest::StepSeconds(float seconds) { StepFrames(static_cast<int>(std::lround(seconds / kFrameSeconds))); }
@@ -43,6 +49,8 @@ Handle<Node> SceneTest::Build(std::string_view xml, Handle<Node> parent) {
 }
 
 std::vector<std::string> SceneTest::TakeFailures() {
+  // The disk's writer logs what it meets on its own thread.
+  DiskWriter::WaitForAll();
   Log::DeliverQueued();
   return std::exchange(failures_, {});
 }

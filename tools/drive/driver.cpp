@@ -14,6 +14,7 @@
 #include "drive/node_path.h"
 #include "platform/audio/audio_source.h"
 #include "platform/device/application.h"
+#include "platform/device/files_writer.h"
 #include "platform/device/folders.h"
 #include "platform/device/game_settings.h"
 #include "platform/device/platform_random.h"
@@ -125,6 +126,10 @@ void Driver::RunFrame() {
   WallClock::Advance(kFrameSpan);
   const auto step = [] { Frame::Step(kFrameSeconds); };
   frameWrapper_ ? frameWrapper_(step) : step();
+  // Frames that cost next to nothing would outrun the disk, and its answers would come at frames that vary by run. So
+  // what a frame hands to the disk is there before the next, whose Poll() takes the answers: as a real frame of 33 ms
+  // gives the disk time, only without the wait showing in the frame.
+  DiskWriter::WaitForAll();
   if (Application::IsQuitRequested()) Quit();
 }
 

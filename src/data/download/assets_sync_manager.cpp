@@ -17,6 +17,7 @@
 #include "framework/messages/message_bus.h"
 #include "platform/assets/bundle_identity.h"
 #include "platform/device/files.h"
+#include "platform/device/files_writer.h"
 #include "platform/net/http.h"
 #include "platform/scene/log.h"
 
@@ -195,7 +196,11 @@ Routine AssetsSyncManager::DoCopyStreamAssetToResDir(std::string shippedList) {
   const std::optional<std::string> localList = Files::Read(bundleDir / bundleListFile_);
   if (localList && !HaveSameBuildCode(*localList, shippedList)) co_return;
 
-  FileHelper::WriteAllBytes(bundleDir / bundleListFile_, shippedList);
+  // The disk's writer copies them in order, and the game goes on to use them only once it is done.
+  DiskWriter::Hand([file = bundleDir / bundleListFile_, shippedList]() -> DiskWriter::Reply {
+    Log::Protect("keeping the shipped bundle list", [&] { FileHelper::WriteAllBytes(file, shippedList); });
+    return {};
+  });
   const fs::path copyDir = CFDefine::CacheDir() + "AssetsCopy";
   for (const AssetListEntry& entry : ParseAssetList(shippedList)) {
     const fs::path local = bundleDir / entry.path;
@@ -206,11 +211,20 @@ Routine AssetsSyncManager::DoCopyStreamAssetToResDir(std::string shippedList) {
       WarnCopyFailed(bundle);
       continue;
     }
-    FileHelper::WriteAllBytes(copyDir / entry.path, bundle.body);
-    fs::create_directories(local.parent_path());
-    fs::rename(copyDir / entry.path, local);
+    DiskWriter::Hand([staged = copyDir / entry.path, local, body = std::move(bundle.body)]() -> DiskWriter::Reply {
+      Log::Protect("copying a shipped bundle", [&] {
+        FileHelper::WriteAllBytes(staged, body);
+        fs::create_directories(local.parent_path());
+        fs::rename(staged, local);
+      });
+      return {};
+    });
   }
-  fs::remove_all(copyDir);
+  const DiskWriter::Ticket copied = DiskWriter::Hand([copyDir]() -> DiskWriter::Reply {
+    Log::Protect("clearing the copied bundles", [&] { fs::remove_all(copyDir); });
+    return {};
+  });
+  co_await Wait::Until([copied] { return DiskWriter::IsDone(copied); });
 }
 
 Routine AssetsSyncManager::DoCheckHasNoFinishTask(Tasks& continued) {

@@ -11,6 +11,7 @@
 #include "data/download/download_worker.h"
 #include "data/files/file_helper.h"
 #include "framework/config/logger.h"
+#include "platform/device/files_writer.h"
 #include "platform/scene/log.h"
 
 namespace fs = std::filesystem;
@@ -78,15 +79,22 @@ void HttpDownloader::SaveTask(bool canDealy) {
   if (canDealy) return;
   TaskList list;
   for (const auto& [id, task] : tasks_) list[id] = task->Record();
-  Log::Protect(kTaskListFile, [&] {
-    FileHelper::WriteAllBytes(cachePath_ / kTaskListFile, JsonHelper::ToJson(list));
-    fs::remove(cachePath_ / kFinishedFile);
+  // The writer keeps the order of the list and the appends that follow it.
+  DiskWriter::Hand([folder = cachePath_, text = JsonHelper::ToJson(list)]() -> DiskWriter::Reply {
+    Log::Protect(kTaskListFile, [&] {
+      FileHelper::WriteAllBytes(folder / kTaskListFile, text);
+      fs::remove(folder / kFinishedFile);
+    });
+    return {};
   });
 }
 
 void HttpDownloader::SaveFinished(std::string_view lines) {
   if (lines.empty() || needSaveTask_) return;  // A whole list is written this tick anyway.
-  Log::Protect(kFinishedFile, [&] { FileHelper::AppendBytes(cachePath_ / kFinishedFile, lines); });
+  DiskWriter::Hand([file = cachePath_ / kFinishedFile, lines = std::string(lines)]() -> DiskWriter::Reply {
+    Log::Protect(kFinishedFile, [&] { FileHelper::AppendBytes(file, lines); });
+    return {};
+  });
 }
 
 HttpDownloader::TaskRef HttpDownloader::Download(const std::string& url, const std::string& saveDir,
@@ -232,6 +240,12 @@ void HttpDownloader::CleranTask() {
 }
 
 void HttpDownloader::ClearnCache() {
-  fs::remove_all(cachePath_);
-  fs::create_directories(cachePath_);
+  // After the task lists that are on their way to the disk.
+  DiskWriter::Hand([folder = cachePath_]() -> DiskWriter::Reply {
+    Log::Protect("clearing the download cache", [&] {
+      fs::remove_all(folder);
+      fs::create_directories(folder);
+    });
+    return {};
+  });
 }

@@ -16,6 +16,7 @@
 #include "defs/project_define.h"
 #include "framework/config/logger.h"
 #include "platform/device/files.h"
+#include "platform/device/files_writer.h"
 
 namespace {
 
@@ -27,10 +28,15 @@ JsonValue RequestWithIds() {
   return JsonValue::Object{{"GameId", PlayerData::r().GameId}, {"UniqueId", PlayerData::r().UniqueId}};
 }
 
-/// The id names a file, so anything but a digest is refused.
-bool CacheHeadPic(const std::string& pictureId, std::string_view jpeg) {
-  return EncryptHelper::IsMD5(pictureId) &&
-         !Files::WriteDurably(ProjectDefine::HeadPicLocalCacheDir() + pictureId + ".jpg", jpeg);
+/// Hands the picture to the disk's writer; `then` learns at a later frame whether it is in the cache. The id names a
+/// file, so anything but a digest is refused.
+void CacheHeadPic(const std::string& pictureId, std::string jpeg, Callback<bool> then) {
+  if (!EncryptHelper::IsMD5(pictureId)) return then(false);
+  DiskWriter::Hand([file = ProjectDefine::HeadPicLocalCacheDir() + pictureId + ".jpg", jpeg = std::move(jpeg),
+                    then]() -> DiskWriter::Reply {
+    const bool isKept = !Files::WriteDurably(file, jpeg);
+    return [then, isKept] { then(isKept); };
+  });
 }
 
 }  // namespace
@@ -70,17 +76,14 @@ void LoginManager::DoDataCopy(std::string_view facebookUniqueId) {
   if (!FileHelper::IsPlainName(facebookUniqueId) || facebookUniqueId == ProjectDefine::GuestId) {
     return CLoger::LogException("Cannot copy the guest's account to: " + std::string(facebookUniqueId));
   }
-  const std::filesystem::path accounts = AccountDataManager::AccountDataDir();
-  std::filesystem::remove_all(accounts / facebookUniqueId);
-  // The final separator keeps an id that merely begins with "Guest" from being taken for a folder inside the source.
-  FileHelper::CopyDirectory(accounts / ProjectDefine::GuestId / "", accounts / facebookUniqueId);
+  AccountDataManager::CopyAccount(ProjectDefine::GuestId, facebookUniqueId);
 }
 
 void LoginManager::UpLoadHeadPicToMyServer(const Bitmap& texture, ResultCallback callback) {
   const std::string jpeg = texture.EncodeJpeg();
   const auto onUploaded = [jpeg, callback](bool uploaded, const std::string& pictureId) {
-    const bool succeeded = uploaded && CacheHeadPic(pictureId, jpeg);
-    callback(succeeded, succeeded ? pictureId : "");
+    if (!uploaded) return callback(false, "");
+    CacheHeadPic(pictureId, jpeg, [callback, pictureId](bool isKept) { callback(isKept, isKept ? pictureId : ""); });
   };
   NetResMannager::I().UpLoadPic(ProjectDefine::UploadHeadPicUrl(), jpeg, onUploaded);
 }

@@ -1,5 +1,9 @@
 #include "data/store/account_data_manager.h"
 
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
 #include <utility>
 
 #include <fmt/format.h>
@@ -14,6 +18,7 @@
 #include "framework/config/folder_layout.h"
 #include "framework/config/logger.h"
 #include "framework/scheduling/scheduler.h"
+#include "platform/device/files_writer.h"
 #include "platform/scene/frame_time.h"
 
 namespace AccountDataManager {
@@ -26,7 +31,8 @@ constexpr float kRetrySeconds = 5;
 constexpr double kFailingNoticeSeconds = 4;
 
 struct Store {
-  SaveFolder folder;
+  /// Shared with the writer, which alone touches its files once the account has opened.
+  std::shared_ptr<SaveFolder> folder = std::make_shared<SaveFolder>();
   /// Empty while the store is closed.
   std::optional<SaveFile> save;
   /// The backup as it was beside the main file that opened, for a record that the main file cannot decode.
@@ -42,6 +48,22 @@ struct Store {
   bool isRetrying = false;
   double failingSince = 0;
   bool isFailingTold = false;
+  /// What the failing writes meet, as last logged, and the system's reason for it.
+  std::string failure;
+  std::error_code cause;
+  /// The version of the latest write handed to the writer.
+  std::int64_t handedVersion = 0;
+  /// Those who wait to hear that both copies hold a write, by the number of that write. They stay on the main thread,
+  /// as what they hold may belong to a screen.
+  std::map<std::uint64_t, Callback<bool>> waitingForBoth;
+  std::uint64_t bothWrites = 0;
+};
+
+/// The latest work handed over for each account's folder, which opening it again must wait for.
+struct FolderWrites {
+  std::map<std::string, DiskWriter::Ticket, std::less<>> latest;
+  /// The latest clearing of every account.
+  DiskWriter::Ticket clearing = 0;
 };
 
 Store& State() { return RunState<Store>(); }
@@ -68,20 +90,50 @@ void Set(std::string_view key, SerializeData value, bool immediately) {
 
 void Tell(SaveNotice notice) { FunHelper::SafeInvoke(StoreHooks::I().tell, notice); }
 
+/// Hands `work` on the open account's folder to the writer, after what was handed before.
+void HandToFolder(std::function<DiskWriter::Reply(SaveFolder&)> work) {
+  const std::shared_ptr<SaveFolder> folder = State().folder;
+  const DiskWriter::Ticket ticket = DiskWriter::Hand([folder, work = std::move(work)] { return work(*folder); });
+  RunState<FolderWrites>().latest[folder->MainFile().string()] = ticket;
+}
+
+/// A reply that logs what the writer's work threw, as the scheduler would have.
+DiskWriter::Reply LogFailure(const std::exception& failure) {
+  return [text = std::string(failure.what())] { CLoger::LogException(text); };
+}
+
 void ScheduleBackup() {
-  if (!State().isSound) return;
-  const std::string mainFile = State().folder.MainFile();
-  const auto backUp = [mainFile] {
-    if (State().folder.MainFile() == mainFile && State().isSound) State().folder.CheckWriteCopy();
+  // A quit may answer the last write after the scheduler has gone; the backup then waits for the next start.
+  if (!State().isSound || !SchudleManger::Existing()) return;
+  const std::shared_ptr<SaveFolder> folder = State().folder;
+  const auto backUp = [folder] {
+    if (State().folder != folder || !State().isSound) return;
+    HandToFolder([](SaveFolder& copies) -> DiskWriter::Reply {
+      try {
+        copies.CheckWriteCopy();
+      } catch (const std::exception& failure) {
+        return LogFailure(failure);
+      }
+      return {};
+    });
   };
-  SchudleManger::I().CallOnce(mainFile, backUp, kBackupSeconds);
+  SchudleManger::I().CallOnce(folder->MainFile().string(), backUp, kBackupSeconds);
 }
 
 /// The file that opened, beside the main file, as it was before anything in it was put right.
 void KeepOpenedOnce() {
   Store& store = State();
   if (!std::exchange(store.isDamageKept, true) && !store.openedBytes.empty()) {
-    Log::Protect("keeping the damaged save", [&] { store.folder.KeepDamaged(store.openedBytes); });
+    // Told as it is handed over, in its place among the damage that it keeps; a failure is told when it comes.
+    CLoger::LogException("Kept a copy of " + store.folder->MainFile().string() + " as " + store.folder->KeptName());
+    HandToFolder([bytes = store.openedBytes](SaveFolder& copies) -> DiskWriter::Reply {
+      try {
+        copies.KeepDamaged(bytes);
+      } catch (const std::exception& failure) {
+        return [text = std::string(failure.what())] { CLoger::LogException("Cannot keep the damaged save: " + text); };
+      }
+      return {};
+    });
   }
 }
 
@@ -119,30 +171,85 @@ void NoteFailedWrite() {
   RetryUntilWritten();
 }
 
-void SaveDataAction() {
+/// What the writer found of one write of the store.
+struct WriteOutcome {
+  /// Why the main file could not be written; empty when it was.
+  std::string failure;
+  /// The system's reason, when it gave one.
+  std::error_code cause;
+  /// Whether the backup was asked for and now holds what the main file holds.
+  bool isBackupKept = false;
+};
+
+/// `version` is that of the write, and `before` the one that it raised.
+void OnWritten(const std::shared_ptr<SaveFolder>& folder, std::int64_t version, std::int64_t before,
+               const WriteOutcome& outcome) {
   Store& store = State();
-  if (!store.save) return;
-  const std::int64_t written = store.save->version;
-  try {
-    store.save->version = SaveFile::Raised(written);
-    store.folder.SaveDataToFile(*store.save);
-  } catch (const std::exception& error) {
-    // The version counts the files written, and the file is as it was.
-    store.save->version = written;
-    CLoger::LogException(error);
+  // The last write of an account that has closed since is still told of when it failed.
+  if (store.folder != folder || !store.save) {
+    if (!outcome.failure.empty()) CLoger::LogException(outcome.failure);
+    return;
+  }
+  if (!outcome.failure.empty()) {
+    // The version counts the files written, and the file is as it was, unless a later write is under way.
+    if (store.handedVersion == version) store.handedVersion = store.save->version = before;
+    // The retries meet the same cause again and again: it is logged once, until it changes or a write succeeds.
+    if (std::exchange(store.failure, outcome.failure) != outcome.failure) CLoger::LogException(outcome.failure);
+    store.cause = outcome.cause;
     return NoteFailedWrite();
   }
+  store.failure.clear();
+  store.cause.clear();
   store.hasWriteFailed = false;
   if (std::exchange(store.isFailingTold, false)) Tell(SaveNotice::Working);
   ScheduleBackup();
 }
 
-/// The records that wait for their tick go in first, so that no file holds a reward's cost without the reward.
-void WriteEverything() {
-  PendingSaves::Flush();
-  SchudleManger::I().RemoveNextFrame(WriteEverything);
-  SaveDataAction();
+/// Hands the writer a copy of the store as it is now. With `whenBothKept`, the backup follows in the same work, and
+/// the callback learns whether both copies hold it.
+void SaveDataAction(Callback<bool> whenBothKept = nullptr) {
+  Store& store = State();
+  if (!store.save) return;
+  const std::int64_t before = store.save->version;
+  const std::int64_t version = store.handedVersion = store.save->version = SaveFile::Raised(before);
+  const bool alsoBackup = whenBothKept && store.isSound;
+  const std::uint64_t both = whenBothKept ? ++store.bothWrites : 0;
+  if (whenBothKept) store.waitingForBoth.emplace(both, std::move(whenBothKept));
+  const std::shared_ptr<SaveFolder> folder = store.folder;
+  HandToFolder([folder, bytes = store.save->Encode(), alsoBackup, version, before, both](SaveFolder& copies) {
+    WriteOutcome outcome;
+    try {
+      copies.SaveDataToFile(bytes);
+    } catch (const std::system_error& failure) {
+      outcome.failure = failure.what();
+      outcome.cause = failure.code();
+    } catch (const std::exception& failure) {
+      outcome.failure = failure.what();
+    }
+    std::string backupFailure;
+    try {
+      if (alsoBackup && outcome.failure.empty()) outcome.isBackupKept = copies.CheckWriteCopy();
+    } catch (const std::exception& failure) {
+      backupFailure = failure.what();
+    }
+    return [folder, outcome, backupFailure, version, before, both] {
+      OnWritten(folder, version, before, outcome);
+      if (!backupFailure.empty()) CLoger::LogException(backupFailure);
+      if (auto waiting = State().waitingForBoth.extract(both)) waiting.mapped()(outcome.isBackupKept);
+    };
+  });
 }
+
+void WriteDeferred();
+
+/// The records that wait for their tick go in first, so that no file holds a reward's cost without the reward.
+void WriteEverything(Callback<bool> whenBothKept) {
+  PendingSaves::Flush();
+  SchudleManger::I().RemoveNextFrame(WriteDeferred);
+  SaveDataAction(std::move(whenBothKept));
+}
+
+void WriteDeferred() { WriteEverything(nullptr); }
 
 }  // namespace
 
@@ -154,8 +261,16 @@ void Init(std::string_view useId) {
   if (IsOpen()) return;
   if (!IsSafeAccountId(useId)) return CLoger::LogException("Not an account id: " + std::string(useId));
   Store& store = State();
-  store.folder = SaveFolder(AccountDataDir() + std::string(useId));
-  OpenedSave opened = store.folder.ReadDataFromFile();
+  store.folder = std::make_shared<SaveFolder>(AccountDataDir() + std::string(useId));
+  // The last run of this account, or the clearing of all, may still be on its way to the disk.
+  const FolderWrites& writes = RunState<FolderWrites>();
+  const auto latest = writes.latest.find(store.folder->MainFile().string());
+  DiskWriter::WaitFor(std::max(writes.clearing, latest == writes.latest.end() ? 0 : latest->second));
+  OpenedSave opened = store.folder->ReadDataFromFile();
+  HandToFolder([](SaveFolder& copies) -> DiskWriter::Reply {
+    copies.FinishOpening();
+    return {};
+  });
   store.save = std::move(opened.save);
   store.backup = std::move(opened.other);
   store.openedBytes = std::move(opened.bytes);
@@ -169,17 +284,11 @@ bool IsOpen() { return State().save.has_value(); }
 
 bool IsWritten() { return IsOpen() && !State().hasWriteFailed; }
 
-bool SaveToBothCopies() {
-  if (!IsOpen()) return false;
-  WriteEverything();
-  Store& store = State();
-  if (store.hasWriteFailed || !store.isSound) return false;
-  try {
-    return store.folder.CheckWriteCopy();
-  } catch (const std::exception& error) {
-    CLoger::LogException(error);
-    return false;
-  }
+std::error_code WriteFailure() { return IsWritten() ? std::error_code() : State().cause; }
+
+void SaveToBothCopies(Callback<bool> whenKept) {
+  if (!IsOpen()) return whenKept(false);
+  WriteEverything(std::move(whenKept));
 }
 
 void Close() {
@@ -191,13 +300,37 @@ void Close() {
 
 void Clearn() {
   Close();
-  std::filesystem::remove_all(AccountDataDir());
+  RunState<FolderWrites>().clearing = DiskWriter::Hand([folder = AccountDataDir()]() -> DiskWriter::Reply {
+    try {
+      std::filesystem::remove_all(folder);
+    } catch (const std::exception& failure) {
+      return LogFailure(failure);
+    }
+    return {};
+  });
+}
+
+void CopyAccount(std::string_view from, std::string_view to) {
+  const std::filesystem::path accounts = AccountDataDir();
+  // The final separator keeps an id that merely begins with the other from being taken for a folder inside it.
+  const std::filesystem::path source = accounts / from / "";
+  const std::filesystem::path target = accounts / to;
+  const DiskWriter::Ticket ticket = DiskWriter::Hand([source, target]() -> DiskWriter::Reply {
+    try {
+      std::filesystem::remove_all(target);
+      FileHelper::CopyDirectory(source, target);
+    } catch (const std::exception& failure) {
+      return LogFailure(failure);
+    }
+    return {};
+  });
+  RunState<FolderWrites>().latest[SaveFolder(AccountDataDir() + std::string(to)).MainFile().string()] = ticket;
 }
 
 void SaveData(bool immediately) {
   if (!IsOpen()) return;
-  if (immediately) return WriteEverything();
-  SchudleManger::I().NextFrameCallOnce(State().writeKey, kWriteDiskFrames, WriteEverything);
+  if (immediately) return WriteEverything(nullptr);
+  SchudleManger::I().NextFrameCallOnce(State().writeKey, kWriteDiskFrames, WriteDeferred);
 }
 
 void SetLong(std::string_view key, std::int64_t value, bool immediately) { Set(key, value, immediately); }
@@ -255,7 +388,7 @@ std::optional<std::string> GetOtherCopyString(std::string_view key) {
 void ReportUnreadable(std::string_view key, std::string_view reason, bool isFromBackup) {
   Store& store = State();
   if (!IsOpen()) return;
-  CLoger::LogException(fmt::format("Cannot read {} in {}: {}. {}", key, store.folder.MainFile().string(), reason,
+  CLoger::LogException(fmt::format("Cannot read {} in {}: {}. {}", key, store.folder->MainFile().string(), reason,
                                    isFromBackup ? "It is taken from the other copy" : "It starts afresh"));
   KeepOpenedOnce();
   if (isFromBackup) return;
@@ -270,7 +403,7 @@ void ReportUnreachable(std::string_view key, std::string_view field, std::string
                                    : how.isNearest ? "set to the nearest value that play reaches"
                                                    : "set to the value that play starts from";
   CLoger::LogException(fmt::format("{} of {} in {} holds {}, which no play reaches. It is {}: {}", field, key,
-                                   State().folder.MainFile().string(), Shown(held), outcome, Shown(now)));
+                                   State().folder->MainFile().string(), Shown(held), outcome, Shown(now)));
   KeepOpenedOnce();
   if (how.isLoss && !how.isFromOther) TellPartLostOnce();
 }
@@ -282,7 +415,7 @@ void ReportUnfit(std::string_view key, std::string_view field, std::string_view 
                               : isFromOther ? "It is taken from the other copy: " + Shown(*now)
                                             : "It is set to its default: " + Shown(*now);
   CLoger::LogException(fmt::format("{} of {} in {} holds {}, which does not fit it. {}", field, key,
-                                   State().folder.MainFile().string(), Shown(held), outcome));
+                                   State().folder->MainFile().string(), Shown(held), outcome));
   KeepOpenedOnce();
 }
 
@@ -295,7 +428,11 @@ void DeleteKey(std::string_view key, bool immediately) {
 void DeleteAll(bool immediately) {
   if (!IsOpen() || State().save->entries.empty()) return;
   State().save->entries.clear();
-  std::filesystem::remove(State().folder.MainFile());
+  HandToFolder([](SaveFolder& copies) -> DiskWriter::Reply {
+    std::error_code missing;
+    std::filesystem::remove(copies.MainFile(), missing);
+    return {};
+  });
   SaveData(immediately);
 }
 

@@ -1,12 +1,15 @@
 // The open account's key/value store. It lives in memory, and every change rewrites the account's save file, at once or
-// together with the other changes of the next 15 frames. A backup copy follows a second after each write.
+// together with the other changes of the next 15 frames. A backup copy follows a second after each write. The writes
+// are handed to the disk's writer thread, each with its own copy of the store, so the frame goes on at once.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
+#include "core/callback.h"
 #include "core/time/date_time.h"
 
 /// While the store is closed, getters answer their default and setters log "AccountDataManager not init".
@@ -21,15 +24,21 @@ bool IsSafeAccountId(std::string_view id);
 /// read is logged and moved aside, never written over, and the player is told when no copy could be read.
 void Init(std::string_view useId);
 bool IsOpen();
-/// Whether the store is open and its last write reached the disk.
+/// Whether the store is open and the last write that the disk has answered reached it.
 bool IsWritten();
-/// Runs the pending saves and writes the main file and the backup now, rather than the backup a second later. Whether
-/// both hold the store as it is. For what a kill followed by a damaged main file must not take: a paid grant.
-bool SaveToBothCopies();
+/// While writes fail, the system's reason, when it gave one.
+std::error_code WriteFailure();
+/// Runs the pending saves and hands over the main file and the backup at once, rather than the backup a second later.
+/// `whenKept` learns at a later frame whether both hold the store as it was. For what a kill followed by a damaged main
+/// file must not take: a paid grant.
+void SaveToBothCopies(Callback<bool> whenKept);
 /// Runs the pending saves, writes, and closes.
 void Close();
 /// Closes the store and deletes every account's files.
 void Clearn();
+/// Replaces the files of the account `to` by a copy of those of `from`, once the writes handed over for `from` are on
+/// the disk. A failure is logged.
+void CopyAccount(std::string_view from, std::string_view to);
 
 void SaveData(bool immediately);
 

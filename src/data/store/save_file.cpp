@@ -196,7 +196,6 @@ void SaveCopy::SetAside() {
 void SaveCopy::KeepDamaged(std::string_view bytes) const {
   MakeRoomForDamaged(file_);
   FileHelper::WriteAllBytes(DamagedName(file_, 0), bytes);
-  CLoger::LogException("Kept a copy of " + file_.string() + " as " + DamagedName(file_, 0).filename().string());
 }
 
 SaveFolder::SaveFolder(const std::string& folder)
@@ -207,7 +206,6 @@ OpenedSave SaveFolder::ReadDataFromFile() {
   SaveCopy::Found backup = backup_.Read();
   isMainInTheWay_ = main.isThere && !main.save;
   isBackupInTheWay_ = backup.isThere && !backup.save;
-  Log::Protect("keeping the damaged save", [this] { SetAsideDamaged(); });
 
   OpenedSave opened{.isLost = (main.isThere || backup.isThere) && !main.save && !backup.save};
   const bool isBackupNewer = backup.save && (!main.save || backup.save->version > main.save->version);
@@ -218,9 +216,8 @@ OpenedSave SaveFolder::ReadDataFromFile() {
   } else if (backup.save) {
     if (main.save) {
       CLoger::LogWarning("The backup of " + main_.File().string() + " is newer than the file, and opens in its place");
-    } else if (!isMainInTheWay_) {
-      // On a full disk the backup serves all the same, and stays as it is until a main file has been written.
-      Log::Protect("restoring the save", [&] { main_.Write(backup.bytes); });
+    } else {
+      restore_ = backup.bytes;
     }
     opened.save = std::move(*backup.save);
     opened.bytes = std::move(backup.bytes);
@@ -229,9 +226,16 @@ OpenedSave SaveFolder::ReadDataFromFile() {
   return opened;
 }
 
-void SaveFolder::SaveDataToFile(const SaveFile& save) {
+void SaveFolder::FinishOpening() {
+  Log::Protect("keeping the damaged save", [this] { SetAsideDamaged(); });
+  // On a full disk the backup serves all the same, and stays as it is until a main file has been written.
+  if (restore_ && !isMainInTheWay_) Log::Protect("restoring the save", [this] { main_.Write(*restore_); });
+  restore_.reset();
+}
+
+void SaveFolder::SaveDataToFile(std::string_view bytes) {
   SetAsideDamaged();
-  main_.Write(save.Encode());
+  main_.Write(bytes);
 }
 
 bool SaveFolder::CheckWriteCopy() {
@@ -249,6 +253,8 @@ bool SaveFolder::CheckWriteCopy() {
 }
 
 void SaveFolder::KeepDamaged(std::string_view bytes) const { main_.KeepDamaged(bytes); }
+
+std::string SaveFolder::KeptName() const { return DamagedName(main_.File(), 0).filename().string(); }
 
 void SaveFolder::SetAsideDamaged() {
   if (isMainInTheWay_) {

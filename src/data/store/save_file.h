@@ -79,7 +79,7 @@ class SaveCopy {
 };
 
 /// One account's main file and its backup. Each is only ever replaced whole, and a copy that cannot be read is never
-/// written over: it is moved aside.
+/// written over: it is moved aside. Once opened, it is used by one thread at a time: the disk's writer.
 class SaveFolder {
  public:
   SaveFolder() = default;
@@ -87,22 +87,29 @@ class SaveFolder {
 
   const std::filesystem::path& MainFile() const { return main_.File(); }
 
-  /// Opens the main file, else the backup. A copy that cannot be read is moved aside; where that fails, it is tried
-  /// again before each write, and the writes fail until it succeeds.
+  /// Opens the main file, else the backup. A copy that cannot be read is moved aside by FinishOpening(); where that
+  /// fails, it is tried again before each write, and the writes fail until it succeeds.
   OpenedSave ReadDataFromFile();
-  /// Throws.
-  void SaveDataToFile(const SaveFile& save);
+  /// What opening leaves for the disk's writer: moves the copies that cannot be read aside, and puts the backup in the
+  /// place of a main file that is missing or was moved aside. Throws nothing.
+  void FinishOpening();
+  /// Replaces the main file by these bytes, those of SaveFile::Encode(). Throws.
+  void SaveDataToFile(std::string_view bytes);
   /// Copies a main file that reads whole over a backup that is missing, damaged or not newer. Whether the backup then
   /// holds what the main file holds. Throws.
   bool CheckWriteCopy();
-  /// Keeps these bytes beside the main file, under its first damaged name: a record in them could not be read.
+  /// Keeps these bytes beside the main file, under its first damaged name: a record in them could not be read. Throws.
   void KeepDamaged(std::string_view bytes) const;
+  /// The file name that KeepDamaged() writes.
+  std::string KeptName() const;
 
  private:
   void SetAsideDamaged();
 
   SaveCopy main_;
   SaveCopy backup_;
+  /// The backup that opened in the place of the main file, to be written as the main file.
+  std::optional<std::string> restore_;
   bool isMainInTheWay_ = false;
   bool isBackupInTheWay_ = false;
 };

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "core/run_state.h"
+#include "platform/device/files_writer.h"
 #include "platform/device/game_settings.h"
 #include "platform/device/quit_signals.h"
 #include "platform/device/stored_settings.h"
@@ -63,8 +64,11 @@ Signal<>& Application::OnQuit() { return TheState().onQuit; }
 void Application::Shutdown() {
   Scene::AnnounceQuit();
   Log::Protect("a quit listener", [] { OnQuit()(); });
+  // While the services are there to take the answers to the last saves.
+  DiskWriter::Finish();
   Scene::Shutdown();
   StoredSettings::Flush();
+  DiskWriter::Finish();
   Log::DeliverQueued();
   EndRun();
 }

@@ -2,11 +2,17 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cstdlib>
 #include <fstream>
+#include <string_view>
+#include <thread>
 #include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
+
+#include "platform/device/files_writer.h"
 
 namespace fs = std::filesystem;
 
@@ -15,6 +21,16 @@ namespace {
 constexpr mode_t kNewFileMode = 0666;  // Narrowed by the user's umask.
 
 std::atomic<const FileFaults*> activeFaults = nullptr;
+
+// Made before main() runs, so on the main thread.
+const std::thread::id kMainThread = std::this_thread::get_id();
+std::atomic<int> syncs = 0;
+std::atomic<int> mainThreadSyncs = 0;
+
+bool ReadSlowDiskSwitch() {
+  const char* const value = std::getenv("BINGO_SLOW_DISK");
+  return value && std::string_view(value) == "1";
+}
 
 /// One durable write. Each step throws std::system_error, and the destructor clears away what a failed one left.
 class DurableWrite {
@@ -43,7 +59,7 @@ class DurableWrite {
     Write(bytes);
 
     Begin(FileOperation::Sync);
-    Checked(fsync(descriptor_));
+    Checked(Files::Sync(descriptor_));
 
     Begin(FileOperation::Close);
     Checked(close(std::exchange(descriptor_, -1)));
@@ -54,7 +70,7 @@ class DurableWrite {
     Begin(FileOperation::SyncFolder);
     descriptor_ = Checked(open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     // EINVAL is how a file system says that its folders need no sync.
-    if (fsync(descriptor_) != 0 && errno != EINVAL) Fail(errno);
+    if (Files::Sync(descriptor_) != 0 && errno != EINVAL) Fail(errno);
   }
 
  private:
@@ -112,9 +128,37 @@ std::error_code Files::WriteDurably(const fs::path& file, std::string_view bytes
   }
 }
 
-FileFaults::FileFaults(Rule shouldFail) : shouldFail_(std::move(shouldFail)) { activeFaults = this; }
+std::error_code Files::Probe(const fs::path& file) {
+  const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kNewFileMode);
+  if (descriptor < 0) return {errno, std::generic_category()};
+  close(descriptor);
+  return {};
+}
 
-FileFaults::~FileFaults() { activeFaults = nullptr; }
+int Files::Sync(int descriptor) {
+  ++syncs;
+  if (std::this_thread::get_id() == kMainThread) ++mainThreadSyncs;
+  if (IsDiskSlowed()) std::this_thread::sleep_for(std::chrono::milliseconds(kSlowSyncMilliseconds));
+  return fsync(descriptor);
+}
+
+Files::SyncCount Files::CountSyncs() { return {.all = syncs, .onMainThread = mainThreadSyncs}; }
+
+bool Files::IsDiskSlowed() {
+  static const bool isSlowed = ReadSlowDiskSwitch();
+  return isSlowed;
+}
+
+// Work is handed to the disk's writer before the faults begin, or while they last, so they wait for it.
+FileFaults::FileFaults(Rule shouldFail) : shouldFail_(std::move(shouldFail)) {
+  DiskWriter::WaitForAll();
+  activeFaults = this;
+}
+
+FileFaults::~FileFaults() {
+  DiskWriter::WaitForAll();
+  activeFaults = nullptr;
+}
 
 bool FileFaults::Strikes(FileOperation operation, const fs::path& file) {
   const FileFaults* const faults = activeFaults;

@@ -11,6 +11,7 @@
 #include "core/json/json_value.h"
 #include "core/run_state.h"
 #include "platform/device/files.h"
+#include "platform/device/files_writer.h"
 #include "platform/device/folders.h"
 #include "platform/scene/log.h"
 
@@ -64,6 +65,8 @@ class Refused {
   std::size_t count_ = 0;
   std::vector<std::string> named_;
 };
+class Store;
+Store& TheStore();
 
 class Store {
  public:
@@ -104,13 +107,26 @@ class Store {
     return values_;
   }
 
+  /// Hands the writer a copy, and counts it as written until the writer answers otherwise.
   void Flush() {
     if (state_ == State::Written) return;
+    state_ = State::Written;
+    const std::uint64_t attempt = ++attempts_;
     JsonValue::Object members(values_.begin(), values_.end());
-    const std::string text = JsonValue(std::move(members)).ToJson();
-    const std::error_code error = Files::WriteDurably(file_, text);
-    state_ = error ? State::WriteFailed : State::Written;
-    if (error) Log::Error(fmt::format("Cannot write the stored settings to {}: {}", file_.string(), error.message()));
+    std::string text = JsonValue(std::move(members)).ToJson();
+    DiskWriter::Hand([file = file_, text = std::move(text), attempt]() -> DiskWriter::Reply {
+      const std::error_code error = Files::WriteDurably(file, text);
+      return [error, attempt] { TheStore().Answered(attempt, error); };
+    });
+  }
+
+  void Answered(std::uint64_t attempt, std::error_code error) {
+    // Writes that keep failing for the same cause are logged once, until the cause changes or a write succeeds.
+    if (std::exchange(failure_, error) != error && error) {
+      Log::Error(fmt::format("Cannot write the stored settings to {}: {}", file_.string(), error.message()));
+    }
+    // A later attempt, handed over meanwhile, may still succeed.
+    if (error && attempt == attempts_ && state_ == State::Written) state_ = State::WriteFailed;
   }
 
   void FlushNewChanges() {
@@ -157,6 +173,8 @@ class Store {
   std::filesystem::path file_ = Folders::Data() / "stored_settings.json";
   std::map<std::string, JsonValue, std::less<>> values_;
   State state_ = State::Written;
+  std::uint64_t attempts_ = 0;
+  std::error_code failure_;
 };
 
 Store& TheStore() { return RunState<Store>(); }

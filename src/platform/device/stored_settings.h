@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-/// Main thread only. Changes reach the disk at the end of the frame, at the end of the run, or on Flush(). A key holds
-/// one value; reading it as the other type answers the fallback.
+/// Main thread only. Changes are handed to the disk's writer at the end of the frame, at the end of the run, or on
+/// Flush(). A key holds one value; reading it as the other type answers the fallback.
 namespace StoredSettings {
 
 int GetInt(std::string_view key, int fallback = 0);
@@ -17,7 +17,7 @@ bool Has(std::string_view key);
 void Remove(std::string_view key);
 void RemoveAll();
 
-/// Writes what has changed now. A failure is logged, and the next Flush() tries again.
+/// Hands what has changed to the disk's writer now. A failure is logged once a cause, and the next Flush() tries again.
 void Flush();
 /// The frame's step: like Flush(), but a failed write waits for the next change rather than repeating every frame.
 void FlushNewChanges();

@@ -8,6 +8,7 @@
 #include "framework/assets/resource_manager.h"
 #include "framework/config/app_configs.h"
 #include "framework/nodes/util.h"
+#include "platform/device/files_writer.h"
 #include "platform/scene/log.h"
 #include "services/device/sdk_manager.h"
 
@@ -26,16 +27,19 @@ bool IsPhotoName(std::string_view name) {
 
 std::string CachePath(const std::string& md5) { return ProjectDefine::HeadPicLocalCacheDir() + md5 + kPhotoExtension; }
 
-/// Answers whether it worked; a failure is logged.
-bool StoreInCache(const std::string& md5, std::string_view jpeg) {
-  try {
-    FileHelper::WriteAllBytes(CachePath(md5), jpeg);
-  } catch (...) {
-    Log::Caught("the avatar cache");
-    return false;
-  }
-  Util::SetFileLastAccessTime(CachePath(md5), DateTime::Now());
-  return true;
+/// Hands the picture to the disk's writer. `then` learns at a later frame whether it is in the cache; a failure is
+/// logged.
+void StoreInCache(const std::string& md5, std::string jpeg, Callback<bool> then = nullptr) {
+  DiskWriter::Hand([file = CachePath(md5), jpeg = std::move(jpeg), then]() -> DiskWriter::Reply {
+    try {
+      FileHelper::WriteAllBytes(file, jpeg);
+      Util::SetFileLastAccessTime(file, DateTime::Now());
+    } catch (...) {
+      Log::Caught("the avatar cache");
+      return [then] { then(false); };
+    }
+    return [then] { then(true); };
+  });
 }
 
 void LoadCached(const std::string& md5, const PictureCallback& callback) {
@@ -62,7 +66,9 @@ void AdoptPhoto(const std::string& url, const Callback<bool, const std::string&>
     if (!pixels) return;
     const std::string jpeg = pixels->EncodeJpeg();
     const std::string md5 = EncryptHelper::MD5Bytes(jpeg);
-    if (StoreInCache(md5, jpeg)) callback(true, std::string(ProjectDefine::CustomHeadPic) + md5);
+    StoreInCache(md5, jpeg, [callback, md5](bool isKept) {
+      if (isKept) callback(true, std::string(ProjectDefine::CustomHeadPic) + md5);
+    });
   });
 }
 

@@ -209,8 +209,10 @@ void InAppPurchManager::AnswerBuyer(const IAPGoods& goods, bool ok, const std::s
 void InAppPurchManager::AcknowledgeOnceKept(const std::vector<std::string>& orderIds) {
   // While the grants are not in both copies, the store keeps offering the orders, so that a crash meanwhile loses
   // nothing. Both copies are written once for all the orders that arrived together.
-  if (!AccountDataManager::SaveToBothCopies()) return;
-  for (const std::string& orderId : orderIds) purchManager_->Acknowledge(orderId);
+  AccountDataManager::SaveToBothCopies(Guard(this, [this, orderIds](bool isKept) {
+    if (!isKept || !purchManager_) return;
+    for (const std::string& orderId : orderIds) purchManager_->Acknowledge(orderId);
+  }));
 }
 
 void InAppPurchManager::OnAwake() {

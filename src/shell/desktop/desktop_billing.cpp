@@ -6,11 +6,13 @@
 
 #include <fmt/format.h>
 
+#include "core/run_state.h"
 #include "data/codec/json.h"
 #include "framework/config/folder_layout.h"
 #include "framework/config/logger.h"
 #include "framework/scheduling/scheduler.h"
 #include "platform/device/files.h"
+#include "platform/device/files_writer.h"
 #include "platform/device/game_settings.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/graphics/text.h"
@@ -31,19 +33,18 @@ constexpr std::uintmax_t kMostOrdersBytes = 1 << 20;
 
 /// The orders' text, or none when there is no file. One larger than any book of orders does not read, as a text that
 /// is not JSON does not, and is not read at all.
-std::optional<std::string> ReadOrders() {
+std::optional<std::string> ReadOrders(const std::filesystem::path& file) {
   std::error_code error;
-  if (const std::uintmax_t size = std::filesystem::file_size(OrdersFile(), error); !error && size > kMostOrdersBytes) {
+  if (const std::uintmax_t size = std::filesystem::file_size(file, error); !error && size > kMostOrdersBytes) {
     throw JsonError(fmt::format("it is {} bytes, more than any book of orders", size));
   }
-  return Files::Read(OrdersFile());
+  return Files::Read(file);
 }
 
 /// Books that cannot be read still name orders that were charged, and a folder in their place, or in the place of the
 /// file that a write makes on its way, would block every write, so each is moved aside rather than written over.
 /// Answers why, when it cannot be.
-std::error_code SetAsideUnreadable() {
-  const std::filesystem::path file = OrdersFile();
+std::error_code SetAsideUnreadable(const std::filesystem::path& file) {
   std::error_code failure;
   if (const std::filesystem::path passing = file.string() + ".tmp";
       std::filesystem::is_directory(std::filesystem::symlink_status(passing, failure))) {
@@ -57,7 +58,7 @@ std::error_code SetAsideUnreadable() {
   std::string problem = "it is not a file";
   if (std::filesystem::is_regular_file(status)) {
     try {
-      const std::optional<std::string> text = ReadOrders();
+      const std::optional<std::string> text = ReadOrders(file);
       if (!text) return {};
       JsonHelper::DecodeJosn<std::vector<GoogleOrder>>(*text);
       return {};
@@ -71,10 +72,31 @@ std::error_code SetAsideUnreadable() {
   return failure;
 }
 
-/// The store's books are apart from the game's, and an order that is not in them has not been taken.
-std::error_code KeepOrders(const std::vector<GoogleOrder>& orders) {
-  if (const std::error_code failure = SetAsideUnreadable()) return failure;
-  return Files::WriteDurably(OrdersFile(), JsonHelper::ToJson(orders));
+/// The books as the writer has been handed them, read from the file at first use.
+struct Books {
+  std::optional<std::vector<GoogleOrder>> orders;
+};
+
+std::vector<GoogleOrder>& Orders() {
+  std::optional<std::vector<GoogleOrder>>& orders = RunState<Books>().orders;
+  if (orders) return *orders;
+  orders.emplace();
+  Log::Protect("reading the desktop store's orders", [&] {
+    if (auto stored = JsonHelper::DecodeJosn<std::vector<GoogleOrder>>(ReadOrders(OrdersFile()).value_or(""))) {
+      orders = std::move(*stored);
+    }
+  });
+  return *orders;
+}
+
+/// The store's books are apart from the game's, and an order that is not in them has not been taken. Hands the writer
+/// a copy of the books as they are now; `then` learns on the main thread what became of it.
+void KeepOrders(Callback<std::error_code> then) {
+  DiskWriter::Hand([file = OrdersFile(), text = JsonHelper::ToJson(Orders()), then]() -> DiskWriter::Reply {
+    std::error_code failure = SetAsideUnreadable(file);
+    if (!failure) failure = Files::WriteDurably(file, text);
+    return [then, failure] { then(failure); };
+  });
 }
 
 /// Unlike the game's own random numbers, these differ between runs of the same seed and clock, as a store's would.
@@ -95,15 +117,7 @@ void Reply(int code, const GoogleOrder& order) {
 
 }  // namespace
 
-std::vector<GoogleOrder> DesktopBilling::Unacknowledged() {
-  std::vector<GoogleOrder> orders;
-  Log::Protect("reading the desktop store's orders", [&] {
-    if (auto stored = JsonHelper::DecodeJosn<std::vector<GoogleOrder>>(ReadOrders().value_or(""))) {
-      orders = std::move(*stored);
-    }
-  });
-  return orders;
-}
+std::vector<GoogleOrder> DesktopBilling::Unacknowledged() { return Orders(); }
 
 void DesktopBilling::Pay(const std::string& sku) {
   const std::vector<IAPGoods>& products = IAPDefine::AllGoods();
@@ -115,16 +129,17 @@ void DesktopBilling::Pay(const std::string& sku) {
 }
 
 void DesktopBilling::Charge(const std::string& sku) {
-  std::vector<GoogleOrder> orders = Unacknowledged();
-  orders.push_back({.sku = sku, .orderId = NewOrderId()});
-  if (const std::error_code failure = KeepOrders(orders)) {
+  const GoogleOrder order{.sku = sku, .orderId = NewOrderId()};
+  Orders().push_back(order);
+  KeepOrders([order](std::error_code failure) {
+    if (!failure) return Reply(kPaid, order);
+    std::erase_if(Orders(), [&](const GoogleOrder& kept) { return kept.orderId == order.orderId; });
     CLoger::LogWarning("The desktop store cannot keep an order, so it takes none: " + failure.message());
     TipUIManagerCtrl::I().ShowErrorTimeByType(
         MessageButtons::Ok, "Purchase Failed",
         fmt::format("The store could not record your order ({}). You have not been charged.", failure.message()));
-    return Send(kCancelled, {.sku = sku});
-  }
-  Reply(kPaid, orders.back());
+    Send(kCancelled, {.sku = order.sku});
+  });
 }
 
 void DesktopBilling::QueryPurchases() {
@@ -145,12 +160,11 @@ void DesktopBilling::Settle(const std::string& orderId) {
 
 void DesktopBilling::DropSettled() {
   const std::set<std::string> settled = std::exchange(settled_, {});
-  std::vector<GoogleOrder> orders = Unacknowledged();
-  if (std::erase_if(orders, [&](const GoogleOrder& order) { return settled.contains(order.orderId); }) == 0) return;
-  // The orders stay, and the game settles them again when they are offered again.
-  if (const std::error_code failure = KeepOrders(orders)) {
-    CLoger::LogWarning("Cannot write the desktop store's orders: " + failure.message());
-  }
+  if (std::erase_if(Orders(), [&](const GoogleOrder& order) { return settled.contains(order.orderId); }) == 0) return;
+  // The orders stay in the file, and the game settles them again when the next start offers them again.
+  KeepOrders([](std::error_code failure) {
+    if (failure) CLoger::LogWarning("Cannot write the desktop store's orders: " + failure.message());
+  });
 }
 
 void BillingDialog::Show(const IAPGoods& product, Callback<bool> onDone) {

@@ -1,8 +1,8 @@
 // The desktop's stand-in for the phone's store: a dialog that shows the product and its price, and charges nothing.
 // Like the store, it keeps every purchase that the player confirmed, in a file of the data folder, until the game
 // acknowledges it or declines it (which refunds it), and answers for those again when asked. A purchase that it cannot
-// write down fails at once, with a message that says why. A file of them that cannot be read, or a folder in its place,
-// is kept aside, never written over. The setting billingDelaySeconds makes it answer slowly.
+// write down fails as soon as the disk has answered, with a message that says why. A file of them that cannot be read,
+// or a folder in its place, is kept aside, never written over. The setting billingDelaySeconds makes it answer slowly.
 #pragma once
 
 #include <set>

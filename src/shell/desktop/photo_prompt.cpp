@@ -6,6 +6,7 @@
 
 #include "platform/device/application.h"
 #include "platform/device/files.h"
+#include "platform/device/files_writer.h"
 #include "platform/render/bitmap.h"
 #include "platform/scene/log.h"
 #include "platform/scene/scene.h"
@@ -88,9 +89,14 @@ Routine PhotoPrompt::Take(std::filesystem::path file) {
     Require("Content/Well/Refusal")->SetActive(true);
     co_return;
   }
-  const std::error_code error = Files::WriteDurably(target_, *jpeg);
-  if (error) Log::Error("Cannot write " + target_.string() + ": " + error.message());
-  Finish(!error);
+  const Callback<std::error_code> written = Guard(this, [this](std::error_code error) {
+    if (error) Log::Error("Cannot write " + target_.string() + ": " + error.message());
+    Finish(!error);
+  });
+  DiskWriter::Hand([target = target_, bytes = *jpeg, written]() -> DiskWriter::Reply {
+    const std::error_code error = Files::WriteDurably(target, bytes);
+    return [written, error] { written(error); };
+  });
 }
 
 void PhotoPrompt::Finish(bool isTaken) {

@@ -1,9 +1,13 @@
 #include "shell/startup/save_notices.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <deque>
+#include <string>
+#include <system_error>
 #include <utility>
 
+#include "data/store/account_data_manager.h"
 #include "defs/screens.h"
 #include "framework/scheduling/scheduler.h"
 #include "framework/screens/ui_manager.h"
@@ -23,9 +27,29 @@ struct Waiting {
 Waiting& State() { return RunState<Waiting>(); }
 
 struct Words {
-  const char* title;
-  const char* text;
+  std::string title;
+  std::string text;
 };
+
+/// What stops the writes, as the player can act on it.
+std::string FailingText() {
+  const std::error_code cause = AccountDataManager::WriteFailure();
+  const std::string lead = "Your progress cannot be saved at the moment";
+  const std::string rest = ". The game keeps trying.";
+  if (cause == std::errc::no_space_on_device || cause.value() == EDQUOT) {
+    return lead + ", as this device is out of space. The game keeps trying: freeing some space will help.";
+  }
+  if (cause == std::errc::read_only_file_system) {
+    return lead + ", as the game's data folder is on a disk that cannot be written to" + rest;
+  }
+  if (cause == std::errc::permission_denied || cause == std::errc::operation_not_permitted) {
+    return lead + ", as the game is not allowed to write to its data folder" + rest;
+  }
+  if (cause == std::errc::not_a_directory || cause == std::errc::is_a_directory || cause == std::errc::file_exists) {
+    return lead + ", as a file or folder stands where the game keeps its data" + rest;
+  }
+  return cause ? lead + " (" + cause.message() + ")" + rest : lead + rest;
+}
 
 Words WordsFor(SaveNotice notice) {
   switch (notice) {
@@ -36,9 +60,7 @@ Words WordsFor(SaveNotice notice) {
       return {"Progress lost",
               "Part of your saved game was damaged and could not be read, so that part starts afresh."};
     case SaveNotice::Failing:
-      return {"Not saving",
-              "Your progress cannot be saved at the moment. The game keeps trying: freeing some space on "
-              "this device may help."};
+      return {"Not saving", FailingText()};
     case SaveNotice::Working:
       return {"Saving again", "Your progress is being saved again, and all of it is kept."};
   }

@@ -7,11 +7,17 @@
 #include "data/download/http_downloader.h"
 #include "data/files/file_helper.h"
 #include "data/network_test.h"
+#include "platform/device/files_writer.h"
 
 namespace {
 
+/// The file once the writes handed over so far are done.
+std::string ReadAllBytes(const std::filesystem::path& file) {
+  DiskWriter::WaitForAll();
+  return FileHelper::ReadAllBytes(file);
+}
+
 namespace fs = std::filesystem;
-using FileHelper::ReadAllBytes;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -150,6 +156,7 @@ TEST_F(DownloaderTest, QueuedTasksWaitTheirTurnAndMayBeStoppedOrCancelledMeanwhi
 
   downloader_->CleranTask();
   EXPECT_THAT(downloader_->GetNoFinishTask(), IsEmpty());
+  DiskWriter::WaitForAll();
   EXPECT_TRUE(fs::is_empty(cache_));
 }
 

@@ -8,6 +8,7 @@
 #include "data/store/save_file.h"
 #include "data/store/store_hooks.h"
 #include "platform/device/files.h"
+#include "platform/device/files_writer.h"
 #include "platform/scene/log.h"
 #include "support/account_test.h"
 
@@ -15,10 +16,15 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace Store = AccountDataManager;
-using FileHelper::ReadAllBytes;
 using FileHelper::WriteAllBytes;
 using testing::Contains;
 using testing::HasSubstr;
+
+/// The file once the writes handed over so far are done.
+std::string ReadAllBytes(const fs::path& file) {
+  DiskWriter::WaitForAll();
+  return FileHelper::ReadAllBytes(file);
+}
 
 class AccountStoreTest : public AccountTest {
  protected:
@@ -120,6 +126,7 @@ TEST_F(AccountStoreTest, WhenNoCopyReadsTheAccountStartsAfreshAndSaysSo) {
   SaveBoth(1);
   SaveBoth(2);
   PDM::ChangeAccount("other");
+  DiskWriter::WaitForAll();
   for (const fs::path& file : {main_, backup_}) fs::resize_file(file, 20);
   std::vector<SaveNotice> told;
   StoreHooks::I().tell = [&told](SaveNotice notice) { told.push_back(notice); };
@@ -239,6 +246,7 @@ TEST_F(AccountStoreTest, AnIdCannotLeadOutOfTheAccountsFolder) {
   }
   PDM::ChangeAccount("");
   Store::SetInt("a", 1, true);
+  DiskWriter::WaitForAll();
   EXPECT_TRUE(fs::exists(Store::AccountDataDir() + "gameData.gb"));
 }
 

@@ -6,6 +6,7 @@
 #include "core/json/json_value.h"
 #include "core/run_state.h"
 #include "platform/device/files.h"
+#include "platform/device/files_writer.h"
 #include "platform/device/folders.h"
 #include "platform/device/game_settings.h"
 #include "platform/device/stored_settings.h"
@@ -46,7 +47,10 @@ class SettingsTest : public SceneTest {
   static void Write(const std::string& name, std::string_view text) {
     ASSERT_FALSE(Files::WriteDurably(Folders::Data() / name, text));
   }
-  static std::string Read(const std::string& name) { return Files::Read(Folders::Data() / name).value_or(""); }
+  static std::string Read(const std::string& name) {
+    DiskWriter::WaitForAll();
+    return Files::Read(Folders::Data() / name).value_or("");
+  }
 };
 
 TEST_F(SettingsTest, ADamagedStoreIsSetAsideAndANewOneIsWrittenWithTheFrame) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "platform/device/files.h"
@@ -8,14 +10,26 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 
-/// The parameter is the step at which every write fails.
-class FailingDisk : public VisitTest, public testing::WithParamInterface<FileOperation> {
+struct Failure {
+  /// The step at which every write fails.
+  FileOperation step;
+  /// What the message says of it.
+  const char* told;
+};
+
+class FailingDisk : public VisitTest, public testing::WithParamInterface<Failure> {
  protected:
   FailingDisk() {
     Log::SetEcho(false);
     StartAtMap().Step(kSettleSeconds);
     Stop();
-    fault_.emplace([](FileOperation step, const std::filesystem::path&) { return step == GetParam(); });
+    fault_.emplace([](FileOperation step, const std::filesystem::path&) { return step == GetParam().step; });
+  }
+
+  /// The lines that name the save, of all that the run has logged.
+  std::ptrdiff_t LinesOnTheSave() {
+    return std::ranges::count_if(Game().Problems(),
+                                 [](const std::string& line) { return line.find("gameData.gb") != std::string::npos; });
   }
 
   /// Lets the disk work again, and expects that the game saves by itself, and has logged only the failed writes.
@@ -36,6 +50,7 @@ TEST_P(FailingDisk, TheGameGoesOnAndLeavesTheOldSaveUntilItCanWrite) {
   StartAtMap();
   Game().Wait("ErrorTip");
   EXPECT_EQ(Game().Text("ErrorTip/Content/Title"), "Not saving");
+  EXPECT_THAT(Game().Text("ErrorTip/Content/TipInfo"), HasSubstr(GetParam().told));
   Dismiss("ErrorTip", "OK");
   CollectBonus();
   // The store cannot write the order down either, so it takes none, and says so.
@@ -51,6 +66,7 @@ TEST_P(FailingDisk, TheGameGoesOnAndLeavesTheOldSaveUntilItCanWrite) {
   Game().Step(1);
   PlayRound();
   EXPECT_EQ(Files::Read(SavePath()), oldSave);
+  EXPECT_EQ(LinesOnTheSave(), 1) << "the retries meet the same cause, which is logged once";
   Recover();
 
   const std::int64_t gems = Gems();
@@ -67,7 +83,7 @@ TEST_P(FailingDisk, TheBackupServesThoughItCannotBeCopied) {
   Recover();
 }
 
-INSTANTIATE_TEST_SUITE_P(Full, FailingDisk, testing::Values(FileOperation::Write));
-INSTANTIATE_TEST_SUITE_P(ReadOnly, FailingDisk, testing::Values(FileOperation::Open));
+INSTANTIATE_TEST_SUITE_P(Full, FailingDisk, testing::Values(Failure{FileOperation::Write, "out of space"}));
+INSTANTIATE_TEST_SUITE_P(Broken, FailingDisk, testing::Values(Failure{FileOperation::Open, "(Input/output error)"}));
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "framework/scheduling/scheduler.h"
 #include "platform/device/files.h"
+#include "platform/device/files_writer.h"
 #include "play/safety/visit_test.h"
 
 namespace {
@@ -28,7 +29,8 @@ class KillDeathTest : public VisitTest {
   [[noreturn]] void Live(int seed, Fuse fuse) {
     const FileFaults observer([&](FileOperation step, const std::filesystem::path& file) {
       if (step == FileOperation::Read) return false;
-      if (step == FileOperation::SyncFolder && file == SavePath()) std::ofstream(witness_) << StoredProgress();
+      // On the disk's writer: the file just renamed into place is the one that a restart must find.
+      if (step == FileOperation::SyncFolder && file == SavePath()) std::ofstream(witness_) << SavedProgress();
       if (fuse.writeSteps-- == 0) Die();
       return false;
     });
@@ -56,8 +58,15 @@ class KillDeathTest : public VisitTest {
   }
 
  private:
+  /// The record of wealth and level in the main save file.
+  std::string SavedProgress() const {
+    const SaveFile save = SaveFile::Decode(FileHelper::ReadAllBytes(SavePath()));
+    return std::get<std::string>(save.entries.at(std::string(SampleDataKey::playerGameDatakey)).data);
+  }
+
+  /// The writer's thread dies at once: the game's records belong to the main thread.
   [[noreturn]] void Die() {
-    if (!IsStarted() || Game().Problems().empty()) std::raise(SIGKILL);
+    if (DiskWriter::IsWriterThread() || !IsStarted() || Game().Problems().empty()) std::raise(SIGKILL);
     std::cerr << "Logged " << Game().Problems().front() << '\n';
     std::_Exit(EXIT_FAILURE);
   }

@@ -6,6 +6,7 @@
 #include "framework/config/logger.h"
 #include "framework/messages/message_bus.h"
 #include "platform/device/files.h"
+#include "platform/device/files_writer.h"
 #include "platform/scene/frame_time.h"
 #include "play/play_test.h"
 #include "services/device/sdk_manager.h"
@@ -111,7 +112,8 @@ TEST_F(StartupTest, EveryWayOfLeavingSavesAtOnce) {
     StartAtMap();
     const auto coins = PDM::ChangeCoin(123).B;
     leave();
-    // What a power cut at this moment would leave.
+    // What a power cut would leave once the disk has done what the game handed it so far, no frame later.
+    DiskWriter::WaitForAll();
     const TemporaryFolder snapshot;
     fs::copy(DataFolder(), snapshot.Path(), fs::copy_options::recursive);
     StartAtMap({.data = snapshot.Path()});

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kUsageError = 2;
 constexpr auto kUsage =
-    "Usage: bingo-measure frames | tour | growth | idle | orders COUNT | start NANOSECONDS_SINCE_1970\n";
+    "Usage: bingo-measure frames | tour | growth | idle | slow-disk | orders COUNT | start NANOSECONDS_SINCE_1970\n";
 
 /// False when the arguments name no measurement.
 bool Measure(const std::vector<std::string>& arguments) {
@@ -26,6 +26,8 @@ bool Measure(const std::vector<std::string>& arguments) {
     MeasureGrowth();
   } else if (name == "idle") {
     MeasureIdle();
+  } else if (name == "slow-disk") {
+    MeasureSlowDisk();
   } else if (name == "orders" && arguments.size() == 2) {
     MeasureWaitingOrders(std::stoi(arguments.back()));
   } else if (name == "start" && arguments.size() == 2) {

@@ -15,3 +15,6 @@ void MeasureStart(std::chrono::system_clock::time_point launched);
 void MeasureWaitingOrders(int count);
 /// Runs the game's real loop, for its use of the processor while the level map is left alone.
 void MeasureIdle();
+/// Visits the game, with BINGO_SLOW_DISK=1 on a slow disk, for its longest frame and the syncs that came on the main
+/// thread.
+void MeasureSlowDisk();

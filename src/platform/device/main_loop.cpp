@@ -53,7 +53,7 @@ void RunFrames(Window& window, SystemOpener& opener) {
     opener.Poll();
     Frame::Step(pacer.BeginFrame());
     Log::Protect("drawing", [&] {
-      if (window.IsVisible() && renderer.DrawIfChanged()) window.Present();
+      if (window.IsVisible() && renderer.DrawIfChanged(SceneRenderer::kPictureTimePerFrame)) window.Present();
     });
     const int target = Application::TargetFrameRate();
     pacer.SleepUntilNextFrame(target > 0 ? target : window.RefreshRate());

@@ -8,7 +8,7 @@ Spectator::Spectator(Player& player, int framesPerOpening, int framesPerGlance)
   SoundDevice::Open();
   // The game's first picture, which the splash has to show at once.
   const Stopwatch watch;
-  renderer_.DrawIfChanged();
+  renderer_.DrawIfChanged(SceneRenderer::kPictureTimePerFrame);
   renderer_.Finish();
   framesSinceOpening_ = 1;
   Note({.time = watch.Read(), .place = player.Place()});
@@ -35,7 +35,7 @@ void Spectator::RunFrame(const std::function<void()>& step) {
   }
   const int frame = framesSinceOpening_++;
   if (frame < framesPerOpening_ || frame % framesPerGlance_ == 0) {
-    renderer_.DrawIfChanged();
+    renderer_.DrawIfChanged(SceneRenderer::kPictureTimePerFrame);
     renderer_.Finish();
   }
   Note({.time = watch.Read(), .stepThread = stepThread, .place = player_.Place()});

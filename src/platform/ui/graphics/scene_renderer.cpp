@@ -66,12 +66,6 @@ std::vector<Occluder> FindOccluders(std::span<const PlacedGraphic> graphics, con
   return occluders;
 }
 
-bool HandsOverPictures(const DrawList& list) {
-  return std::ranges::any_of(list.Batches(), [](const DrawList::Batch& batch) {
-    return batch.paint.texture && !batch.paint.texture->IsUploaded();
-  });
-}
-
 void AddGraphic(DrawList& list, const PlacedGraphic& placed, const View& view, const Mesh& mesh) {
   Graphic& graphic = *placed.graphic;
   Paint paint = graphic.GetPaint();
@@ -80,23 +74,37 @@ void AddGraphic(DrawList& list, const PlacedGraphic& placed, const View& view, c
 }
 }  // namespace
 
-bool SceneRenderer::DrawIfChanged() {
+bool SceneRenderer::DrawIfChanged(Duration forPictures) {
+  // A screen that keeps showing new pictures is drawn all the same, after a quarter of a second or so.
+  constexpr int kMostHeldFrames = 8;
   if (!fleeting_ && drawnRevision_ == Scene::Revision()) return false;
+  const auto now = WorkClock::now();
+  const Deadline deadline =
+      forPictures == kWholeFrame || heldFrames_ >= kMostHeldFrames ? Deadline::max() : now + forPictures;
   // Ways of drawing are met one a frame from the second on, so that the first shows soon.
-  Draw(/*mayWarmUp=*/drawnRevision_.has_value());
-  return true;
+  const bool isDrawn = Draw(/*mayWarmUp=*/drawnRevision_.has_value(), deadline);
+  heldFrames_ = isDrawn ? 0 : heldFrames_ + 1;
+  return isDrawn;
 }
 
-void SceneRenderer::Draw(bool mayWarmUp) {
-  drawnRevision_ = Scene::Revision();
+bool SceneRenderer::Draw(bool mayWarmUp, Deadline deadline) {
   fleeting_ = false;
+  // A frame that is held back is drawn at the next call, whatever the scene does meanwhile.
+  const auto hold = [this] { return !(fleeting_ = true); };
   for (const Handle<Camera>& camera : Camera::All()) {
-    if (camera->Target()) renderer_.Draw(list_, Collect(camera.Get()));
+    if (!camera->Target()) continue;
+    const Renderer::Pass pass = Collect(camera.Get());
+    if (!renderer_.HandOver(list_, deadline)) return hold();
+    renderer_.Draw(list_, pass);
   }
   const Renderer::Pass pass = Collect(Camera::Main().Get());
   // Not in a frame that hands pictures to the GPU, as a screen's first does: that costs enough already.
-  if (mayWarmUp && !HandsOverPictures(list_)) renderer_.WarmUp();
+  const bool handsOverPictures = !renderer_.IsReady(list_);
+  if (handsOverPictures && !renderer_.HandOver(list_, deadline)) return hold();
+  if (mayWarmUp && !handsOverPictures) renderer_.WarmUp();
   renderer_.Draw(list_, pass);
+  drawnRevision_ = Scene::Revision();
+  return true;
 }
 
 const DrawList& SceneRenderer::Batch() {

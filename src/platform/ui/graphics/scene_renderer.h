@@ -19,7 +19,7 @@ class SceneRenderer {
   /// second.
   static constexpr Duration kPictureTimePerFrame = std::chrono::milliseconds(8);
 
-  void Draw() { Draw(/*mayWarmUp=*/false, Deadline::max()); }
+  void Draw() { Draw(/*mayWarmUp=*/false, {}); }
   /// Draws unless the last frame drawn is still true. Answers whether it drew. Pictures that go to the GPU for the
   /// first time, as a screen's do when it opens, are handed over for at most `forPictures` of processor time a call. A
   /// frame that needs more is drawn at a later call, once all of its pictures are there, and until then the window
@@ -37,10 +37,16 @@ class SceneRenderer {
 
  private:
   using Deadline = WorkClock::time_point;
+  struct Limits {
+    /// Until when new pictures are handed over.
+    Deadline pictures = Deadline::max();
+    /// Until when a frame that has handed some over may still be drawn.
+    Deadline drawing = Deadline::max();
+  };
 
   /// `mayWarmUp`: the driver may meet one more way of drawing, unless the frame is costly already. False when the
-  /// pictures of the frame could not all be handed over by `deadline`, and nothing was drawn to the window.
-  bool Draw(bool mayWarmUp, Deadline deadline);
+  /// frame was held back by its `limits`, and nothing was drawn to the window.
+  bool Draw(bool mayWarmUp, const Limits& limits);
   /// Fills the list with what a camera shows; null stands for the screen without a camera.
   Renderer::Pass Collect(const Camera* camera);
 

@@ -194,6 +194,8 @@ void Renderer::Draw(const DrawList& list, const Pass& pass) {
   }
 }
 
+void Renderer::DeleteRetired(WorkClock::time_point deadline) { TextureStorage::DeleteRetired(deadline); }
+
 bool Renderer::IsReady(const DrawList& list) { return device_->IsReady(list); }
 
 bool Renderer::HandOver(const DrawList& list, WorkClock::time_point deadline) {

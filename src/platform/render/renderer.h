@@ -26,6 +26,8 @@ class Renderer {
   ~Renderer();
 
   void Draw(const DrawList& list, const Pass& pass);
+  /// Deletes pictures that are no longer used, at least one, until `deadline`.
+  void DeleteRetired(WorkClock::time_point deadline);
   /// Whether the GPU has all that drawing `list` needs of pictures.
   bool IsReady(const DrawList& list);
   /// Hands the GPU the pictures that `list` draws and that it has not got yet: at least a band of one, and more until

@@ -1,6 +1,7 @@
 #include "platform/render/gl/texture_storage.h"
 
 #include <utility>
+#include <vector>
 
 #include "platform/render/draw_list.h"
 
@@ -18,7 +19,36 @@ ReducedCopies CopiesOfBound(PixelSize size) {
                             GL_RGBA, GL_UNSIGNED_BYTE, rows.Pixels().data());
           }};
 }
+/// Not run state, as textures belong to the window's context, which may span several runs.
+struct Retired {
+  int context = 0;
+  std::vector<GLuint> textures;
+};
+
+Retired& RetiredTextures() {
+  static Retired retired;
+  return retired;
+}
 }  // namespace
+
+TextureStorage::~TextureStorage() {
+  const GLuint name = object_.Release();
+  if (name == 0) return;
+  Retired& retired = RetiredTextures();
+  if (retired.context != gl::ContextId()) retired = {.context = gl::ContextId()};
+  retired.textures.push_back(name);
+}
+
+void TextureStorage::DeleteRetired(Deadline deadline) {
+  Retired& retired = RetiredTextures();
+  if (retired.context != gl::ContextId()) retired = {.context = gl::ContextId()};
+  std::vector<GLuint>& textures = retired.textures;
+  while (!textures.empty()) {
+    glDeleteTextures(1, &textures.back());
+    textures.pop_back();
+    if (WorkClock::now() >= deadline) return;
+  }
+}
 
 void TextureStorage::Bind(bool withReducedCopies) { Make(withReducedCopies, Deadline::max()); }
 

@@ -13,7 +13,12 @@ class TextureStorage {
   using Deadline = WorkClock::time_point;
 
   explicit TextureStorage(PixelSize size) : size_(size) {}
-  virtual ~TextureStorage() = default;
+  /// The texture is deleted later, by DeleteRetired().
+  virtual ~TextureStorage();
+
+  /// Deletes textures that are no longer used: at least one, and more until `deadline`. The driver takes some
+  /// milliseconds over each large one, so those of a screen that closes are better not deleted all in one frame.
+  static void DeleteRetired(Deadline deadline);
 
   /// Binds the texture to the active unit, with its pixels up to date, and with its halved copies where asked, which
   /// are made the first time that they are needed. Which copy is sampled is the sampler's business: changing the

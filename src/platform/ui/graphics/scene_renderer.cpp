@@ -74,12 +74,19 @@ void AddGraphic(DrawList& list, const PlacedGraphic& placed, const View& view, c
 }
 }  // namespace
 
+void SceneRenderer::Draw() {
+  renderer_.DeleteRetired(Deadline::max());
+  Draw(/*mayWarmUp=*/false, {});
+}
+
 bool SceneRenderer::DrawIfChanged(Duration forPictures) {
   // A screen that keeps showing new pictures is drawn all the same, after a quarter of a second or so.
   constexpr int kMostHeldFrames = 8;
-  if (!fleeting_ && drawnRevision_ == Scene::Revision()) return false;
   const bool isWhole = forPictures == kWholeFrame || heldFrames_ >= kMostHeldFrames;
   const auto now = WorkClock::now();
+  // Before new pictures, which may need the memory.
+  renderer_.DeleteRetired(isWhole ? Deadline::max() : now + forPictures);
+  if (!fleeting_ && drawnRevision_ == Scene::Revision()) return false;
   // Drawing costs most in a frame that shows new pictures, so that it waits for the next frame if handing them over
   // took more than half of the time.
   const Limits limits{.pictures = isWhole ? Deadline::max() : now + forPictures,

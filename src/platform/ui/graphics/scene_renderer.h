@@ -19,7 +19,7 @@ class SceneRenderer {
   /// second.
   static constexpr Duration kPictureTimePerFrame = std::chrono::milliseconds(8);
 
-  void Draw() { Draw(/*mayWarmUp=*/false, {}); }
+  void Draw();
   /// Draws unless the last frame drawn is still true. Answers whether it drew. Pictures that go to the GPU for the
   /// first time, as a screen's do when it opens, are handed over for at most `forPictures` of processor time a call. A
   /// frame that needs more is drawn at a later call, once all of its pictures are there, and until then the window

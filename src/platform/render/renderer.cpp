@@ -1,5 +1,6 @@
 #include "platform/render/renderer.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <functional>
@@ -67,23 +68,35 @@ class Renderer::Device {
     }
   }
 
-  /// Whether drawing the list would cost no picture of its own.
+  /// Whether drawing the list would cost no picture or program of its own.
   bool IsReady(const DrawList& list) {
     FindReducedCopies(list);
-    return EachTexture(
-        list, [](TextureStorage& storage, bool withReducedCopies) { return storage.IsReady(withReducedCopies); });
+    const auto hasProgram = [this](const DrawList::Batch& batch) { return programs_.contains(batch.paint.shader); };
+    return std::ranges::all_of(list.Batches(), hasProgram) &&
+           EachTexture(list, [](TextureStorage& storage, bool withReducedCopies) {
+             return storage.IsReady(withReducedCopies);
+           });
   }
 
   bool HandOver(const DrawList& list, WorkClock::time_point deadline) {
     // The driver sets a large texture's memory aside and clears it in one go, which cannot be spread over frames;
-    // such a texture is therefore begun only as the first work of a call.
+    // such a texture is therefore begun only as the first work of a call, and so is a program.
     constexpr int kLargePixels = 512 * 512;
     FindReducedCopies(list);
+    // The first work of a call is done however late it comes, so that each call gets somewhere; and a call without a
+    // deadline does everything.
+    const bool isWhole = deadline == WorkClock::time_point::max();
     bool isFirst = true;
+    const auto isDue = [&] { return std::exchange(isFirst, false) || isWhole; };
+    // The driver compiles a program in one go too.
+    for (const DrawList::Batch& batch : list.Batches()) {
+      if (programs_.contains(batch.paint.shader)) continue;
+      if (!isDue()) return false;
+      programs_.try_emplace(batch.paint.shader, *batch.paint.shader);
+    }
     return EachTexture(list, [&](TextureStorage& storage, bool withReducedCopies) {
       if (storage.IsReady(withReducedCopies)) return true;
-      // Each call gets somewhere, however late it comes.
-      if (!std::exchange(isFirst, false)) {
+      if (!isDue()) {
         if (WorkClock::now() >= deadline) return false;
         const PixelSize size = storage.Size();
         if (!storage.IsBeingMade() && size.width * size.height >= kLargePixels) return false;

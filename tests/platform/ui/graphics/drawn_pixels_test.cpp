@@ -107,6 +107,16 @@ TEST_F(DrawnPixelsTest, APictureHandedOverOverSeveralFramesShowsOnlyOnceWholeAnd
   EXPECT_THAT(shown(40, 0), Shows("#00ff00"));
 }
 
+TEST_F(DrawnPixelsTest, AWholeFrameShowsAllOfItsPicturesAtOnceHoweverLarge) {
+  // Large pictures and their programs are otherwise begun one to a frame.
+  const Sprite red = SpriteOf({"R"}, 512);
+  const Sprite blue = SpriteOf({"B"}, 512);
+  Show(R"(<node name="Left" at="-50 0" size="100 200"><Image/></node>)", red);
+  Show(R"(<node name="Right" at="50 0" size="100 200"><Image greyed="true"/></node>)", blue);
+  EXPECT_THAT(PixelAt(-50, 0), Shows("#ff0000"));
+  EXPECT_THAT(PixelAt(50, 0), Shows("#1d1d1d"));
+}
+
 TEST_F(DrawnPixelsTest, ADamagedPictureIsLoggedOnceByNameAndShowsNothingAtAnySize) {
   Build(R"(<node name="Back" size="200"><Image color="#0000ff"/></node>)");
   const TextureRef texture = Texture::FromEncoded(Bitmap({64, 64}).EncodePng().substr(0, 40), "Sprite/Torn");

@@ -1,6 +1,8 @@
 #include "platform/assets/layout_template.h"
 
 #include <map>
+#include <optional>
+#include <string>
 
 #include "core/run_state.h"
 #include "platform/assets/baked_format.h"
@@ -24,9 +26,12 @@ class SharedPieces {
       for (const auto& [file, store] : origins) library.AddFile(store.Lock()->Source().Read(file), file);
       library_ = std::move(library);
       origins_ = std::move(origins);
+      ++generation_;
     }
     return library_;
   }
+  /// Changes whenever Current() answers another library.
+  int Generation() const { return generation_; }
 
  private:
   /// Knows a store again without keeping its bundle loaded.
@@ -45,6 +50,35 @@ class SharedPieces {
 
   Origins origins_;
   PieceLibrary library_;
+  int generation_ = 0;
+};
+
+/// Each layout as last expanded, since expanding its pieces is most of the work of loading it, and a screen that is
+/// opened again (the summary after every round) would otherwise do it again. They are small: all of them together take
+/// a few megabytes.
+class ExpandedLayouts {
+ public:
+  const LayoutElement& Expand(const std::string& xml, const std::string& file) {
+    SharedPieces& pieces = RunState<SharedPieces>();
+    const PieceLibrary& library = pieces.Current();
+    Expanded& expanded = layouts_[file];
+    if (!expanded.root || expanded.xml != xml || expanded.pieces != pieces.Generation()) {
+      expanded.root.reset();
+      expanded.root = library.Expand(xml, file);
+      expanded.xml = xml;
+      expanded.pieces = pieces.Generation();
+    }
+    return *expanded.root;
+  }
+
+ private:
+  struct Expanded {
+    std::string xml;
+    int pieces = 0;
+    std::optional<LayoutElement> root;
+  };
+
+  std::map<std::string, Expanded> layouts_;
 };
 
 }  // namespace
@@ -52,7 +86,7 @@ class SharedPieces {
 std::shared_ptr<LayoutTemplate> LayoutTemplate::FromXml(const std::string& address, const std::string& xml) {
   try {
     const std::string file = address + std::string(BakedFormat::kLayoutExtension);
-    return std::make_shared<LayoutTemplate>(BuildLayout(xml, file, RunState<SharedPieces>().Current()));
+    return std::make_shared<LayoutTemplate>(BuildLayout(RunState<ExpandedLayouts>().Expand(xml, file)));
   } catch (const std::runtime_error& fault) {
     Log::Error("Cannot load " + address + ": " + fault.what());
     return nullptr;

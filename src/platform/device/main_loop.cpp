@@ -7,6 +7,7 @@
 #include <thread>
 #include <utility>
 
+#include "core/run_state.h"
 #include "platform/audio/sound_device.h"
 #include "platform/device/application.h"
 #include "platform/device/files.h"
@@ -21,6 +22,10 @@
 #include "platform/ui/graphics/scene_renderer.h"
 
 namespace {
+
+struct Presented {
+  int frames = 0;
+};
 
 using Clock = std::chrono::steady_clock;
 
@@ -91,7 +96,10 @@ void RunFrames(Window& window, SystemOpener& opener) {
     opener.Poll();
     Frame::Step(pacer.BeginFrame());
     Log::Protect("drawing", [&] {
-      if (window.IsVisible() && renderer.DrawIfChanged()) window.Present();
+      if (window.IsVisible() && renderer.DrawIfChanged(SceneRenderer::kPictureTimePerFrame)) {
+        window.Present();
+        ++RunState<Presented>().frames;
+      }
     });
     const int target = Application::TargetFrameRate();
     pacer.SleepUntilNextFrame(target > 0 ? target : window.RefreshRate());
@@ -118,3 +126,5 @@ void RunMainLoop(const std::function<void()>& start, std::string_view iconFile) 
   start();
   RunFrames(window, opener);
 }
+
+int PresentedFrames() { return RunState<Presented>().frames; }

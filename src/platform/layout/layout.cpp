@@ -70,7 +70,10 @@ void Configure(const LayoutElement& element, Component& component) {
 }  // namespace
 
 std::unique_ptr<Node> BuildLayout(std::string_view xml, const std::string& file, const PieceLibrary& pieces) {
-  const LayoutElement root = pieces.Expand(xml, file);
+  return BuildLayout(pieces.Expand(xml, file));
+}
+
+std::unique_ptr<Node> BuildLayout(const LayoutElement& root) {
   std::unique_ptr<Node> node = Node::CreateTemplate(root.Require("name"));
 
   // Settings come last, since they may point at any node or component of the layout.

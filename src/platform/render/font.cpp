@@ -48,9 +48,10 @@ class AtlasStorage : public TextureStorage {
   }
 
  private:
-  void Create(ReducedCopies* /*copies*/) override {
+  bool Create(ReducedCopies* /*copies*/, Deadline /*deadline*/) override {
     const std::vector<std::uint8_t> blank(kAtlasSide * kAtlasSide);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSide, kAtlasSide, 0, GL_RED, GL_UNSIGNED_BYTE, blank.data());
+    return true;
   }
 
   void Refresh() override {

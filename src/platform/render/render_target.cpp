@@ -10,9 +10,10 @@ class BlankStorage : public TextureStorage {
   explicit BlankStorage(PixelSize size) : TextureStorage(size) {}
 
  private:
-  void Create(ReducedCopies* /*copies*/) override {
+  bool Create(ReducedCopies* /*copies*/, Deadline /*deadline*/) override {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, Size().width, Size().height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  Bitmap(Size()).Pixels().data());
+    return true;
   }
 };
 

@@ -1,8 +1,11 @@
 #include "platform/render/renderer.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <map>
+#include <utility>
 
 #include "platform/render/gl/program.h"
 #include "platform/render/gl/texture_storage.h"
@@ -65,6 +68,43 @@ class Renderer::Device {
     }
   }
 
+  /// Whether drawing the list would cost no picture or program of its own.
+  bool IsReady(const DrawList& list) {
+    FindReducedCopies(list);
+    const auto hasProgram = [this](const DrawList::Batch& batch) { return programs_.contains(batch.paint.shader); };
+    return std::ranges::all_of(list.Batches(), hasProgram) &&
+           EachTexture(list, [](TextureStorage& storage, bool withReducedCopies) {
+             return storage.IsReady(withReducedCopies);
+           });
+  }
+
+  bool HandOver(const DrawList& list, WorkClock::time_point deadline) {
+    // The driver sets a large texture's memory aside and clears it in one go, which cannot be spread over frames;
+    // such a texture is therefore begun only as the first work of a call, and so is a program.
+    constexpr int kLargePixels = 512 * 512;
+    FindReducedCopies(list);
+    // The first work of a call is done however late it comes, so that each call gets somewhere; and a call without a
+    // deadline does everything.
+    const bool isWhole = deadline == WorkClock::time_point::max();
+    bool isFirst = true;
+    const auto isDue = [&] { return std::exchange(isFirst, false) || isWhole; };
+    // The driver compiles a program in one go too.
+    for (const DrawList::Batch& batch : list.Batches()) {
+      if (programs_.contains(batch.paint.shader)) continue;
+      if (!isDue()) return false;
+      programs_.try_emplace(batch.paint.shader, *batch.paint.shader);
+    }
+    return EachTexture(list, [&](TextureStorage& storage, bool withReducedCopies) {
+      if (storage.IsReady(withReducedCopies)) return true;
+      if (!isDue()) {
+        if (WorkClock::now() >= deadline) return false;
+        const PixelSize size = storage.Size();
+        if (!storage.IsBeingMade() && size.width * size.height >= kLargePixels) return false;
+      }
+      return storage.Make(withReducedCopies, deadline);
+    });
+  }
+
   void Upload(const DrawList& list) {
     indices_.clear();
     for (const auto& batch : list.Batches())
@@ -115,6 +155,20 @@ class Renderer::Device {
     return name;
   }
 
+  /// Asks `isDone` of each texture that the list draws, with whether it needs its halved copies, until one answers
+  /// false. Needs FindReducedCopies() first.
+  bool EachTexture(const DrawList& list, const std::function<bool(TextureStorage&, bool)>& isDone) {
+    for (std::size_t i = 0; i < list.Batches().size(); ++i) {
+      const Paint& paint = list.Batches()[i].paint;
+      if (paint.texture && !isDone(paint.texture->Storage(), withReducedCopies_[i])) return false;
+      if (!paint.material) continue;
+      for (const auto& [name, texture] : paint.material->Textures()) {
+        if (texture && !isDone(texture->Storage(), /*withReducedCopies=*/false)) return false;
+      }
+    }
+    return true;
+  }
+
   /// For each batch of the list being drawn.
   std::vector<bool> withReducedCopies_;
   std::vector<std::uint32_t> indices_;
@@ -151,6 +205,14 @@ void Renderer::Draw(const DrawList& list, const Pass& pass) {
     device_->DrawBatch(i, batch, firstIndex, list.TargetSize().ToVec2(), pass);
     firstIndex += batch.indices.size();
   }
+}
+
+void Renderer::DeleteRetired(WorkClock::time_point deadline) { TextureStorage::DeleteRetired(deadline); }
+
+bool Renderer::IsReady(const DrawList& list) { return device_->IsReady(list); }
+
+bool Renderer::HandOver(const DrawList& list, WorkClock::time_point deadline) {
+  return device_->HandOver(list, deadline);
 }
 
 void Renderer::WarmUp() {

@@ -6,6 +6,7 @@
 
 #include "platform/render/draw_list.h"
 #include "platform/render/texture.h"
+#include "platform/render/work_clock.h"
 
 class RenderTarget;
 
@@ -25,6 +26,13 @@ class Renderer {
   ~Renderer();
 
   void Draw(const DrawList& list, const Pass& pass);
+  /// Deletes pictures that are no longer used, at least one, until `deadline`.
+  void DeleteRetired(WorkClock::time_point deadline);
+  /// Whether the GPU has all that drawing `list` needs of pictures.
+  bool IsReady(const DrawList& list);
+  /// Hands the GPU the pictures that `list` draws and that it has not got yet: at least a band of one, and more until
+  /// `deadline`. Answers whether all of them are there, so that drawing the list costs no picture of its own.
+  bool HandOver(const DrawList& list, WorkClock::time_point deadline);
   /// A driver takes tens of milliseconds over each way of drawing when it first meets it. Each call has it meet one
   /// more of the common ones, so that the cost does not fall on the opening of a screen. It scribbles on the window:
   /// draw a frame afterwards.

@@ -2,37 +2,61 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "platform/render/gl/texture_storage.h"
-#include "platform/render/reduced_copies.h"
 #include "platform/render/row_reader.h"
 #include "platform/scene/log.h"
 
 namespace {
-/// Fills the bound texture a band at a time, and its halved copies where asked. False when the picture turns out to be
-/// damaged.
-bool Upload(RowReader& rows, PixelSize size, ReducedCopies* copies) {
-  constexpr int kBandRows = 32;
-  // Below this, a thread of its own would cost more than it spares.
-  constexpr int kPixelsToReadAhead = 512 * 512;
-  const std::unique_ptr<RowReader> ahead =
-      size.width * size.height >= kPixelsToReadAhead ? RowReader::Ahead(rows, size, kBandRows) : nullptr;
-  RowReader& reader = ahead ? *ahead : rows;
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  Bitmap band;
-  for (int left = size.height; left > 0; left -= band.Height()) {
-    if (const PixelSize next{size.width, std::min(kBandRows, left)}; next != band.Size()) band = Bitmap(next);
-    if (!reader.Read(band)) return false;
-    if (copies) copies->Add(band);
-    band.FlipVertically();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, left - band.Height(), band.Width(), band.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                    band.Pixels().data());
-  }
-  return true;
-}
+using Deadline = TextureStorage::Deadline;
 
-void Upload(const Bitmap& bitmap, ReducedCopies* copies) { Upload(*RowReader::Of(bitmap), bitmap.Size(), copies); }
+/// Fills the bound texture a band at a time, and its halved copies where asked, over as many calls as the deadlines
+/// allow. The rows must outlast it.
+class BandedUpload {
+ public:
+  enum class Progress { Partial, Done, Damaged };
+
+  BandedUpload(std::unique_ptr<RowReader> rows, PixelSize size)
+      : rows_(std::move(rows)), size_(size), left_(size.height) {
+    // Below this, a thread of its own would cost more than it spares.
+    constexpr int kPixelsToReadAhead = 512 * 512;
+    if (size.width * size.height >= kPixelsToReadAhead) ahead_ = RowReader::Ahead(*rows_, size, kBandRows);
+  }
+
+  /// Hands over at least one band, and more until `deadline`.
+  Progress Continue(ReducedCopies* copies, Deadline deadline) {
+    if (left_ == size_.height) {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size_.width, size_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+    RowReader& reader = ahead_ ? *ahead_ : *rows_;
+    do {
+      if (const PixelSize next{size_.width, std::min(kBandRows, left_)}; next != band_.Size()) band_ = Bitmap(next);
+      if (!reader.Read(band_)) return Progress::Damaged;
+      if (copies) copies->Add(band_);
+      band_.FlipVertically();
+      left_ -= band_.Height();
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, left_, band_.Width(), band_.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                      band_.Pixels().data());
+    } while (left_ > 0 && WorkClock::now() < deadline);
+    return left_ > 0 ? Progress::Partial : Progress::Done;
+  }
+
+ private:
+  static constexpr int kBandRows = 32;
+
+  std::unique_ptr<RowReader> rows_;
+  PixelSize size_;
+  int left_;
+  Bitmap band_;
+  /// Last, so that its thread has stopped before the rows go.
+  std::unique_ptr<RowReader> ahead_;
+};
+
+void UploadWhole(const Bitmap& bitmap) {
+  BandedUpload(RowReader::Of(bitmap), bitmap.Size()).Continue(nullptr, Deadline::max());
+}
 
 class BitmapStorage : public TextureStorage {
  public:
@@ -41,11 +65,18 @@ class BitmapStorage : public TextureStorage {
   const Bitmap* Pixels() const override { return bitmap_ ? &*bitmap_ : nullptr; }
 
  private:
-  void Create(ReducedCopies* copies) override {
-    Upload(std::exchange(bitmap_, std::nullopt).value_or(Bitmap({1, 1})), copies);
+  bool Create(ReducedCopies* copies, Deadline deadline) override {
+    if (!bitmap_) bitmap_.emplace(PixelSize{1, 1});
+    if (!upload_) upload_.emplace(RowReader::Of(*bitmap_), bitmap_->Size());
+    if (upload_->Continue(copies, deadline) == BandedUpload::Progress::Partial) return false;
+    upload_.reset();
+    bitmap_.reset();
+    return true;
   }
 
   std::optional<Bitmap> bitmap_;
+  /// Over `bitmap_`, while it is being handed over.
+  std::optional<BandedUpload> upload_;
 };
 
 class EncodedStorage : public TextureStorage {
@@ -54,17 +85,24 @@ class EncodedStorage : public TextureStorage {
       : TextureStorage(size), bytes_(std::move(bytes)), name_(std::move(name)) {}
 
  private:
-  void Create(ReducedCopies* copies) override {
-    const std::string bytes = std::exchange(bytes_, {});
-    if (Upload(*RowReader::Of(bytes), Size(), copies)) return;
+  bool Create(ReducedCopies* copies, Deadline deadline) override {
+    if (!upload_) upload_.emplace(RowReader::Of(bytes_), Size());
+    const BandedUpload::Progress progress = upload_->Continue(copies, deadline);
+    if (progress == BandedUpload::Progress::Partial) return false;
+    upload_.reset();
+    std::string().swap(bytes_);
+    if (progress == BandedUpload::Progress::Done) return true;
     Log::Error("The picture " + name_ + " could not be decoded");
     // The copies are left unfinished, and are made from what the texture shows.
     SetSize({1, 1});
-    Upload(Bitmap(Size()), nullptr);
+    UploadWhole(Bitmap(Size()));
+    return true;
   }
 
   std::string bytes_;
   std::string name_;
+  /// Over `bytes_`, while they are being handed over.
+  std::optional<BandedUpload> upload_;
 };
 }  // namespace
 

@@ -30,7 +30,7 @@ void RunGameWith(Routine script) {
 }
 
 Routine TimeFirstFrame(std::chrono::system_clock::time_point launched) {
-  co_await Wait::Until([] { return FrameTime::Count() > 1; });
+  co_await Wait::Until([] { return PresentedFrames() > 0; });
   Renderer().Finish();
   Report("start", std::chrono::duration<double, std::milli>(std::chrono::system_clock::now() - launched).count());
   Application::Quit();

@@ -1,65 +1,43 @@
 #include <algorithm>
-#include <map>
 
 #include <fmt/core.h>
 
 #include "bench/measure/measurements.h"
 #include "bench/measure/meters.h"
 #include "bench/measure/player.h"
-#include "framework/screens/ui_manager.h"
-#include "platform/audio/sound_device.h"
-#include "platform/ui/graphics/scene_renderer.h"
+#include "bench/measure/spectator.h"
 
 namespace {
 
-/// Draws as the window's loop does while a screen opens, and otherwise only now and then, which saves minutes.
-class Spectator {
- public:
-  /// `framesPerOpening` are drawn in a row whenever another screen has come to the top.
-  Spectator(Player& player, int framesPerOpening, int framesPerGlance)
-      : player_(player), framesPerOpening_(framesPerOpening), framesPerGlance_(framesPerGlance) {
-    SoundDevice::Open();
-    renderer_.DrawIfChanged();
-    player.Game().WrapFrames([this](const auto& step) { RunFrame(step); });
-  }
+/// What each screen's opening may take of the main thread's processor time.
+constexpr double kOpeningBudgetMilliseconds = 20;
 
-  ~Spectator() { player_.Game().WrapFrames({}); }
-
-  /// For each screen, its longest frame and where that was.
-  struct Longest {
-    Elapsed time;
-    std::string place;
-  };
-  const std::map<std::string, Longest>& LongestFrames() const { return longest_; }
-
- private:
-  void RunFrame(const std::function<void()>& step) {
-    const Stopwatch watch;
-    step();
-    const std::string& screen = UIManager::I().NowUI().assetName;
-    if (std::exchange(screen_, screen) != screen) framesSinceOpening_ = 0;
-    const int frame = framesSinceOpening_++;
-    if (frame < framesPerOpening_ || frame % framesPerGlance_ == 0) {
-      renderer_.DrawIfChanged();
-      renderer_.Finish();
-    }
-    const Elapsed time = watch.Read();
-    Longest& longest = longest_[screen.empty() ? "splash" : screen];
-    if (time.real > longest.time.real) longest = {time, player_.Place()};
-  }
-
-  Player& player_;
-  int framesPerOpening_;
-  int framesPerGlance_;
-  SceneRenderer renderer_;
-  std::string screen_;
-  int framesSinceOpening_ = 0;
-  std::map<std::string, Longest> longest_;
-};
-
-std::string Describe(const std::string& screen, const Spectator::Longest& frame) {
+std::string Describe(const std::string& screen, const Spectator::Frame& frame) {
   return fmt::format("{} ({}); processor time {:.0f} ms on the main thread, {:.0f} ms in all", screen, frame.place,
                      frame.time.thread, frame.time.process);
+}
+
+/// The main thread's work in each screen's busiest opening frame, and the longest opening frame by the clock.
+void ReportOpenings(const Spectator& spectator) {
+  const auto& openings = spectator.Openings();
+  for (const auto& [screen, opening] : openings) {
+    const Spectator::Frame& busiest = opening.busiest;
+    ReportDetail(
+        fmt::format("{} ({}) opens with {:.1f} ms on the main thread, {:.1f} of them drawing; {:.0f} ms by the "
+                    "clock at most; {:.0f} ms on the main thread in all its opening frames",
+                    screen, busiest.place, busiest.time.thread, busiest.time.thread - busiest.stepThread,
+                    opening.longest.time.real, opening.thread));
+  }
+  const auto& [busyScreen, busy] =
+      *std::ranges::max_element(openings, {}, [](const auto& entry) { return entry.second.busiest.time.thread; });
+  const int overBudget = static_cast<int>(std::ranges::count_if(
+      openings, [](const auto& entry) { return entry.second.busiest.time.thread > kOpeningBudgetMilliseconds; }));
+  Report("opening-work", busy.busiest.time.thread,
+         fmt::format("{} ({}); {} of {} screens over {:.0f} ms", busyScreen, busy.busiest.place, overBudget,
+                     openings.size(), kOpeningBudgetMilliseconds));
+  const auto& [longScreen, slow] =
+      *std::ranges::max_element(openings, {}, [](const auto& entry) { return entry.second.longest.time.real; });
+  Report("opening-frame", slow.longest.time.real, Describe(longScreen, slow.longest));
 }
 
 }  // namespace
@@ -81,6 +59,7 @@ void MeasureTour() {
   const auto& [screen, frame] =
       *std::ranges::max_element(frames, {}, [](const auto& entry) { return entry.second.time.real; });
   Report("longest-frame", frame.time.real, Describe(screen, frame));
+  ReportOpenings(spectator);
   Report("peak-memory", PeakMegabytes(), "resident, with the rasteriser and its textures");
 }
 

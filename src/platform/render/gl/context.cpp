@@ -24,6 +24,12 @@ Object::~Object() {
   if (Exists()) delete_(1, &name_);
 }
 
+GLuint Object::Release() {
+  const GLuint name = Exists() ? name_ : 0;
+  context_ = 0;
+  return name;
+}
+
 GLuint Object::Name() {
   if (!Exists()) {
     generate_(1, &name_);

@@ -29,6 +29,8 @@ class Object {
   bool Exists() const { return context_ != 0 && context_ == ContextId(); }
   /// Makes the object on first use.
   GLuint Name();
+  /// Gives the object up without deleting it, which is then the caller's business; 0 when there is none.
+  GLuint Release();
 
  private:
   Generate generate_;

@@ -1,10 +1,9 @@
 #include "platform/render/gl/texture_storage.h"
 
-#include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/render/draw_list.h"
-#include "platform/render/reduced_copies.h"
 
 namespace {
 /// Gives the bound texture room for its copies, and a sink that fills them in.
@@ -20,34 +19,83 @@ ReducedCopies CopiesOfBound(PixelSize size) {
                             GL_RGBA, GL_UNSIGNED_BYTE, rows.Pixels().data());
           }};
 }
+/// Not run state, as textures belong to the window's context, which may span several runs.
+struct Retired {
+  int context = 0;
+  std::vector<GLuint> textures;
+};
+
+Retired& RetiredTextures() {
+  static Retired retired;
+  return retired;
+}
 }  // namespace
 
-void TextureStorage::Bind(bool withReducedCopies) {
+TextureStorage::~TextureStorage() {
+  const GLuint name = object_.Release();
+  if (name == 0) return;
+  Retired& retired = RetiredTextures();
+  if (retired.context != gl::ContextId()) retired = {.context = gl::ContextId()};
+  retired.textures.push_back(name);
+}
+
+void TextureStorage::DeleteRetired(Deadline deadline) {
+  Retired& retired = RetiredTextures();
+  if (retired.context != gl::ContextId()) retired = {.context = gl::ContextId()};
+  std::vector<GLuint>& textures = retired.textures;
+  while (!textures.empty()) {
+    glDeleteTextures(1, &textures.back());
+    textures.pop_back();
+    if (WorkClock::now() >= deadline) return;
+  }
+}
+
+void TextureStorage::Bind(bool withReducedCopies) { Make(withReducedCopies, Deadline::max()); }
+
+bool TextureStorage::IsReady(bool withReducedCopies) const {
+  return IsMade() && (!withReducedCopies || (hasRoomForReducedCopies_ && hasReducedCopies_));
+}
+
+bool TextureStorage::Make(bool withReducedCopies, Deadline deadline) {
   const bool isNew = !object_.Exists();
   glBindTexture(GL_TEXTURE_2D, object_.Name());
-  if (isNew) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    hasRoomForReducedCopies_ = false;
-    hasReducedCopies_ = false;
+  if (isNew || isMaking_) {
+    if (!MakePixels(isNew, withReducedCopies, deadline)) return false;
   }
   if (withReducedCopies && !std::exchange(hasRoomForReducedCopies_, true)) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, DrawList::kReducedLevels);
-    // Said before the pixels come, this has the driver set the room aside as it makes the texture, rather than make
-    // it once for the pixels and once more with the room. The sampler still chooses the copy.
-    if (isNew) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-  }
-  if (isNew) {
-    std::optional<ReducedCopies> copies;
-    if (withReducedCopies) copies.emplace(CopiesOfBound(size_));
-    Create(copies ? &*copies : nullptr);
-    if (copies) copies->Finish();
-    hasReducedCopies_ = copies && copies->IsComplete();
   }
   Refresh();
 
   if (withReducedCopies && !std::exchange(hasReducedCopies_, true)) MakeReducedCopiesFromTexture();
+  return true;
+}
+
+bool TextureStorage::MakePixels(bool isNew, bool withReducedCopies, Deadline deadline) {
+  if (isNew) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    hasRoomForReducedCopies_ = withReducedCopies;
+    hasReducedCopies_ = false;
+    makingCopies_.reset();
+    if (withReducedCopies) {
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, DrawList::kReducedLevels);
+      // Said before the pixels come, this has the driver set the room aside as it makes the texture, rather than make
+      // it once for the pixels and once more with the room. The sampler still chooses the copy.
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+      makingCopies_.emplace(CopiesOfBound(size_));
+    }
+    isMaking_ = true;
+  }
+  if (!Create(makingCopies_ ? &*makingCopies_ : nullptr, deadline)) return false;
+  isMaking_ = false;
+  if (makingCopies_) {
+    makingCopies_->Finish();
+    hasReducedCopies_ = makingCopies_->IsComplete();
+    makingCopies_.reset();
+  }
+  return true;
 }
 
 void TextureStorage::MakeReducedCopiesFromTexture() {

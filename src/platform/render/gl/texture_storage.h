@@ -1,23 +1,40 @@
 // The GPU's side of a texture. Each kind of texture says how its pixels get there.
 #pragma once
 
-#include "platform/render/gl/context.h"
+#include <optional>
 
-class Bitmap;
-class ReducedCopies;
+#include "platform/render/gl/context.h"
+#include "platform/render/reduced_copies.h"
+#include "platform/render/work_clock.h"
 
 class TextureStorage {
  public:
+  /// When a texture that is being made is to stop for the frame, by the processor time of the drawing thread.
+  using Deadline = WorkClock::time_point;
+
   explicit TextureStorage(PixelSize size) : size_(size) {}
-  virtual ~TextureStorage() = default;
+  /// The texture is deleted later, by DeleteRetired().
+  virtual ~TextureStorage();
+
+  /// Deletes textures that are no longer used: at least one, and more until `deadline`. The driver takes some
+  /// milliseconds over each large one, so those of a screen that closes are better not deleted all in one frame.
+  static void DeleteRetired(Deadline deadline);
 
   /// Binds the texture to the active unit, with its pixels up to date, and with its halved copies where asked, which
   /// are made the first time that they are needed. Which copy is sampled is the sampler's business: changing the
   /// texture's own settings while a frame is being drawn would have the driver wait for all that came before.
   void Bind(bool withReducedCopies = false);
   GLuint Name() { return object_.Name(); }
-  /// Whether the pixels are on the GPU yet.
-  bool IsMade() const { return object_.Exists(); }
+  /// Whether the pixels are on the GPU yet, all of them.
+  bool IsMade() const { return object_.Exists() && !isMaking_; }
+  /// Whether some of the pixels are on the GPU, and the rest are to follow.
+  bool IsBeingMade() const { return object_.Exists() && isMaking_; }
+  PixelSize Size() const { return size_; }
+  /// Whether a bind would cost no more than binding.
+  bool IsReady(bool withReducedCopies) const;
+  /// Readies the texture ahead of its bind, and leaves it bound: at least a band of its pixels, and more until
+  /// `deadline`. Answers whether it is ready; if not, a later call goes on where this one stopped.
+  bool Make(bool withReducedCopies, Deadline deadline);
 
   virtual const Bitmap* Pixels() const { return nullptr; }
 
@@ -27,15 +44,18 @@ class TextureStorage {
  protected:
   /// Gives the bound, new texture its size and pixels, bottom row first. Where `copies` is given, it is to be handed
   /// every row too, from the top; a kind that cannot do so leaves it be, and the copies are made from the texture.
-  virtual void Create(ReducedCopies* copies) = 0;
+  /// A kind that can may stop once `deadline` has passed and answer false, to be called again, the texture bound
+  /// and with the same copies, until it answers true.
+  virtual bool Create(ReducedCopies* copies, Deadline deadline) = 0;
   /// Brings the bound texture up to date.
   virtual void Refresh() {}
 
-  PixelSize Size() const { return size_; }
   /// For pixels that turn out other than they said, as a damaged picture's do.
   void SetSize(PixelSize size) { size_ = size; }
 
  private:
+  /// Hands over the pixels of the bound texture, which is new or being made.
+  bool MakePixels(bool isNew, bool withReducedCopies, Deadline deadline);
   /// Reads the bound texture back, for a texture that was made before it was first drawn shrunk.
   void MakeReducedCopiesFromTexture();
 
@@ -46,4 +66,7 @@ class TextureStorage {
   /// is moved into a larger texture when it first needs it.
   bool hasRoomForReducedCopies_ = false;
   bool hasReducedCopies_ = false;
+  /// Between the first call of Create() and the last, with the copies that are being filled in.
+  bool isMaking_ = false;
+  std::optional<ReducedCopies> makingCopies_;
 };

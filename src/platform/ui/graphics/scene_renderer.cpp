@@ -66,12 +66,6 @@ std::vector<Occluder> FindOccluders(std::span<const PlacedGraphic> graphics, con
   return occluders;
 }
 
-bool HandsOverPictures(const DrawList& list) {
-  return std::ranges::any_of(list.Batches(), [](const DrawList::Batch& batch) {
-    return batch.paint.texture && !batch.paint.texture->IsUploaded();
-  });
-}
-
 void AddGraphic(DrawList& list, const PlacedGraphic& placed, const View& view, const Mesh& mesh) {
   Graphic& graphic = *placed.graphic;
   Paint paint = graphic.GetPaint();
@@ -80,23 +74,49 @@ void AddGraphic(DrawList& list, const PlacedGraphic& placed, const View& view, c
 }
 }  // namespace
 
-bool SceneRenderer::DrawIfChanged() {
-  if (!fleeting_ && drawnRevision_ == Scene::Revision()) return false;
-  // Ways of drawing are met one a frame from the second on, so that the first shows soon.
-  Draw(/*mayWarmUp=*/drawnRevision_.has_value());
-  return true;
+void SceneRenderer::Draw() {
+  renderer_.DeleteRetired(Deadline::max());
+  Draw(/*mayWarmUp=*/false, {});
 }
 
-void SceneRenderer::Draw(bool mayWarmUp) {
-  drawnRevision_ = Scene::Revision();
+bool SceneRenderer::DrawIfChanged(Duration forPictures) {
+  // A screen that keeps showing new pictures is drawn all the same, after a quarter of a second or so.
+  constexpr int kMostHeldFrames = 8;
+  const bool isWhole = forPictures == kWholeFrame || heldFrames_ >= kMostHeldFrames;
+  const auto now = WorkClock::now();
+  // Before new pictures, which may need the memory.
+  renderer_.DeleteRetired(isWhole ? Deadline::max() : now + forPictures);
+  if (!fleeting_ && drawnRevision_ == Scene::Revision()) return false;
+  // Drawing costs most in a frame that shows new pictures, so that it waits for the next frame if handing them over
+  // took more than half of the time.
+  const Limits limits{.pictures = isWhole ? Deadline::max() : now + forPictures,
+                      .drawing = isWhole ? Deadline::max() : now + forPictures / 2};
+  // Ways of drawing are met one a frame from the second on, so that the first shows soon.
+  const bool isDrawn = Draw(/*mayWarmUp=*/drawnRevision_.has_value(), limits);
+  heldFrames_ = isDrawn ? 0 : heldFrames_ + 1;
+  return isDrawn;
+}
+
+bool SceneRenderer::Draw(bool mayWarmUp, const Limits& limits) {
   fleeting_ = false;
+  // A frame that is held back is drawn at the next call, whatever the scene does meanwhile.
+  const auto hold = [this] { return !(fleeting_ = true); };
   for (const Handle<Camera>& camera : Camera::All()) {
-    if (camera->Target()) renderer_.Draw(list_, Collect(camera.Get()));
+    if (!camera->Target()) continue;
+    const Renderer::Pass pass = Collect(camera.Get());
+    if (!renderer_.HandOver(list_, limits.pictures)) return hold();
+    renderer_.Draw(list_, pass);
   }
   const Renderer::Pass pass = Collect(Camera::Main().Get());
   // Not in a frame that hands pictures to the GPU, as a screen's first does: that costs enough already.
-  if (mayWarmUp && !HandsOverPictures(list_)) renderer_.WarmUp();
+  const bool handsOverPictures = !renderer_.IsReady(list_);
+  if (handsOverPictures && (!renderer_.HandOver(list_, limits.pictures) || WorkClock::now() > limits.drawing)) {
+    return hold();
+  }
+  if (mayWarmUp && !handsOverPictures) renderer_.WarmUp();
   renderer_.Draw(list_, pass);
+  drawnRevision_ = Scene::Revision();
+  return true;
 }
 
 const DrawList& SceneRenderer::Batch() {

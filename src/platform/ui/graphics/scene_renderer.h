@@ -1,19 +1,30 @@
 // Draws the scene: each camera's target, and then the window.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
 #include "platform/render/renderer.h"
+#include "platform/render/work_clock.h"
 
 class Camera;
 
 /// Drawing needs an open Window, which must outlive the renderer.
 class SceneRenderer {
  public:
-  void Draw() { Draw(/*mayWarmUp=*/false); }
-  /// Draws unless the last frame drawn is still true. Answers whether it drew.
-  bool DrawIfChanged();
+  using Duration = WorkClock::duration;
+  static constexpr Duration kWholeFrame = Duration::max();
+  /// What the window's loop gives to new pictures in one frame, in processor time: half of a frame at sixty frames a
+  /// second.
+  static constexpr Duration kPictureTimePerFrame = std::chrono::milliseconds(8);
+
+  void Draw();
+  /// Draws unless the last frame drawn is still true. Answers whether it drew. Pictures that go to the GPU for the
+  /// first time, as a screen's do when it opens, are handed over for at most `forPictures` of processor time a call. A
+  /// frame that needs more is drawn at a later call, once all of its pictures are there, and until then the window
+  /// keeps the last frame: the cost of an opening is spread over frames, and no screen shows half-built.
+  bool DrawIfChanged(Duration forPictures = kWholeFrame);
   /// Has the next DrawIfChanged() draw, as when the window has been uncovered.
   void Invalidate() { drawnRevision_.reset(); }
 
@@ -25,8 +36,17 @@ class SceneRenderer {
   void Finish() { renderer_.Finish(); }
 
  private:
-  /// `mayWarmUp`: the driver may meet one more way of drawing, unless the frame is costly already.
-  void Draw(bool mayWarmUp);
+  using Deadline = WorkClock::time_point;
+  struct Limits {
+    /// Until when new pictures are handed over.
+    Deadline pictures = Deadline::max();
+    /// Until when a frame that has handed some over may still be drawn.
+    Deadline drawing = Deadline::max();
+  };
+
+  /// `mayWarmUp`: the driver may meet one more way of drawing, unless the frame is costly already. False when the
+  /// frame was held back by its `limits`, and nothing was drawn to the window.
+  bool Draw(bool mayWarmUp, const Limits& limits);
   /// Fills the list with what a camera shows; null stands for the screen without a camera.
   Renderer::Pass Collect(const Camera* camera);
 
@@ -37,4 +57,6 @@ class SceneRenderer {
   std::optional<std::uint64_t> drawnRevision_;
   /// The frame shows something that is different in the next, whether or not the scene changes.
   bool fleeting_ = false;
+  /// Calls in a row that have handed over pictures rather than draw.
+  int heldFrames_ = 0;
 };

@@ -85,6 +85,38 @@ TEST_F(DrawnPixelsTest, AShrunkPictureStaysUprightWhenFirstDrawnShrunkOrLater) {
   EXPECT_THAT(PixelAt(0, -6), Shows("#ff0000"));
 }
 
+TEST_F(DrawnPixelsTest, APictureHandedOverOverSeveralFramesShowsOnlyOnceWholeAndUpright) {
+  Build(R"(<node name="Back" size="200"><Image color="#00ff00"/></node>)");
+  ASSERT_THAT(PixelAt(0, 0), Shows("#00ff00"));
+  // Six bands of rows, red above and blue below, shown shrunk so that its halved copies are made on the way.
+  Bitmap bitmap({64, 192}, {0, 0, 255, 255});
+  for (int y = 0; y < 96; ++y) std::fill_n(&bitmap.At(0, y), 64, Pixel{255, 0, 0, 255});
+  Show(R"(<node name="Tall" size="32 96"><Image/></node>)",
+       *Sprite::Whole(Texture::FromEncoded(bitmap.EncodePng(), "Tall")));
+
+  const auto shown = [this](int x, int y) { return window.ReadPixels().At(kSide / 2 + x, kSide / 2 - 1 - y); };
+  int held = 0;
+  for (; !renderer.DrawIfChanged(std::chrono::nanoseconds(1)); ++held) {
+    ASSERT_LT(held, 10);
+    EXPECT_THAT(shown(0, 30), Shows("#00ff00"));
+    EXPECT_THAT(shown(0, -30), Shows("#00ff00"));
+  }
+  EXPECT_GT(held, 1);
+  EXPECT_THAT(shown(0, 30), Shows("#ff0000"));
+  EXPECT_THAT(shown(0, -30), Shows("#0000ff"));
+  EXPECT_THAT(shown(40, 0), Shows("#00ff00"));
+}
+
+TEST_F(DrawnPixelsTest, AWholeFrameShowsAllOfItsPicturesAtOnceHoweverLarge) {
+  // Large pictures and their programs are otherwise begun one to a frame.
+  const Sprite red = SpriteOf({"R"}, 512);
+  const Sprite blue = SpriteOf({"B"}, 512);
+  Show(R"(<node name="Left" at="-50 0" size="100 200"><Image/></node>)", red);
+  Show(R"(<node name="Right" at="50 0" size="100 200"><Image greyed="true"/></node>)", blue);
+  EXPECT_THAT(PixelAt(-50, 0), Shows("#ff0000"));
+  EXPECT_THAT(PixelAt(50, 0), Shows("#1d1d1d"));
+}
+
 TEST_F(DrawnPixelsTest, ADamagedPictureIsLoggedOnceByNameAndShowsNothingAtAnySize) {
   Build(R"(<node name="Back" size="200"><Image color="#0000ff"/></node>)");
   const TextureRef texture = Texture::FromEncoded(Bitmap({64, 64}).EncodePng().substr(0, 40), "Sprite/Torn");

@@ -65,6 +65,7 @@ class Refused {
   std::size_t count_ = 0;
   std::vector<std::string> named_;
 };
+
 class Store;
 Store& TheStore();
 

@@ -28,8 +28,8 @@ constexpr double kCentsPerDollar = 100;
 
 std::filesystem::path OrdersFile() { return CFDefine::PersistentDir() + std::string(DesktopBilling::kOrdersFile); }
 
-/// Far beyond the orders that are ever open at once, of some sixty bytes each.
-constexpr std::uintmax_t kMostOrdersBytes = 1 << 20;
+/// Far beyond the orders that are ever open at once, of some seventy bytes each: the store grants 300,000 in one start.
+constexpr std::uintmax_t kMostOrdersBytes = 32 << 20;
 
 /// The orders' text, or none when there is no file. One larger than any book of orders does not read, as a text that
 /// is not JSON does not, and is not read at all.

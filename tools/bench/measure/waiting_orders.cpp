@@ -1,10 +1,10 @@
 // How long a start takes to grant the orders that the desktop store has kept waiting, such as after a crash in the
-// middle of buying: it must grow with their number, not with its square.
+// middle of buying: it must grow with their number, not with its square. A start grants as many as the account can
+// remember as granted, and the rest wait in the store for a later start.
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
-#include <system_error>
 
 #include <fmt/core.h>
 
@@ -13,6 +13,7 @@
 #include "core/time/date_time.h"
 #include "data/files/file_helper.h"
 #include "data/player/player_game_data.h"
+#include "data/player/reachable.h"
 #include "drive/driver.h"
 #include "platform/device/temporary_folder.h"
 #include "shell/desktop/desktop_billing.h"
@@ -21,7 +22,7 @@ namespace {
 
 /// The smallest pack of gems, which each waiting order buys.
 constexpr auto kSku = "com.korvessa.corvellian.100chips";
-constexpr int kGemsEach = 100;
+constexpr std::int64_t kGemsEach = 100;
 /// Long enough for a hundred thousand orders on a slow machine, in seconds of game time.
 constexpr double kMostWaitSeconds = 600;
 
@@ -52,20 +53,12 @@ void MeasureWaitingOrders(int count) {
   const Stopwatch watch;
   Driver game(options);
   game.PassLoading();
-  // The store's file then holds "[]": its size is read rather than its text, which would cost as much as the orders.
-  constexpr std::uintmax_t kEmptyListBytes = 2;
+  const std::int64_t granted = std::min<std::int64_t>(count, static_cast<std::int64_t>(Reachable::kGrantedOrders.most));
   game.WaitUntil(
-      "every order granted",
-      [&] {
-        std::error_code failure;
-        return std::filesystem::file_size(books, failure) == kEmptyListBytes;
-      },
+      "every order that a start grants", [&] { return PlayerGD::r().DiamonCount == gems + kGemsEach * granted; },
       kMostWaitSeconds);
   const Elapsed time = watch.Read();
-  if (PlayerGD::r().DiamonCount != gems + std::int64_t{kGemsEach} * count) {
-    throw std::runtime_error(
-        fmt::format("{} gems after granting {} orders to {}", PlayerGD::r().DiamonCount, count, gems));
-  }
   Report(fmt::format("orders-{}", count), time.real / 1000,
-         fmt::format("a start to the map, {:.1f} s of processor time", time.process / 1000));
+         fmt::format("a start to the map that grants {} of them, {:.1f} s of processor time", granted,
+                     time.process / 1000));
 }

@@ -11,6 +11,7 @@
 #include "framework/services/instance_registry.h"
 #include "framework/services/md4.h"
 #include "platform/device/files.h"
+#include "platform/device/stored_settings.h"
 #include "platform/ui/input/input.h"
 #include "support/framework_test.h"
 
@@ -129,6 +130,28 @@ TEST_F(ServicesTest, CachedFilesExpireByTheirRecordedUse) {
   Util::DeleteTimeOutFile(folder, TimeSpan::FromDays(30));
   const std::vector<std::filesystem::path> left(std::filesystem::directory_iterator(folder), {});
   EXPECT_THAT(left, ElementsAre(folder / "recent"));
+}
+
+TEST_F(ServicesTest, ACachedFileKeepsItsTimeUnderItsNameUntilItIsDeleted) {
+  const std::filesystem::path folder = CFDefine::CacheDir();
+  for (const char* name : {"old.jpg", "recent.jpg", "earlier.jpg"}) {
+    ASSERT_FALSE(Files::WriteDurably(folder / name, ""));
+  }
+  // As the cache is written, by the whole path.
+  Util::SetFileLastAccessTime((folder / "old.jpg").string(), DateTime::Now().AddDays(-31));
+  Util::SetFileLastAccessTime((folder / "recent.jpg").string(), DateTime::Now().AddDays(-29));
+  // As earlier runs kept it, under the whole path.
+  const std::string earlier = (folder / "earlier.jpg").string();
+  const DateTime yesterday = DateTime::Now().AddDays(-1);
+  StoredSettings::SetText(earlier, std::to_string(yesterday.Ticks()));
+  Util::DeleteTimeOutFile(folder, TimeSpan::FromDays(30));
+
+  const std::vector<std::filesystem::path> left(std::filesystem::directory_iterator(folder), {});
+  EXPECT_THAT(left, testing::UnorderedElementsAre(folder / "recent.jpg", folder / "earlier.jpg"));
+  EXPECT_FALSE(StoredSettings::Has("old.jpg"));
+  EXPECT_TRUE(StoredSettings::Has("recent.jpg"));
+  EXPECT_FALSE(StoredSettings::Has(earlier));
+  EXPECT_EQ(Util::GetFileLastAccessTime(earlier), yesterday);
 }
 
 TEST(Md4Test, MatchesThePublishedDigests) {

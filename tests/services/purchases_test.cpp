@@ -193,6 +193,18 @@ TEST_F(Purchases, EachChargeIsGrantedOnceAndStaysWithTheStoreUntilThen) {
        {"The store's answer for \"" + sku + "\" names no order"},
        {},
        {kGems}},
+      {"paid answers whose order ids no store gives, which could be kept neither as granted nor as declined",
+       [&] {
+         buy();
+         for (const std::string& order : {std::string(1 << 20, 'A'), std::string(129, 'B'), std::string("GPA.1\n2")}) {
+           google_->charged[order] = sku;
+           FakeGoogle::Deliver(sku, order);
+         }
+       },
+       0,
+       {"The store's answer for \"" + sku + "\" names an order id of 1048576 bytes that is not a code of at most 128"},
+       {std::string(1 << 20, 'A'), std::string(129, 'B'), "GPA.1\n2"},
+       {}},
       {"a charge that the game was killed before it heard of",
        [&] { buy(), google_->charged["A"] = sku, Restart(); },
        1,
@@ -305,6 +317,18 @@ TEST_F(Purchases, ARoundsPurchaseIsDeliveredOnlyWhileTheRoundWaitsAndIsOtherwise
        {},
        {"A"},
        {one}},
+      {"confirmed in a round that has gone, beside a full list of orders declined long ago",
+       [&] {
+         std::vector<std::string> old;
+         for (std::size_t i = 0; i < InAppPurchManager::kMostDeclinedOrders; ++i)
+           old.push_back(fmt::format("GPA.{}", i));
+         StoredSettings::SetText(InAppPurchManager::declinedOrdersKey, JsonHelper::ToJson(old));
+         google_->charged["A"] = balls;
+         Restart();
+       },
+       {},
+       {"A"},
+       {one}},
       {"both confirmed in rounds that have gone",
        [&] { google_->charged["A"] = balls, google_->charged["B"] = rocket, Restart(); },
        {},
@@ -346,6 +370,45 @@ TEST_F(Purchases, ARoundsPurchaseIsDeliveredOnlyWhileTheRoundWaitsAndIsOtherwise
     EXPECT_EQ(shown, messages);
     EXPECT_EQ(PlayerGD::r().IsBuyRemoveAd, !answers.empty()) << "nothing delivered, nothing granted";
   }
+}
+
+TEST_F(Purchases, ADeclinedOrderThatTheStoreStillOffersIsNeverForgottenToMakeRoom) {
+  const std::string balls = Sku("addballs");
+  std::vector<std::string> full;
+  for (std::size_t i = 0; i < InAppPurchManager::kMostDeclinedOrders; ++i) full.push_back(fmt::format("GPA.{}", i));
+  StoredSettings::SetText(InAppPurchManager::declinedOrdersKey, JsonHelper::ToJson(full));
+  // Their refunds have not gone through: the store offers every one again, and then a new one.
+  for (const std::string& order : full) google_->charged[order] = balls;
+  google_->charged["late"] = balls;
+  int notices = 0;
+  const auto start = [&] {
+    Restart();
+    OpenStore(GameChannel::Google);
+    ServiceHooks::I().showMessage = [&](const MessageNotice&) { ++notices; };
+    StepSeconds(1.5f);
+    MessageManger::SendMessage(ProjectMessage::LevelMapTaskFinish);
+    StepFrames(2);
+  };
+  start();
+  EXPECT_EQ(google_->declined.size(), full.size());
+  EXPECT_THAT(google_->charged, ElementsAre(testing::Key("late"))) << "it waits in the store";
+  EXPECT_EQ(notices, 0);
+
+  start();
+  EXPECT_THAT(google_->charged, IsEmpty());
+  EXPECT_EQ(google_->declined.back(), "late");
+  EXPECT_EQ(notices, 1);
+  const auto kept =
+      JsonHelper::DecodeJosn<std::vector<std::string>>(StoredSettings::GetText(InAppPurchManager::declinedOrdersKey));
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->size(), full.size());
+  EXPECT_EQ(kept->back(), "late");
+
+  // Offered once more, it is declined without a word.
+  google_->charged["late"] = balls;
+  start();
+  EXPECT_EQ(notices, 1);
+  EXPECT_THAT(google_->charged, IsEmpty());
 }
 
 TEST_F(Purchases, TheNoticesOverTheMapComeOneAtATime) {

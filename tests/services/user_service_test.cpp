@@ -4,9 +4,11 @@
 
 #include <gmock/gmock.h>
 
+#include "data/codec/json.h"
 #include "data/player/player_data.h"
 #include "framework/messages/message_bus.h"
 #include "platform/device/game_settings.h"
+#include "platform/device/stored_settings.h"
 #include "platform/net/http.h"
 #include "services/player/game_manager.h"
 #include "support/account_test.h"
@@ -210,6 +212,30 @@ TEST_F(UserServiceTest, InvitedPlayersAreHandedOverOnce) {
   service_.SetValue(kPlayer, "InviteUsers", "[not a list");
   EXPECT_EQ(ask(), std::nullopt);
   EXPECT_EQ(TakeReports().size(), 1);
+}
+
+TEST_F(UserServiceTest, ThePlayersPaidForAreRememberedNewestFirstAndOnlyByIdsThatCanBeKept) {
+  StartLoggedIn();
+  const auto ask = [this](const std::string& invited) {
+    service_.SetValue(kPlayer, "InviteUsers", invited);
+    Answered<std::optional<Texts>> answer;
+    AnalyseDefine::GetInviteUsers(answer.Taker());
+    Pass();
+    return answer.value;
+  };
+  Texts seen;
+  for (std::size_t i = 0; i < AnalyseDefine::kMostSeenPlayers; ++i) seen.push_back("p" + std::to_string(i));
+  StoredSettings::SetText("seenInviteUsers", JsonHelper::ToJson(seen));
+
+  const std::string tooLong(129, 'x');
+  EXPECT_EQ(ask(JsonHelper::ToJson(Texts{"p4999", "new", tooLong, "tab\tbed"})), (Texts{"new"}));
+  EXPECT_THAT(TakeFailures(), ElementsAre(HasSubstr("names 2 invited players by ids that are not codes")));
+  const auto kept = JsonHelper::DecodeJosn<Texts>(StoredSettings::GetText("seenInviteUsers"));
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->size(), AnalyseDefine::kMostSeenPlayers);
+  EXPECT_EQ(kept->front(), "p1");
+  EXPECT_EQ(kept->back(), "new");
+  EXPECT_EQ(ask(R"(["p4999","new"])"), std::nullopt);
 }
 
 TEST_F(UserServiceTest, ABadAnswerFailsThatOneCallAndIsReported) {

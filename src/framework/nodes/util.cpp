@@ -87,11 +87,14 @@ std::int32_t ScriptFileId(const std::type_info& type) {
 }
 
 void SetFileLastAccessTime(std::string_view path, DateTime time) {
-  if (!path.empty()) StoredSettings::SetText(path, std::to_string(time.Ticks()));
+  if (const std::string key = std::filesystem::path(path).filename().string(); !key.empty()) {
+    StoredSettings::SetText(key, std::to_string(time.Ticks()));
+  }
 }
 
 DateTime GetFileLastAccessTime(std::string_view path) {
-  const std::int64_t ticks = StringHelper::ToLong(StoredSettings::GetText(path), 0);
+  const std::string key = std::filesystem::path(path).filename().string();
+  const std::int64_t ticks = key.empty() ? 0 : StringHelper::ToLong(StoredSettings::GetText(key), 0);
   return ticks <= DateTime::kMaxTicks ? DateTime(ticks) : DateTime::MinValue();
 }
 
@@ -100,8 +103,17 @@ void DeleteTimeOutFile(const std::filesystem::path& dir, TimeSpan interval) {
   // A file that cannot be deleted is tried again at the next launch.
   std::error_code ignored;
   for (const auto& entry : std::filesystem::directory_iterator(dir, ignored)) {
-    if (entry.is_regular_file(ignored) && now - GetFileLastAccessTime(entry.path().filename().string()) > interval) {
-      std::filesystem::remove(entry.path(), ignored);
+    if (!entry.is_regular_file(ignored)) continue;
+    // Earlier runs kept the time under the file's whole path, where nothing found it.
+    if (const std::string whole = entry.path().string(); StoredSettings::Has(whole)) {
+      const std::string name = entry.path().filename().string();
+      if (!StoredSettings::Has(name)) StoredSettings::SetText(name, StoredSettings::GetText(whole));
+      StoredSettings::Remove(whole);
+    }
+    if (now - GetFileLastAccessTime(entry.path().string()) > interval &&
+        std::filesystem::remove(entry.path(), ignored)) {
+      // Each file that was ever cached would otherwise leave its time in the stored settings for good.
+      StoredSettings::Remove(entry.path().filename().string());
     }
   }
 }

@@ -47,7 +47,7 @@ std::int32_t ScriptFileId(const std::type_info& type);
 /// When a cached file was last used, kept in the stored settings under the file's name. Never is the earliest date.
 void SetFileLastAccessTime(std::string_view path, DateTime time);
 DateTime GetFileLastAccessTime(std::string_view path);
-/// Deletes the files directly in `dir` that were last used more than `interval` ago, or never.
+/// Deletes the files directly in `dir` that were last used more than `interval` ago, or never, with their times.
 void DeleteTimeOutFile(const std::filesystem::path& dir, TimeSpan interval);
 
 std::string ToLocalWebUrl(std::string_view url);

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include <fmt/format.h>
 
 #include "core/helpers/fun_helper.h"
 #include "data/codec/json.h"
 #include "data/player/player_game_data.h"
+#include "data/player/reachable.h"
 #include "data/store/account_data_manager.h"
 #include "defs/project_message.h"
 #include "defs/screens.h"
@@ -23,6 +25,7 @@ namespace {
 
 /// A store's plug-in may still be connecting when the game starts.
 constexpr float kFirstQuerySeconds = 1;
+constexpr Reachable::Newest<Reachable::Code> kDeclinedOrders{InAppPurchManager::kMostDeclinedOrders, Reachable::kCode};
 
 }  // namespace
 
@@ -95,6 +98,15 @@ void InAppPurchManager::PurchCallback(bool ok, const std::string& storeId, const
     CLoger::LogWarning(reason);
     return PurchCallback(false, storeId, {}, reason);
   }
+  if (ok && !Reachable::kCode.Holds(orderId)) {
+    // Neither the granted nor the declined orders could keep it, so it could be granted or declined twice.
+    const std::string reason =
+        fmt::format("The store's answer for \"{}\" names an order id of {} bytes that is not a code of at most {}",
+                    storeId, orderId.size(), Reachable::kCode.most);
+    // The store offers it again whenever it is asked.
+    if (refusedOrders_.insert(std::hash<std::string>{}(orderId)).second) CLoger::LogWarning(reason);
+    return PurchCallback(false, storeId, {}, reason);
+  }
   if (ok) offered_.insert(orderId);
   if (ok && PlayerGD::r().GrantedOrders.contains(orderId)) {
     // Granted before the store heard of it: a crash came between the two, or the grant's save had failed. A store
@@ -122,7 +134,7 @@ void InAppPurchManager::PurchCallback(bool ok, const std::string& storeId, const
 }
 
 void InAppPurchManager::Deliver(std::span<const Arrival> arrivals) {
-  const std::size_t room = MakeRoomForGrants(arrivals.size());
+  const std::size_t room = MakeRoom(PlayerGD::w().GrantedOrders, Reachable::kGrantedOrders.most, arrivals.size());
   if (room < arrivals.size()) {
     const std::string reason = fmt::format(
         "{} orders wait in the store for a later start: the granted orders that it still offers fill their list",
@@ -145,22 +157,20 @@ void InAppPurchManager::Deliver(std::span<const Arrival> arrivals) {
   for (const Arrival& arrival : arrivals) AnswerBuyer(*arrival.goods, true, {});
 }
 
-std::size_t InAppPurchManager::MakeRoomForGrants(std::size_t count) {
-  const std::size_t most = Reachable::kGrantedOrders.most;
-  const OrderedSet<std::string>& granted = PlayerGD::r().GrantedOrders;
-  if (granted.size() + count > most) {
-    std::size_t excess = granted.size() + count - most;
+std::size_t InAppPurchManager::MakeRoom(OrderedSet<std::string>& orders, std::size_t most, std::size_t count) const {
+  if (orders.size() + count > most) {
+    std::size_t excess = orders.size() + count - most;
     OrderedSet<std::string> kept;
-    for (const std::string& orderId : granted) {
+    for (const std::string& orderId : orders) {
       if (excess > 0 && !offered_.contains(orderId)) {
         --excess;
         continue;
       }
       kept.insert(orderId);
     }
-    PlayerGD::w().GrantedOrders = std::move(kept);
+    orders = std::move(kept);
   }
-  return std::min(count, most - std::min(most, granted.size()));
+  return std::min(count, most - std::min(most, orders.size()));
 }
 
 void InAppPurchManager::DeliverUnawaited() {
@@ -173,7 +183,17 @@ void InAppPurchManager::AcknowledgeGranted() { AcknowledgeOnceKept(std::exchange
 
 void InAppPurchManager::Decline(const IAPGoods& goods, const std::string& orderId) {
   CLoger::Log("No round waits for order " + orderId + " of \"" + goods.GameId + "\", so it is declined");
-  if (!declinedOrders_.insert(orderId).second) return;
+  if (declinedOrders_.contains(orderId)) return;
+  // Only an order that the store has not offered since the start is forgotten: the store took its refusal, and offers
+  // it no more. One that it still offers must stay, or it would be declined, and the player told, again.
+  if (MakeRoom(declinedOrders_, kDeclinedOrders.most, 1) == 0) {
+    CLoger::LogWarning(
+        fmt::format("Order {} waits in the store for a later start: the {} declined orders that it "
+                    "still offers fill their list",
+                    orderId, declinedOrders_.size()));
+    return;
+  }
+  declinedOrders_.insert(orderId);
   // A store that answers for its whole book may name thousands at once, and each would write all the declined ones.
   if (declining_.empty()) SchudleManger::I().NextFrame(Bind(this, &InAppPurchManager::DeclineKept));
   declining_.push_back(orderId);
@@ -255,7 +275,7 @@ void InAppPurchManager::LoadPurchDatas() {
   });
   Log::Protect("reading the declined orders", [this] {
     const auto stored = JsonHelper::DecodeJosn<decltype(declinedOrders_)>(StoredSettings::GetText(declinedOrdersKey));
-    if (stored) declinedOrders_ = *stored;
+    if (stored) declinedOrders_ = Reachable::Within(kDeclinedOrders, *stored);
   });
 }
 

@@ -17,6 +17,7 @@
 #include <span>
 #include <vector>
 
+#include "core/ordered_set.h"
 #include "framework/services/service.h"
 #include "services/purchases/goods.h"
 #include "services/purchases/store_channel.h"
@@ -30,6 +31,10 @@ class InAppPurchManager : public SingleObject<InAppPurchManager> {
   static constexpr std::string_view goodsDatasKey = "InAppPurchManager_goodsDatasKey";
   /// The orders that have been declined, so that a store that offers one again is not heard twice.
   static constexpr std::string_view declinedOrdersKey = "InAppPurchManager_declinedOrders";
+  /// The declined orders that are kept, far beyond the few that a player ever buys too late for their round. Even at
+  /// the longest that an order id may be, with each byte written as an escape, the list stays well within a stored
+  /// text.
+  static constexpr std::size_t kMostDeclinedOrders = 5'000;
 
   /// Without a channel, purchases do nothing and never answer. `goods` must last for the run.
   void Init(std::unique_ptr<IPurchManager> channel, std::span<IAPGoods> goods, GrantCallback handler);
@@ -69,9 +74,9 @@ class InAppPurchManager : public SingleObject<InAppPurchManager> {
   /// Grants and saves, then tells the store and the buyers. Those for which the granted orders have no room wait in
   /// the store for a later start.
   void Deliver(std::span<const Arrival> arrivals);
-  /// Forgets the oldest granted orders that the store has not offered since the start, until `count` more fit among
-  /// the granted ones, and answers how many fit.
-  std::size_t MakeRoomForGrants(std::size_t count);
+  /// Forgets the oldest of `orders` that the store has not offered since the start, until `count` more fit within
+  /// `most`, and answers how many fit.
+  std::size_t MakeRoom(OrderedSet<std::string>& orders, std::size_t most, std::size_t count) const;
   void DeliverUnawaited();
   void AcknowledgeGranted();
   void Decline(const IAPGoods& goods, const std::string& orderId);
@@ -99,9 +104,12 @@ class InAppPurchManager : public SingleObject<InAppPurchManager> {
   /// Every order that the store has answered for since the start. While it still offers one, the order is not
   /// acknowledged for all that the store knows, so it must stay among the granted ones, or it would be granted again.
   std::set<std::string> offered_;
+  /// The hashes of the order ids that were refused in this run, each logged once.
+  std::set<std::size_t> refusedOrders_;
   /// Orders that the store offers again though they were granted, to be acknowledged together at the next frame.
   std::vector<std::string> granted_;
-  std::set<std::string> declinedOrders_;
+  /// Oldest first.
+  OrderedSet<std::string> declinedOrders_;
   /// Declined orders that the store is told of once they are kept: together, at the next frame.
   std::vector<std::string> declining_;
   int refundsUnshown_ = 0;

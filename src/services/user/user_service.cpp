@@ -4,8 +4,10 @@
 
 #include <fmt/format.h>
 
+#include "core/ordered_set.h"
 #include "data/player/player_data.h"
 #include "data/player/player_game_data.h"
+#include "data/player/reachable.h"
 #include "defs/project_define.h"
 #include "defs/project_message.h"
 #include "framework/config/logger.h"
@@ -23,14 +25,35 @@ constexpr std::string_view kSeenInvitesKey = "seenInviteUsers";
 
 using UserIds = std::vector<std::string>;
 
-/// The service names a player again when emptying its list has failed, or when two readings have overlapped.
+constexpr Reachable::Newest<Reachable::Code> kSeenPlayers{kMostSeenPlayers, Reachable::kCode};
+
+/// The service names a player again when emptying its list has failed, or when two readings have overlapped: soon
+/// after, so that the oldest that are forgotten are never named again. An id that is not a code could not be kept
+/// among them, so it is not paid for.
 std::optional<UserIds> TakeUnseen(const UserIds& invited) {
-  UserIds seen = StoredList::Load<std::string>(kSeenInvitesKey).value_or(UserIds());
-  UserIds unseen = invited;
-  std::erase_if(unseen, [&seen](const std::string& id) { return std::ranges::count(seen, id) > 0; });
+  OrderedSet<std::string> seen;
+  for (std::string& id :
+       Reachable::Within(kSeenPlayers, StoredList::Load<std::string>(kSeenInvitesKey).value_or(UserIds()))) {
+    seen.insert(std::move(id));
+  }
+  UserIds unseen;
+  std::size_t refused = 0;
+  for (const std::string& id : invited) {
+    if (!Reachable::kCode.Holds(id)) {
+      ++refused;
+    } else if (!seen.contains(id)) {
+      kSeenPlayers.Add(seen, id);
+      unseen.push_back(id);
+    }
+  }
+  if (refused > 0) {
+    CLoger::LogWarning(
+        fmt::format("The user service names {} invited players by ids that are not codes of at most {} "
+                    "printable characters; they are not paid for",
+                    refused, Reachable::kCode.most));
+  }
   if (unseen.empty()) return std::nullopt;
-  seen.insert(seen.end(), unseen.begin(), unseen.end());
-  StoredList::Save(kSeenInvitesKey, seen);
+  StoredList::Save(kSeenInvitesKey, UserIds(seen.begin(), seen.end()));
   return unseen;
 }
 

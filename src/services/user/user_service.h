@@ -2,6 +2,7 @@
 // once. Without a login they send nothing and fail a frame later, and the game plays the same.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ void UserEnvet(const std::string& key, const JsonValue& data = {});
 void SendRounderFinish(int level, const std::string& levelName, int cardCount, int bingoCount, int betCount);
 
 void SetInviter(const std::string& inviter, Callback<bool> action);
+/// The players already paid for that are remembered, oldest first: far beyond the friends that anyone invites. Even at
+/// the longest that an id may be, with each byte written as an escape, the list stays well within a stored text.
+inline constexpr std::size_t kMostSeenPlayers = 5'000;
+
 /// Hands over each invited player once and no more, so whoever asks must pay for them.
 void GetInviteUsers(AnalyseManager::Answer<std::vector<std::string>> action);
 /// What another user stored is unchecked input.

@@ -4,6 +4,7 @@
 
 #include "core/helpers/fun_helper.h"
 #include "core/helpers/random_helper.h"
+#include "core/helpers/string_helper.h"
 #include "data/codec/encrypt_helper.h"
 #include "data/codec/json.h"
 #include "data/player/pdm.h"
@@ -19,6 +20,9 @@ namespace {
 
 constexpr std::string_view kDeviceIdKey = "deviceUniqueIdentifier_121212";
 constexpr std::string_view kNoDeviceId = "n/a";
+/// Of a plug-in's answer, the most that the log quotes, in bytes: answers are small, and a huge one must not make a
+/// huge line.
+constexpr std::size_t kMostLoggedAnswerBytes = 1024;
 
 struct PluginAnswer {
   std::string tag;
@@ -104,7 +108,7 @@ void SDKManager::AddEvent(const std::string& tag, AnswerHandler callback) {
 }
 
 void SDKManager::AndroidToGame(const std::string& json) {
-  CLoger::LogWarning(json);
+  CLoger::LogWarning(StringHelper::Shortened(json, kMostLoggedAnswerBytes));
   Log::Protect("a plug-in's answer", [&] {
     const auto answer = JsonHelper::DecodeJosn<PluginAnswer>(json);
     if (!answer) return;

@@ -14,6 +14,7 @@
 #include "platform/device/folders.h"
 #include "play/inputs/input_damage.h"
 #include "play/inputs/sweep_player.h"
+#include "support/test_server.h"
 
 namespace {
 
@@ -37,7 +38,10 @@ const std::map<std::string, std::string> kSamples = {
      R"("SaveDir":"GameDownload/GameRes"}})"},
     {"GameCache/Download/downlaodTask.done", "1 bundle_list.txt\n"},
     {"plugin", R"({"tag":"googleIap","code":1,"data":"{\"sku\":\"no.such.product\",\"orderId\":\"GPA.0\"}"})"},
+    {"server:/api/UserData/Register", R"({"SC":1,"EC":0,"EM":"","A":{"UniqueId":"u","UserId":"1","InviteCode":"c"}})"},
 };
+
+constexpr std::string_view kServed = "server:";
 
 bool IsFull() {
   const char* const wanted = std::getenv("BINGO_INPUTS");
@@ -143,12 +147,12 @@ class InputSweep : public testing::TestWithParam<Reader> {
   std::vector<std::string> LayDamage(const fs::path& folder, const fs::path& data, const Input& input,
                                      const Case& tried) const {
     std::vector<std::string> arguments;
-    for (const std::string& setting : GetParam().settings) arguments.insert(arguments.end(), {"--set", setting});
+    for (const std::string& setting : Settings()) arguments.insert(arguments.end(), {"--set", setting});
     if (GetParam().kind == Kind::Setting) {
       arguments.insert(arguments.end(), {"--set", tried.word});
     } else if (input.isShipped) {
       arguments.insert(arguments.end(), {"--shipped", ShippedWith(folder, input.path, tried).string()});
-    } else if (GetParam().kind != Kind::Plugin) {
+    } else if (GetParam().kind != Kind::Plugin && GetParam().kind != Kind::Answer) {
       const std::optional<std::string> bytes = tried.bytes();
       std::vector<std::string> files = {input.path};
       if (tried.isInBothCopies) {
@@ -191,7 +195,7 @@ class InputSweep : public testing::TestWithParam<Reader> {
   }
 
   /// Tries one case; answers whether it held.
-  bool Try(const Input& input, const Case& tried) const {
+  bool Try(const Input& input, const Case& tried) {
     SCOPED_TRACE(GetParam().key + " " + input.path + ": " + tried.name);
     const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
     const int failedBefore = result.total_part_count();
@@ -199,6 +203,7 @@ class InputSweep : public testing::TestWithParam<Reader> {
     const fs::path data = folder.Path() / "data";
     player_->CopyTo(data);
     const std::vector<std::string> arguments = LayDamage(folder.Path(), data, input, tried);
+    if (server_) server_->Serve(input.path.substr(kServed.size()), {.body = tried.bytes().value_or("")});
     const ChildRun run = StartOn(folder.Path(), data, arguments, GetParam().kind == Kind::Plugin ? tried.word : "");
     EXPECT_EQ(run.signal, 0) << "crashed: " << run.output;
     EXPECT_FALSE(run.hung) << "hangs: " << run.output;
@@ -215,9 +220,25 @@ class InputSweep : public testing::TestWithParam<Reader> {
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "a sanitizer's shadow memory takes terabytes of address space, which the sweep bounds to 2 GB";
 #endif
-    player_.emplace(GetParam().settings);
+    // The player has been answered soundly, as every start but the one that meets the damage is.
+    if (GetParam().kind == Kind::Answer) {
+      server_.emplace();
+      server_->Serve(GetParam().where.substr(kServed.size()), {.body = kSamples.at(GetParam().where)});
+    }
+    player_.emplace(Settings());
+    if (server_) {
+      ASSERT_FALSE(server_->Requests().empty()) << "the start never asks the server";
+    }
   }
 
+  /// The reader's settings, and for a server the port that it listens on.
+  std::vector<std::string> Settings() const {
+    std::vector<std::string> settings = GetParam().settings;
+    if (server_) settings.push_back("userServerPort=" + std::to_string(server_->Port()));
+    return settings;
+  }
+
+  std::optional<TestServer> server_;
   std::optional<Player> player_;
 };
 

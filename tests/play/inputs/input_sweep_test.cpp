@@ -187,6 +187,8 @@ class InputSweep : public testing::TestWithParam<Reader> {
     for (const auto& [key, members] : player_->Kept()) {
       for (const auto& [name, value] : members) {
         if (value.empty() || (key == damagedRecord && name == tried.field)) continue;
+        // The launcher's own note of a start that never reached the loading screen.
+        if (key == kStoredSettings && name.starts_with("IntoGameFailKey")) continue;
         const auto record = held.find(key);
         EXPECT_TRUE(record != held.end() && record->second.contains(name) && record->second.at(name) == value)
             << key << " " << name << " was " << value.substr(0, 80) << " and is lost";

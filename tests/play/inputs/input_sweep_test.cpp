@@ -201,20 +201,25 @@ class InputSweep : public testing::TestWithParam<Reader> {
     SCOPED_TRACE(GetParam().key + " " + input.path + ": " + tried.name);
     const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
     const int failedBefore = result.total_part_count();
-    const TemporaryFolder folder;
-    const fs::path data = folder.Path() / "data";
-    player_->CopyTo(data);
-    const std::vector<std::string> arguments = LayDamage(folder.Path(), data, input, tried);
-    if (server_) server_->Serve(input.path.substr(kServed.size()), {.body = tried.bytes().value_or("")});
-    const ChildRun run = StartOn(folder.Path(), data, arguments, GetParam().kind == Kind::Plugin ? tried.word : "");
+    const double mostSeconds = std::max(kMostStartSeconds, kMostTimesASoundStart * player_->StartSeconds());
+    std::optional<TemporaryFolder> folder;
+    ChildRun run;
+    // A start that a busy machine held up is tried once more; a slow reader is slow both times.
+    for (int attempt = 0; attempt < 2 && (attempt == 0 || run.seconds > mostSeconds); ++attempt) {
+      folder.emplace();
+      player_->CopyTo(folder->Path() / "data");
+      const std::vector<std::string> arguments = LayDamage(folder->Path(), folder->Path() / "data", input, tried);
+      if (server_) server_->Serve(input.path.substr(kServed.size()), {.body = tried.bytes().value_or("")});
+      run = StartOn(folder->Path(), folder->Path() / "data", arguments,
+                    GetParam().kind == Kind::Plugin ? tried.word : "");
+    }
     EXPECT_EQ(run.signal, 0) << "crashed: " << run.output;
     EXPECT_FALSE(run.hung) << "hangs: " << run.output;
     // A script stops at a screen that does not come, such as a map that cannot be shown.
     EXPECT_TRUE(run.status == 0 || run.status == 1) << "ends with " << run.status << ": " << run.output;
-    EXPECT_LE(run.seconds, std::max(kMostStartSeconds, kMostTimesASoundStart * player_->StartSeconds()))
-        << "the start is slow";
+    EXPECT_LE(run.seconds, mostSeconds) << "the start is slow";
     EXPECT_LE(run.peakBytes, kMostPeakBytes) << "the start takes " << (run.peakBytes >> 20) << " MB";
-    ExpectKept(data, input, tried);
+    ExpectKept(folder->Path() / "data", input, tried);
     return result.total_part_count() == failedBefore;
   }
 

@@ -67,7 +67,7 @@ TEST_F(AssetLoading, ALaterLoadEndsOnALaterFrame) {
 
 TEST_F(AssetLoading, AMissingOrMalformedAssetIsOneLogLineAndNull) {
   Write("Bad/Layout.xml", "<node name='A'>\n<Image sprite='No/Sprite'/></node>");
-  for (const char* file : {"Bad/Sound.ogg", "Bad/Font.ttf", "Bad/sprites.index"}) Write(file, "junk");
+  for (const char* file : {"Bad/Sound.ogg", "Bad/Font.ttf"}) Write(file, "junk");
   BakeAndUse();
 
   const auto expectRefused = [&](const auto& asset, const std::string& name) {

@@ -1,3 +1,6 @@
+#include <iterator>
+#include <sstream>
+
 #include <gmock/gmock.h>
 
 #include "baker/baker_test.h"
@@ -116,6 +119,45 @@ TEST_F(PictureBaking, ASpriteOutsideItsPageIsRefused) {
   }
   std::filesystem::remove_all(Baked());
   EXPECT_THAT(TryBake(), HasSubstr("Left lies at 4 4, 40 by 40 pixels, outside its page Kit/sprites.0.page, 12 by 12"));
+}
+
+// Each damaged line of an index costs its own sprite alone, drawn blank and told of once, with its size as it stands.
+TEST_F(PictureBaking, ADamagedLineOfAnIndexCostsItsOwnSpriteAlone) {
+  Write("Kit/a.svg", R"(<sheet size="20"><sprite name="Left"/><sprite name="Right"/><sprite name="Up"/>
+    <sprite name="Down"/><sprite name="Whole"/></sheet>)");
+  BakeAndUse();
+  std::string index = Files::Read(Baked("Kit/sprites.index")).value();
+  const auto damage = [&](const std::string& name, const auto& change) {
+    const std::size_t line = index.find(name + " sprites.0.page ");
+    const std::size_t end = index.find('\n', line);
+    std::istringstream fields(index.substr(line, end - line));
+    std::vector<std::string> words{std::istream_iterator<std::string>(fields), {}};
+    change(words);
+    std::string changed;
+    for (const std::string& word : words) changed += (changed.empty() ? "" : " ") + word;
+    index.replace(line, end - line, changed);
+  };
+  damage("Right", [](auto& words) { words[4] = "-40"; });
+  damage("Up", [](auto& words) { words.resize(3); });
+  damage("Down", [](auto& words) { words[5] = "4e1x"; });
+  damage("Left", [](auto& words) { words[4] = "4000.0"; });
+  // The damaged lines past the first five are counted in one line.
+  index += "\nOnlyAName\nMore1 x\nMore2 x\nMore3 x\n";
+  ASSERT_FALSE(Files::WriteDurably(Baked("Kit/sprites.index"), index));
+
+  for (const char* name : {"Right", "Up", "Down", "OnlyAName", "Left"}) {
+    const SpriteRef sprite = Assets::Load<Sprite>(std::string("Kit/") + name);
+    ASSERT_TRUE(sprite) << name;
+    EXPECT_EQ(sprite->texture->Size(), (PixelSize{1, 1})) << name << " is a blank";
+  }
+  EXPECT_EQ(Assets::Load<Sprite>("Kit/Whole")->pixels.Size(), Vec2(40, 40)) << "its neighbours are whole";
+  EXPECT_THAT(TakeFailures(),
+              ElementsAre(HasSubstr("Kit/Right is drawn blank, as its line in Kit/sprites.index is damaged: \"Right "
+                                    "sprites.0.page 52 4 -40 40 20 20 0 0 0 0\""),
+                          HasSubstr("Kit/Up is drawn blank"), HasSubstr("Kit/Down is drawn blank"),
+                          HasSubstr("Kit/OnlyAName is drawn blank"), HasSubstr("Kit/More1 is drawn blank"),
+                          HasSubstr("Kit/sprites.index has 2 more damaged lines, and their sprites are drawn blank"),
+                          HasSubstr("Kit/Left lies at 4 4, 4000.0 by 40 pixels, outside its page")));
 }
 
 TEST_F(PictureBaking, EachUseOfAPieceHasItsOwnValuesIdsAndSlot) {

@@ -153,6 +153,7 @@ TEST_F(Purchases, EveryProductIsGrantedOnceAndSurvivesACrashRightAfterTheAnswer)
 TEST_F(Purchases, EachChargeIsGrantedOnceAndStaysWithTheStoreUntilThen) {
   constexpr int kGems = 100;
   constexpr int kMany = 1000;
+  constexpr std::size_t kMoreThanKept = Reachable::kGrantedOrders.most + 2000;
   const std::string sku = Sku("100chips");
   const auto buy = [this] { Buy(IAPDefine::AllGoods()[11]); };
   const struct {
@@ -207,6 +208,22 @@ TEST_F(Purchases, EachChargeIsGrantedOnceAndStaysWithTheStoreUntilThen) {
        {},
        {},
        {kMany * kGems}},
+      {"more charges than the granted orders keep, and a kill each time before the store heard of their grants",
+       [&] {
+         for (std::size_t i = 0; i < kMoreThanKept; ++i) google_->charged["order " + std::to_string(i)] = sku;
+         const auto charged = google_->charged;
+         for (int start = 0; start < 2; ++start) {
+           Restart();
+           OpenStore(GameChannel::Google);
+           StepSeconds(1.5f);
+           google_->charged = charged;
+         }
+         Restart();
+       },
+       static_cast<int>(kMoreThanKept),
+       {},
+       {},
+       {}},
       {"a grant that the game was killed before the store heard of",
        [&] {
          buy();

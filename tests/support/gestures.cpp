@@ -24,6 +24,16 @@ void Press(Vec2 point) {
   }
   Report(Input::PressPointer, point);
 }
+
+namespace {
+/// Presses the node as the hand saw it: what covers it, or has come in its place, is pressed at once.
+void PressAimingAt(const Node& node, Vec2 point) {
+  const Handle<Node> hit = NodeAt(MainView::WorldToScreen(point));
+  const bool isCovered = !hit || !(hit->IsWithin(node) || node.IsWithin(*hit));
+  if (isCovered) return Report(Input::PressPointer, point);
+  Press(point);
+}
+}  // namespace
 void MoveTo(Vec2 point) { Report(Input::MovePointer, point); }
 void Release(Vec2 point) { Report(Input::ReleasePointer, point); }
 
@@ -32,7 +42,11 @@ void Tap(Vec2 point) {
   Release(point);
 }
 
-void Tap(const Handle<Node>& node) { Tap(node->WorldRect().Center()); }
+void Tap(const Handle<Node>& node) {
+  const Vec2 point = node->WorldRect().Center();
+  PressAimingAt(*node, point);
+  Release(point);
+}
 
 void Drag(Vec2 from, Vec2 to, int frames) {
   Press(from);

@@ -7,7 +7,7 @@
 
 #include <jpeglib.h>
 
-std::string PlainJpeg(int width, int height) {
+std::string PlainJpeg(int width, int height, JpegScans scans) {
   constexpr int kQuality = 80;
   jpeg_compress_struct jpeg{};
   jpeg_error_mgr errors{};
@@ -22,6 +22,16 @@ std::string PlainJpeg(int width, int height) {
   jpeg.in_color_space = JCS_RGB;
   jpeg_set_defaults(&jpeg);
   jpeg_set_quality(&jpeg, kQuality, TRUE);
+  constexpr int kLastCoefficient = 63;
+  jpeg_scan_info eachColour[3]{};
+  if (scans == JpegScans::kProgressive) jpeg_simple_progression(&jpeg);
+  if (scans == JpegScans::kEachColour) {
+    for (int colour = 0; colour < 3; ++colour) {
+      eachColour[colour] = {.comps_in_scan = 1, .component_index = {colour}, .Ss = 0, .Se = kLastCoefficient};
+    }
+    jpeg.scan_info = eachColour;
+    jpeg.num_scans = 3;
+  }
   jpeg_start_compress(&jpeg, TRUE);
   std::vector<unsigned char> row(static_cast<std::size_t>(width) * 3);
   for (std::size_t i = 0; i < row.size(); ++i) row[i] = i % 3 == 0 ? 200 : 100;

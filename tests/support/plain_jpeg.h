@@ -3,5 +3,14 @@
 
 #include <string>
 
-/// Made row by row, so that the test never holds the picture's pixels.
-std::string PlainJpeg(int width, int height);
+/// How the file sends its blocks. Those but the first make the decoder keep every block until the last scan.
+enum class JpegScans {
+  kOne,
+  kProgressive,
+  /// A scan for each colour, one after the other.
+  kEachColour,
+};
+
+/// Made row by row, so that the test never holds the picture's pixels; one of several scans holds its blocks all the
+/// same.
+std::string PlainJpeg(int width, int height, JpegScans scans = JpegScans::kOne);

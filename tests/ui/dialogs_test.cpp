@@ -185,15 +185,16 @@ TEST_F(SettingsTest, LeavingARoundAsksFirst) {
   EXPECT_THAT(events_, ElementsAre("closed", "closed", "left"));
 }
 
-TEST_F(SettingsTest, AniCloseAlwaysCallsBack) {
+TEST_F(SettingsTest, AniCloseCallsBackOnceClosedAndACloseAskedDuringOneDoesNothing) {
   const auto goOn = [this] { events_.emplace_back("next"); };
   GameSetUICtrl::AniClose(goOn);
   Open(UIShowPos::GameIng);
   GameSetUICtrl::AniClose(goOn);
-  GameSetUICtrl::AniClose(goOn);
+  GameSetUICtrl::AniClose([this] { events_.emplace_back("second"); });
+  Press("Close");
   EXPECT_THAT(events_, ElementsAre("next"));
   StepSeconds(kSettleSeconds);
-  EXPECT_THAT(events_, ElementsAre("next", "closed", "next", "next"));
+  EXPECT_THAT(events_, ElementsAre("next", "closed", "next"));
 }
 
 TEST_F(SettingsTest, SwitchingNotificationsOffCancelsThem) {

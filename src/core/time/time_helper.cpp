@@ -38,4 +38,10 @@ DateTime GetMonthEndTime(const DateTime& now) {
   return now.Month() == kDecember ? DateTime(now.Year() + 1, 1, 1) : DateTime(now.Year(), now.Month() + 1, 1);
 }
 
+bool HoldToNow(DateTime& kept, const DateTime& now) {
+  if (kept <= now) return false;
+  kept = now.WithKind(kept.Kind());
+  return true;
+}
+
 }  // namespace TimeHelper

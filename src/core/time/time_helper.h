@@ -30,4 +30,9 @@ DateTime GetWeekStartTime(const DateTime& now);
 DateTime GetWeekEndTime(const DateTime& now);
 DateTime GetMonthEndTime(const DateTime& now);
 
+/// A moment that the game kept, such as the start of a wait, which lies after now once the device's clock has been set
+/// back. It counts as now, so that no wait measured from it lasts longer than its own length: `kept` is put back to
+/// `now`. Answers whether it was, so that the caller stores the change.
+bool HoldToNow(DateTime& kept, const DateTime& now = DateTime::Now());
+
 }  // namespace TimeHelper

@@ -20,8 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/json/json_value.h"
 #include "core/time/date_time.h"
-#include "data/codec/json_value.h"
 
 namespace json_detail {
 

@@ -5,6 +5,7 @@
 #include <set>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "core/helpers/fun_helper.h"
 #include "data/download/asset_list.h"
@@ -31,6 +32,8 @@ constexpr std::int64_t kMaxBundleBytes = 32 << 20;
 constexpr std::int64_t kMaxUpdateBytes = 256 << 20;
 constexpr DownloadLimits kListLimits{.fileBytes = kMaxListBytes, .taskBytes = kMaxListBytes};
 constexpr DownloadLimits kUpdateLimits{.fileBytes = kMaxBundleBytes, .taskBytes = kMaxUpdateBytes};
+/// Of the downloads that do not match the list, those that its log line names.
+constexpr std::size_t kMostNamedDownloads = 5;
 
 Routine Fetch(std::string url, HttpResponse& response, std::int64_t maxBytes = HttpRequest::kDefaultMaxBodyBytes) {
   // Shared with the request, which outlives a routine that is stopped.
@@ -232,7 +235,7 @@ Routine AssetsSyncManager::DoCheckNeedSync(std::string shippedList) {
   co_await AwaitFinish(list);
   if (list->IsRefused()) co_return;
   if (IsRefusedUpdate()) {
-    CLoger::LogWarning("The update of this asset list was refused for its size, so it is not fetched again");
+    CLoger::LogWarning("The update of this asset list was refused, so it is not fetched again");
     co_return MessageManger::SendMessage(AssetsSyncEvent::CheckFinish, false);
   }
 
@@ -246,22 +249,33 @@ Routine AssetsSyncManager::DoCheckNeedSync(std::string shippedList) {
   MessageManger::SendMessage(AssetsSyncEvent::CheckFinish, !needSyncFiles_.empty());
 }
 
+void AssetsSyncManager::RefuseUpdate() const {
+  Log::Protect(bundleListFile_,
+               [&] { fs::copy_file(StagedList(), RefusedList(), fs::copy_options::overwrite_existing); });
+}
+
 Routine AssetsSyncManager::VerifyAndFinish(Tasks tasks) {
   for (const auto& task : tasks) co_await AwaitFinish(task);
   // The server would only send the same again, so the list is set aside as a refused file is. A newer list moved in
   // by the launcher removes it.
   if (std::ranges::any_of(tasks, [this](const auto& task) { return task->IsRefused() && !IsListTask(*task); })) {
-    co_return Log::Protect(bundleListFile_,
-                           [&] { fs::copy_file(StagedList(), RefusedList(), fs::copy_options::overwrite_existing); });
+    co_return RefuseUpdate();
   }
   auto scan = std::async(std::launch::async, CheckStaged, fs::path(StagedList()), fs::path(downloadPath_));
   co_await Await(scan);
   const StagedCheck check = scan.get();
-  for (const std::string& path : check.damaged)
-    CLoger::LogException("The download does not match the asset list: " + CLoger::Escape(path));
   for (const auto& [path, fault] : check.refused) {
     CLoger::LogError(fmt::format("The downloaded {} is set aside, as it is not the bundle that its name says: {}",
                                  CLoger::Escape(path), CLoger::Escape(fault)));
   }
-  if (check.damaged.empty()) SyncFinish();
+  if (check.damaged.empty()) co_return SyncFinish();
+  // What the server sends under this list does not match it, and would not the next time either.
+  const std::size_t named = std::min(check.damaged.size(), kMostNamedDownloads);
+  CLoger::LogException(fmt::format(
+      "What the server sends for {} files does not match the asset list, so the update is refused while the list "
+      "stays the same: {}{}",
+      check.damaged.size(),
+      CLoger::Escape(fmt::format("{}", fmt::join(check.damaged.begin(), check.damaged.begin() + named, ", "))),
+      named < check.damaged.size() ? "..." : ""));
+  RefuseUpdate();
 }

@@ -37,8 +37,10 @@ class AssetsSyncManager : public SingleObject<AssetsSyncManager> {
 
   bool IsSwitchedOn() const;
   std::string StagedList() const;
-  /// The list of an update that was refused for breaking a limit.
+  /// The list of an update that was refused for breaking a limit, or for files that do not match it.
   std::string RefusedList() const;
+  /// Sets the staged list aside as refused, so that its files are not fetched again while the server has it.
+  void RefuseUpdate() const;
   /// Whether the task downloads the asset list, rather than the files that it names.
   bool IsListTask(const DownloadTask& task) const;
   /// Whether the staged list is that of a refused update.

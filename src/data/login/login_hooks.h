@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/callback.h"
+#include "core/json/json_value.h"
 #include "core/run_state.h"
-#include "data/codec/json_value.h"
 
 struct LoginHooks {
   static LoginHooks& I() { return RunState<LoginHooks>(); }

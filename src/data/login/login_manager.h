@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "core/callback.h"
+#include "core/json/json_value.h"
 #include "core/objects/single_object.h"
-#include "data/codec/json_value.h"
 
 class Bitmap;
 struct UserBaseInfo;

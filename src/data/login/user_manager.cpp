@@ -55,10 +55,10 @@ void UserManager::OnRegiserCallback(bool isOk, std::string_view data) {
   const auto reply = JsonHelper::DecodeJosn<MessageItem<std::optional<PlayerData>>>(isOk ? data : "");
   const bool registered = MessageExtension::IsOk(reply) && reply->A;
   if (registered) {
-    player.GameId = reply->A->GameId;
-    player.InviteCode = reply->A->InviteCode;
-    player.FromPeople = reply->A->FromPeople;
-    player.Name = reply->A->Name;
+    player.GameId = Reachable::Within(Reachable::kGameId, reply->A->GameId);
+    player.InviteCode = Reachable::Within(Reachable::kCode, reply->A->InviteCode);
+    player.FromPeople = Reachable::Within(Reachable::kCode, reply->A->FromPeople);
+    player.Name = Reachable::Within(Reachable::kName, reply->A->Name);
   }
   MessageManger::SendMessage(ProjectMessage::RegistFinish, registered);
   FunHelper::SafeInvoke(registerCallback, registered);

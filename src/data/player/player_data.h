@@ -26,20 +26,20 @@ class PlayerData final : public PlayerDataBase<PlayerData> {
   int UserType = 1;
 
   void VisitFields(auto&& visit) {
-    visit("UniqueId", UniqueId);
-    visit("GameId", GameId);
-    visit("FromUniqueId", FromUniqueId);
-    visit("InviteCode", InviteCode);
-    visit("FromPeople", FromPeople);
-    visit("Name", Name);
+    visit("UniqueId", UniqueId, Reachable::AccountId{});
+    visit("GameId", GameId, Reachable::kGameId);
+    visit("FromUniqueId", FromUniqueId, Reachable::kCode);
+    visit("InviteCode", InviteCode, Reachable::kCode);
+    visit("FromPeople", FromPeople, Reachable::kCode);
+    visit("Name", Name, Reachable::kName);
     visit("HeadPic", HeadPic, Reachable::AvatarCode{});
     visit("Age", Age, Reachable::kAgeUnset);
     visit("Gender", Gender, Reachable::kGenderUnset);
-    visit("Email", Email);
-    visit("Regplat", Regplat);
+    visit("Email", Email, Reachable::kEmail);
+    visit("Regplat", Regplat, Reachable::kCode);
     visit("RegTime", RegTime);
-    visit("RegGame", RegGame);
-    visit("RegChannel", RegChannel);
+    visit("RegGame", RegGame, Reachable::kCode);
+    visit("RegChannel", RegChannel, Reachable::kCode);
     visit("UserType", UserType, Reachable::kUserTypes);
   }
 

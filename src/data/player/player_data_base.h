@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "core/run_state.h"
+#include "core/time/time_helper.h"
 #include "data/codec/json.h"
 #include "data/store/account_data_manager.h"
 #include "data/store/pending_saves.h"
@@ -31,6 +32,14 @@ class PlayerDataBase : public std::enable_shared_from_this<T> {
     T& record = r();
     Save(false);
     return record;
+  }
+
+  /// A moment kept in the record, which every wait that counts from it reads through this: one after now, as the
+  /// record holds once the device's clock has been set back, counts as now and is saved so (TimeHelper::HoldToNow).
+  static DateTime Moment(DateTime T::*field) {
+    T& record = r();
+    if (TimeHelper::HoldToNow(record.*field)) Save(false);
+    return record.*field;
   }
 
   /// Does nothing while the record is not loaded.

@@ -8,7 +8,10 @@ namespace {
 constexpr int kFirstRunStock = 2;
 }
 
-TimeSpan PlayerGD::InstallTimeSpan() { return DateTime::Now() - r().InstallTime; }
+TimeSpan PlayerGD::InstallTimeSpan() {
+  const DateTime installed = Moment(&PlayerGD::InstallTime);
+  return DateTime::Now() - installed;
+}
 
 std::int64_t PlayerGD::GetPowerCount() const {
   std::int64_t total = 0;
@@ -18,7 +21,6 @@ std::int64_t PlayerGD::GetPowerCount() const {
 
 std::shared_ptr<PlayerGD> PlayerGD::Create() {
   auto record = Init(SampleDataKey::playerGameDatakey);
-  record->DropRepeatedCardCounts();
   record->SetDefault();
   return record;
 }
@@ -28,7 +30,7 @@ void PlayerGD::InnerSave(bool immediately) {
   SaveUnder(SampleDataKey::playerGameDatakey, immediately);
 }
 
-void PlayerGD::DropRepeatedCardCounts() {
+void PlayerGD::OnRead() {
   std::vector<int> counts;
   for (const int count : UnLockCardCounts) {
     if (!CollectionsHelper::Contains(counts, count)) counts.push_back(count);

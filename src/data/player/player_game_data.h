@@ -15,6 +15,9 @@ struct SyncData;
 
 class PlayerGD final : public PlayerDataBase<PlayerGD> {
  public:
+  /// The first start writes it, so a save that lacks it has lost the player's progress.
+  static constexpr bool kIsInEverySave = true;
+
   std::int64_t CoinCount = 10000;
   std::int64_t DiamonCount = 100;  ///< Gems.
   std::int64_t GemPointCount = 0;
@@ -70,6 +73,10 @@ class PlayerGD final : public PlayerDataBase<PlayerGD> {
     visit("GrantedOrders", GrantedOrders, Reachable::kGrantedOrders);
   }
 
+  /// Called as the record is read, before its fields are held to their rules. Reading appends the stored counts of
+  /// cards to the first ones, which would otherwise grow the save at every start: each is kept once.
+  void OnRead();
+
   static TimeSpan InstallTimeSpan();
 
   /// The total of all power stocks.
@@ -84,7 +91,5 @@ class PlayerGD final : public PlayerDataBase<PlayerGD> {
 
   static std::shared_ptr<PlayerGD> Create();
   void InnerSave(bool immediately) override;
-  /// Reading appends the stored counts to the first ones, which would otherwise grow the save at every start.
-  void DropRepeatedCardCounts();
   void SetDefault();
 };

@@ -2,8 +2,10 @@
 
 #include <optional>
 
+#include "core/helpers/unicode.h"
 #include "data/codec/encrypt_helper.h"
 #include "data/codec/json.h"
+#include "data/store/account_data_manager.h"
 #include "data/tables/rows.h"
 #include "data/tables/table_data_manager.h"
 #include "defs/project_define.h"
@@ -67,7 +69,32 @@ bool Level::Holds(int level) {
 
 int Level::Nearest(int level) { return std::clamp(level, 1, MostLevel().value_or(std::numeric_limits<int>::max())); }
 
+bool Text::Holds(const std::string& text) const { return text.size() <= most && Nearest(text) == text; }
+
+std::string Text::Nearest(const std::string& text) const {
+  std::string kept;
+  for (std::string_view rest = text; !rest.empty();) {
+    const std::size_t before = rest.size();
+    const char32_t character = Unicode::TakeCharacter(rest);
+    const std::size_t length = before - rest.size();
+    // A replacement character that the text itself holds takes three bytes; a malformed one fewer, or other bytes.
+    const bool isMalformed =
+        character == Unicode::kReplacement && text.substr(text.size() - before, length) != "\xEF\xBF\xBD";
+    if (isMalformed || character < U' ' || character == U'\x7f') continue;
+    if (kept.size() + length > most) break;
+    kept.append(text, text.size() - before, length);
+  }
+  return kept;
+}
+
+bool Code::Holds(const std::string& code) const {
+  return code.size() <= most && std::ranges::all_of(code, [](char c) { return c >= ' ' && c <= '~'; });
+}
+
+bool AccountId::Holds(const std::string& id) { return kCode.Holds(id) && AccountDataManager::IsSafeAccountId(id); }
+
 bool ObjectText::Holds(const std::string& text) {
+  if (text.size() > kMostBytes) return false;
   try {
     return text.empty() || JsonValue::Parse(text).IsObject();
   } catch (const JsonError&) {

@@ -9,6 +9,7 @@
 #include <concepts>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,9 +48,48 @@ T Added(const Between& rule, T held, std::int64_t gain) {
   return rule.Nearest(sum);
 }
 
+/// A text that people read, such as a name: UTF-8 of at most `most` bytes, with no control character. Put right, it
+/// keeps what is well formed and no control character, as far as whole characters fit.
+struct Text {
+  std::size_t most;
+
+  bool Holds(const std::string& text) const;
+  std::string Nearest(const std::string& text) const;
+  bool Holds(const std::optional<std::string>& text) const { return !text || Holds(*text); }
+  std::optional<std::string> Nearest(const std::optional<std::string>& text) const {
+    return text ? std::optional(Nearest(*text)) : std::nullopt;
+  }
+};
+
+/// An id or a code, such as a service gives a player or a store an order: at most `most` bytes, each a printable
+/// ASCII character. Put right, it is `fallback`, or none where the field may hold none.
+struct Code {
+  static constexpr bool kIsFallback = true;
+  std::size_t most;
+  std::string_view fallback{};
+
+  bool Holds(const std::string& code) const;
+  std::string Nearest(const std::string&) const { return std::string(fallback); }
+  bool Holds(const std::optional<std::string>& code) const { return !code || Holds(*code); }
+  std::optional<std::string> Nearest(const std::optional<std::string>&) const { return std::nullopt; }
+};
+
+/// Far beyond the names and ids that services give, and small enough for any line that shows one.
+inline constexpr std::size_t kMostNameBytes = 64;
+inline constexpr std::size_t kMostCodeBytes = 128;
+/// As long as an address may be.
+inline constexpr std::size_t kMostEmailBytes = 254;
+
+inline constexpr Text kName{kMostNameBytes};
+inline constexpr Text kEmail{kMostEmailBytes};
+inline constexpr Code kCode{kMostCodeBytes};
+/// The player's id at the user service; a guest's until it answers.
+inline constexpr Code kGameId{kMostCodeBytes, "guest"};
+
 /// One of a few values, such as a count of cards or a bet; any other is put right to `fallback`.
 template <std::size_t Count>
 struct OneOf {
+  static constexpr bool kIsFallback = true;
   std::array<std::int64_t, Count> values;
   std::int64_t fallback;
 
@@ -65,6 +105,7 @@ struct OneOf {
 
 /// An index into a list of `count` choices, such as the call speeds; one beyond them is put right to `fallback`.
 struct Choice {
+  static constexpr bool kIsFallback = true;
   std::int64_t count;
   std::int64_t fallback;
 
@@ -110,6 +151,7 @@ Each(Rule) -> Each<Rule>;
 /// A map each of whose values the rule allows; put right, each other value becomes the rule's nearest.
 template <class Rule>
 struct EachValue {
+  static constexpr bool kIsFallback = requires { requires Rule::kIsFallback; };
   Rule rule;
 
   template <class Map>
@@ -127,14 +169,17 @@ struct EachValue {
 template <class Rule>
 EachValue(Rule) -> EachValue<Rule>;
 
-/// Counts by name, each held to an amount's bounds.
+/// Counts by name, each name a code and each count held to an amount's bounds. Put right, a count under any other
+/// name is dropped.
 struct Counts {
   template <class Map>
   bool Holds(const Map& counts) const {
-    return std::ranges::all_of(counts, [](const auto& entry) { return kAmount.Holds(entry.second); });
+    return std::ranges::all_of(
+        counts, [](const auto& entry) { return kCode.Holds(entry.first) && kAmount.Holds(entry.second); });
   }
   template <class Map>
   Map Nearest(Map counts) const {
+    std::erase_if(counts, [](const auto& entry) { return !kCode.Holds(entry.first); });
     for (auto& entry : counts) entry.second = kAmount.Nearest(entry.second);
     return counts;
   }
@@ -150,9 +195,26 @@ struct Level {
 /// player is told.
 struct ObjectText {
   static constexpr bool kIsProgress = true;
+  static constexpr bool kIsFallback = true;
+  /// Far beyond the some kilobytes that the quests write.
+  static constexpr std::size_t kMostBytes = 256 << 10;
   static bool Holds(const std::string& text);
   static std::string Nearest(const std::string&) { return {}; }
 };
+
+/// The id that names the account's folder once a login is saved: a code that is a plain file name, or none.
+struct AccountId {
+  static constexpr bool kIsFallback = true;
+  static bool Holds(const std::string& id);
+  static std::string Nearest(const std::string&) { return {}; }
+};
+
+/// `value` as play stores it under the rule: itself where the rule allows it, and else what the rule puts it right to.
+/// For a value from outside, such as a server's answer, which must not read as damage at the next start.
+template <class Rule, class T>
+T Within(const Rule& rule, T value) {
+  return rule.Holds(value) ? value : rule.Nearest(value);
+}
 
 /// A VIP grade that the VIP table has, 0 being a new player's. While it cannot be read, any count.
 struct VipGrade {
@@ -169,6 +231,7 @@ struct PhotoCode {
 
 /// An avatar code that play gives the profile: the built-in picture, or a photo's.
 struct AvatarCode {
+  static constexpr bool kIsFallback = true;
   static constexpr std::string_view kBuiltIn = "01";
   static bool Holds(const std::string& code);
   static std::string Nearest(const std::string&) { return std::string(kBuiltIn); }
@@ -224,7 +287,7 @@ struct Newest {
 /// The photos that the profile offers besides the built-in avatar.
 inline constexpr Newest<PhotoCode> kUploadedPhotos{9};
 /// The store's ids of granted purchases, which keep a purchase that the store offers again from being granted twice.
-inline constexpr Newest<> kGrantedOrders{10'000};
+inline constexpr Newest<Code> kGrantedOrders{10'000, kCode};
 
 /// A profile's values that play never changes from their start: age and gender.
 inline constexpr OneOf<1> kAgeUnset{{0}, 0};

@@ -236,6 +236,13 @@ std::string GetBytes(std::string_view key, std::string_view defaultValue) {
 
 bool HasKey(std::string_view key) { return Find(key) != nullptr; }
 
+std::optional<std::string> FindString(std::string_view key) {
+  const auto* value = Get<std::string>(key);
+  return value ? std::optional(*value) : std::nullopt;
+}
+
+bool IsOpenedFromACopy() { return IsOpen() && !State().openedBytes.empty(); }
+
 std::optional<std::string> GetOtherCopyString(std::string_view key) {
   const std::optional<SaveFile>& backup = State().backup;
   if (!IsOpen() || !backup) return std::nullopt;
@@ -257,14 +264,15 @@ void ReportUnreadable(std::string_view key, std::string_view reason, bool isFrom
 }
 
 void ReportUnreachable(std::string_view key, std::string_view field, std::string_view held, std::string_view now,
-                       bool isFromOther, bool isLoss) {
+                       PutRight how) {
   if (!IsOpen()) return;
-  CLoger::LogException(fmt::format(
-      "{} of {} in {} holds {}, which no play reaches. It is {} {}", field, key, State().folder.MainFile().string(),
-      Shown(held),
-      isFromOther ? "taken from the other copy:" : "set to the nearest value that play reaches:", Shown(now)));
+  const std::string_view outcome = how.isFromOther ? "taken from the other copy"
+                                   : how.isNearest ? "set to the nearest value that play reaches"
+                                                   : "set to the value that play starts from";
+  CLoger::LogException(fmt::format("{} of {} in {} holds {}, which no play reaches. It is {}: {}", field, key,
+                                   State().folder.MainFile().string(), Shown(held), outcome, Shown(now)));
   KeepOpenedOnce();
-  if (isLoss && !isFromOther) TellPartLostOnce();
+  if (how.isLoss && !how.isFromOther) TellPartLostOnce();
 }
 
 void ReportUnfit(std::string_view key, std::string_view field, std::string_view held,

@@ -49,6 +49,10 @@ std::string GetString(std::string_view key, std::string_view defaultValue = {});
 std::string GetBytes(std::string_view key, std::string_view defaultValue = {});
 
 bool HasKey(std::string_view key);
+/// The text under the key; none when the key is missing or holds another kind of value.
+std::optional<std::string> FindString(std::string_view key);
+/// Whether the open store was read from a copy of the save, rather than begun afresh.
+bool IsOpenedFromACopy();
 
 /// The text that the other copy held under the key, when both copies could be read at opening. For a record, or a field
 /// of one, that the opened copy holds but which cannot be used.
@@ -56,11 +60,19 @@ std::optional<std::string> GetOtherCopyString(std::string_view key);
 /// A record under the key could not be decoded: logs it, and keeps a copy of the file it was opened from. When the
 /// other copy did not serve either, the record starts afresh, the player is told, and the backup is left as it is.
 void ReportUnreadable(std::string_view key, std::string_view reason, bool isFromBackup);
-/// A field of the record under the key held a value that no play reaches, and was taken from the other copy or set to
-/// the nearest one that play reaches: logs it, and keeps a copy of the file it was opened from. The player is told
-/// when that lost something of theirs.
+/// How a field that held a value that no play reaches was put right.
+struct PutRight {
+  /// Taken from the other copy.
+  bool isFromOther = false;
+  /// Else set to the value nearest to it that play reaches, rather than to the one that play starts from.
+  bool isNearest = true;
+  /// That lost something of the player's.
+  bool isLoss = false;
+};
+/// A field of the record under the key held a value that no play reaches, and was put right to `now`: logs it, and
+/// keeps a copy of the file it was opened from. The player is told when that lost something of theirs.
 void ReportUnreachable(std::string_view key, std::string_view field, std::string_view held, std::string_view now,
-                       bool isFromOther, bool isLoss);
+                       PutRight how);
 /// A field of the record under the key held a value that does not fit it, and was taken from the other copy or left at
 /// its default, `now`; an entry of a map with no `now` is left out. Logs it, and keeps a copy of the file it was opened
 /// from.

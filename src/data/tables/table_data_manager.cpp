@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "data/codec/byte_reader.h"
 #include "data/tables/table_check.h"
 
@@ -55,6 +58,7 @@ const std::any* TableDataMannager::GetTableData(std::string_view excelName, std:
   std::optional<std::string> fault = FaultOf([&] { bytes = ReadSheetData(excelName, cacheKey); });
   const bool isWholeTable = fault.has_value();
   if (!fault) {
+    if (TellOfRefusedSheets()) return GetTableData(excelName, sheetName, parse);
     if (bytes.empty()) return nullptr;
     std::any parsed;
     fault = FaultOf([&] { parsed = parse(bytes); });
@@ -72,14 +76,28 @@ const std::any* TableDataMannager::GetTableData(std::string_view excelName, std:
   return nullptr;
 }
 
+bool TableDataMannager::TellOfRefusedSheets() {
+  bool isReplaced = false;
+  for (const auto& [excel, faults] : std::exchange(untold_, {})) {
+    if (FunHelper::SafeInvoke(refuser_, excel, fmt::format("{}", fmt::join(faults, "; ")), OnException)) {
+      ForgetTable(excel);
+      isReplaced = true;
+    }
+  }
+  return isReplaced;
+}
+
 void TableDataMannager::ForgetTable(std::string_view excelName) {
   const std::string prefix = ExcelSheetCacheKey(excelName, "");
   const auto isOfTable = [&](const auto& entry) { return entry.first.starts_with(prefix); };
   std::erase_if(tableDataCache_, isOfTable);
   std::erase_if(readTableDatas_, isOfTable);
+  std::erase_if(refusedSheets_, [&](const std::string& key) { return key.starts_with(prefix); });
+  untold_.erase(std::string(excelName));
 }
 
 std::string_view TableDataMannager::ReadSheetData(std::string_view excelName, const std::string& cacheKey) {
+  if (refusedSheets_.contains(cacheKey)) return {};
   if (!tableDataCache_.contains(cacheKey)) LoadTable(std::string(excelName));
   const auto sheet = tableDataCache_.find(cacheKey);
   return sheet == tableDataCache_.end() ? std::string_view() : sheet->second;
@@ -89,17 +107,22 @@ void TableDataMannager::LoadTable(const std::string& excelName) {
   const std::string file = FunHelper::SafeInvoke(excelLoader_, excelName, OnException);
   if (file.empty()) return;
   loading_.push_back(excelName);
+  std::map<std::string, std::string> faults;
   try {
-    tableDataCache_.merge(CheckedSheets(excelName, file));
+    tableDataCache_.merge(CheckedSheets(excelName, file, faults));
   } catch (...) {
     loading_.pop_back();
     throw;
   }
   loading_.pop_back();
+  // A table read again, for a sheet that it lacks, is told of once.
+  for (const auto& [cacheKey, fault] : faults) {
+    if (refusedSheets_.insert(cacheKey).second) untold_[excelName].push_back(fault);
+  }
 }
 
-std::map<std::string, std::string> TableDataMannager::CheckedSheets(const std::string& excelName,
-                                                                    std::string_view file) {
+std::map<std::string, std::string> TableDataMannager::CheckedSheets(const std::string& excelName, std::string_view file,
+                                                                    std::map<std::string, std::string>& faults) {
   // A table that names another one which names it back is checked against it only one way round. One that is damaged
   // is a fault of its own.
   const auto lookup = [this](std::string_view table, std::string_view sheet,
@@ -117,9 +140,16 @@ std::map<std::string, std::string> TableDataMannager::CheckedSheets(const std::s
   std::map<std::string, std::string> sheets;
   for (int remaining = reader.ReadByte(); remaining > 0; --remaining) {
     const std::string sheetName = reader.ReadString();
-    const auto sheet = sheets.insert_or_assign(ExcelSheetCacheKey(excelName, sheetName), reader.ReadBytes()).first;
+    sheets.insert_or_assign(ExcelSheetCacheKey(excelName, sheetName), reader.ReadBytes());
+  }
+  // Checked once the whole file has been read, so that a sheet named twice is judged as the last one.
+  for (auto sheet = sheets.begin(); sheet != sheets.end();) {
+    const std::string sheetName = sheet->first.substr(ExcelSheetCacheKey(excelName, "").size());
     if (const auto fault = TableRules::CheckSheet(sheetName, sheet->second, lookup)) {
-      throw JsonError(fault->ToString());
+      faults.insert_or_assign(sheet->first, fault->ToString());
+      sheet = sheets.erase(sheet);
+    } else {
+      ++sheet;
     }
   }
   return sheets;

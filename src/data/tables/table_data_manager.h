@@ -18,16 +18,17 @@
 #include "data/codec/json.h"
 #include "data/tables/key_value_sheet.h"
 
-/// A missing table or sheet gives null and is tried again next time. A table file that is cut, or has a sheet whose
-/// rows break their rules (table_check.h), and a sheet whose rows do not read, are refused: they give null for the rest
-/// of the run, unless the refuser has put another copy of the file in place, which is then read. Where no sheet or
-/// table is named, it is the row type's `kSheet`.
+/// A missing table or sheet gives null and is tried again next time. A table file that is cut is refused whole. A sheet
+/// whose rows break their rules (table_check.h) or do not read is refused alone, as the game uses each sheet apart from
+/// the others; a sheet that names rows of another is checked against it while both stand. Whatever is refused gives
+/// null for the rest of the run, unless the refuser has put another copy of the file in place, which is then read.
+/// Where no sheet or table is named, it is the row type's `kSheet`.
 class TableDataMannager : public SingleSysObj<TableDataMannager> {
  public:
   /// Answers a table file's bytes by the table's name; none when there is no such table.
   using ExcelLoader = std::function<std::string(const std::string& excelName)>;
-  /// Told of a table file that fails to load, and why, naming the sheet, row and field. Answers whether another copy
-  /// of the file is now in place to be read.
+  /// Told, once, of a table file that fails to load or of the sheets of it that are refused, and why, naming the
+  /// sheet, row and field of each. Answers whether another copy of the file is now in place to be read.
   using ExcelRefuser = std::function<bool(const std::string& excelName, const std::string& fault)>;
   template <class Row>
   using RowTest = std::function<bool(const Row&)>;
@@ -114,8 +115,13 @@ class TableDataMannager : public SingleSysObj<TableDataMannager> {
   const std::any* GetTableData(std::string_view excelName, std::string_view sheetName, const Parser& parse);
   std::string_view ReadSheetData(std::string_view excelName, const std::string& cacheKey);
   void LoadTable(const std::string& excelName);
-  /// The sheets of a table file by cache key. Throws when the file is cut or a sheet breaks the rules of its rows.
-  std::map<std::string, std::string> CheckedSheets(const std::string& excelName, std::string_view file);
+  /// The sheets of a table file by cache key, and the faults of those that break the rules of their rows, which are
+  /// left out. Throws when the file is cut.
+  std::map<std::string, std::string> CheckedSheets(const std::string& excelName, std::string_view file,
+                                                   std::map<std::string, std::string>& faults);
+  /// Tells the refuser of the sheets refused since it was last told, table by table. Answers whether another copy of
+  /// one of their files is now in place, whose sheets are then read afresh.
+  bool TellOfRefusedSheets();
   /// Forgets what has been read of a table file, so that the next use reads it afresh.
   void ForgetTable(std::string_view excelName);
 
@@ -125,6 +131,10 @@ class TableDataMannager : public SingleSysObj<TableDataMannager> {
   std::map<std::string, std::string> tableDataCache_;
   /// Tables refused whole, which have no other copy.
   std::set<std::string> refusedTables_;
+  /// The sheets refused alone, by cache key; the refuser has been told of them unless they are in `untold_`.
+  std::set<std::string> refusedSheets_;
+  /// For each table, the faults of its refused sheets that the refuser has not yet been told of.
+  std::map<std::string, std::vector<std::string>> untold_;
   /// The tables being loaded, the outermost first.
   std::vector<std::string> loading_;
 };

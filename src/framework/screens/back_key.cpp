@@ -1,5 +1,6 @@
 #include "framework/screens/back_key.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "framework/screens/ui_manager.h"
@@ -28,6 +29,18 @@ Reach ReachOf(const Button& button) {
   return &ScreenOf(front->OwnerNode()) == &ScreenOf(node) ? Reach::OwnScreen : Reach::OtherScreen;
 }
 
+/// Whether what takes presses in the middle of the screen is an overlay above every screen, such as a wait spinner or
+/// the clouds of a change of screen, rather than a part of an open screen.
+bool IsHeldByOverlay() {
+  const Handle<Node> root = UIManager::UIRoot();
+  if (!root) return false;
+  const Handle<Graphic> front = DrawOrder::HitTest(root->WorldRect().Center());
+  if (!front) return false;
+  const Node& holder = ScreenOf(front->OwnerNode());
+  const auto screens = UIManager::I().OpenScreens();
+  return std::ranges::none_of(screens, [&](const auto& open) { return open.instance.Get() == &holder; });
+}
+
 }  // namespace
 
 bool BackKey::Press() {
@@ -47,5 +60,7 @@ bool BackKey::Press() {
         break;
     }
   }
-  return false;
+  // Something that holds the whole screen and has no way out of its own keeps the key until it goes, so that no screen
+  // beneath it opens another.
+  return IsHeldByOverlay();
 }

@@ -33,9 +33,9 @@ SoundManager::Filter SoundManager::OfKind(IAudio::Kind kind) {
 std::shared_ptr<AudioClip> SoundManager::LoadAudioClip(const std::string& path) {
   if (const auto cached = pathToAudioClips_.find(path); cached != pathToAudioClips_.end()) return cached->second;
   const std::size_t nameStart = path.rfind('/') + 1;
-  auto clip = ResourceManager::I().LoadAsset<AudioClip>(path.substr(0, nameStart), path.substr(nameStart), this);
-  if (clip) pathToAudioClips_[path] = clip;
-  return clip;
+  // A clip that cannot be read is kept as null, so that it is told of once a session rather than in every round.
+  return pathToAudioClips_[path] =
+             ResourceManager::I().LoadAsset<AudioClip>(path.substr(0, nameStart), path.substr(nameStart), this);
 }
 
 Handle<AudioSource> SoundManager::GetAudioSource() {

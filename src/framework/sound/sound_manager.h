@@ -64,6 +64,7 @@ class SoundManager : public SingleObject<SoundManager> {
   void StopWhere(const Filter& matches);
   void MuteWhere(const Filter& matches, bool isMute);
 
+  /// Null for a clip that could not be read.
   std::map<std::string, std::shared_ptr<AudioClip>> pathToAudioClips_;
   /// The idle sources.
   std::vector<Handle<AudioSource>> audioSourceCantaner_;

@@ -25,6 +25,7 @@
 #include "round_engine/config/level_records.h"
 #include "round_engine/config/round_options.h"
 #include "round_engine/payout/farm_record.h"
+#include "round_engine/payout/gift_boxes.h"
 #include "round_engine/payout/puzzle_detail.h"
 #include "round_engine/round/classic_bingo_engine.h"
 #include "services/ads/ads_manager.h"
@@ -167,7 +168,10 @@ void BetSelectUICtrl::UpdateBetUI() {
   cardBet_.value->SetText(std::to_string(nowPerCardBetCount_));
   totalBetCount_->SetText(std::to_string(Fee()));
   puzzleReward_.value->SetText(std::to_string(VQPCD::GetPuzzleCount(nowPerCardBetCount_, nowSelectCardCount_)));
-  giftReward_.icon->SetSprite(VQPCD::LoadGiftIcon(VQPCD::GetBoxLevel(nowPerCardBetCount_)));
+  // A box that the round cannot pay is not offered.
+  const std::optional<GiftBoxType> box = GiftBoxes::Offered(nowPerCardBetCount_);
+  giftReward_.self->SetActive(box.has_value());
+  if (box) giftReward_.icon->SetSprite(VQPCD::LoadGiftIcon(static_cast<int>(*box)));
   giftReward_.value->SetText("1");
 }
 

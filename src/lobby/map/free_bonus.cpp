@@ -39,7 +39,12 @@ constexpr std::array<Notice, 3> notifiStrings{{
     {"Free Chips and Good Luck", "Don't Miss Your Chips and Tallowmere!"},
 }};
 
-TimeSpan TimeLeft() { return kWait - (DateTime::Now() - PlayerGD::r().LGSBT); }
+DateTime LastCollected() { return PlayerGD::Moment(&PlayerGD::LGSBT); }
+
+TimeSpan TimeLeft() {
+  const DateTime collected = LastCollected();
+  return kWait - (DateTime::Now() - collected);
+}
 
 }  // namespace
 
@@ -105,7 +110,7 @@ bool FreeBounsCtrl::UpdateTime() {
   const bool isReady = GetTimeIsArrive();
   for (const Handle<Node>& node : isTimeShow_) node->SetActive(isReady);
   for (const Handle<Node>& node : isTimeHiden_) node->SetActive(!isReady);
-  if (!isReady) timeText_->SetText(PCF::GetSusPlusTime(kWait, PlayerGD::r().LGSBT, DateTime::Now()));
+  if (!isReady) timeText_->SetText(PCF::GetSusPlusTime(kWait, LastCollected(), DateTime::Now()));
 
   if (std::exchange(lastIsTime_, isReady) != isReady) {
     if (isReady) {

@@ -82,6 +82,8 @@ void GameTaskMananger::InitAllTask() {
 void GameTaskMananger::RestartOverdueQuests() {
   for (const GameTaskConfig& config : taskConfigs_) {
     QuestSaveItem& quest = questCache_.try_emplace(config.id, QuestSaveItem{.Id = config.id}).first->second;
+    // A period that would begin after now goes on in the present one, and ends with it.
+    if (TimeHelper::HoldToNow(quest.StartTime)) quest.StartTime = GetStartTime(config.groupBy, quest.StartTime);
     if (IsDueToStart(quest, config.groupBy)) quest.Start(config.groupBy);
   }
   SaveTaskData();

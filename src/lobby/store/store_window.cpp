@@ -28,7 +28,8 @@ Handle<GameChargeUICtrl> GameChargeUICtrl::I() {
 
 void GameChargeUICtrl::Show(int tab) {
   const Handle<GameChargeUICtrl> window = I();
-  if (!window) {
+  // A window that the screen stack has switched off is shown again as if new.
+  if (!window || !window->Owner()->IsActive()) {
     UIManager::I().OpenUI<GameChargeUICtrl>(UITypeDefine::I().GameChargeUI,
                                             [tab](GameChargeUICtrl& opened) { opened.chargetType_ = tab; });
   } else if (window->IsClosing()) {

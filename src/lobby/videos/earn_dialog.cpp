@@ -58,6 +58,7 @@ void AdEarnUICtrl_Base::FindObjs() {
   noInviteCode_ = Require("Content/Invite/NoInviteCode");
   copySelfCode_ = Require<Button>("Content/Invite/CopySelfCode");
   friendInvitePart_ = Require("Content/Invite/FriendInvitePart");
+  thanks_ = Require("Content/Invite/Thanks");
   friendInviteTitle_ = friendInvitePart_->Require("Title");
   refusal_ = friendInvitePart_->Require("Refusal");
   friendsCodes_ = friendInvitePart_->Require<TextInput>("FriendsCodes");
@@ -125,7 +126,10 @@ void AdEarnUICtrl::InitInviteUI() {
   selfInviteCode_->SetText(code);
   noInviteCode_->SetActive(code.empty());
   copySelfCode_->SetInteractable(!code.empty());
-  friendInvitePart_->SetActive(PlayerData::r().FromPeople.value_or("").empty());
+  // Once a friend's code has been entered, its thanks takes the place of the part that asks for one.
+  const bool isCodeEntered = !PlayerData::r().FromPeople.value_or("").empty();
+  friendInvitePart_->SetActive(!isCodeEntered);
+  thanks_->SetActive(isCodeEntered);
 }
 
 void AdEarnUICtrl::OnCopySelfCodeClick() {
@@ -135,7 +139,7 @@ void AdEarnUICtrl::OnCopySelfCodeClick() {
 
 void AdEarnUICtrl::OnSubmitFriendsCodeClick() {
   const std::string code(StringHelper::Trim(friendsCodes_->GetText()));
-  if (code.size() != kCodeLength || code == OwnCode()) return ShowInviterAnswer(false);
+  if (code.size() != kCodeLength || !Reachable::kCode.Holds(code) || code == OwnCode()) return ShowInviterAnswer(false);
   submitFriendsCode_->SetInteractable(false);
   AnalyseDefine::SetInviter(code, [code, show = Bind(this, &AdEarnUICtrl::ShowInviterAnswer)](bool isAccepted) {
     if (isAccepted) PayForInviter(code);

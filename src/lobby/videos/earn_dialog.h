@@ -31,6 +31,7 @@ class AdEarnUICtrl_Base : public Dialog {
   Handle<Node> noInviteCode_;
   Handle<Button> copySelfCode_;
   Handle<Node> friendInvitePart_;
+  Handle<Node> thanks_;
   /// Takes the place of the entry's title while a refused code is still to be read.
   Handle<Node> friendInviteTitle_;
   Handle<Node> refusal_;

@@ -1,5 +1,8 @@
 #include "platform/assets/asset_store.h"
 
+#include <charconv>
+#include <cmath>
+#include <optional>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -53,6 +56,22 @@ constexpr PixelSize kBlankSize{1, 1};
 
 std::istream& operator>>(std::istream& input, Vec2& vector) { return input >> vector.x >> vector.y; }
 
+/// The most of a damaged line that its log line quotes.
+constexpr std::size_t kMostQuotedBytes = 120;
+/// The damaged lines of an index that are told of one by one; the rest are counted.
+constexpr int kMostToldLines = 5;
+/// The most sprites that an index may hold: some sixty times the most that any of the game's own holds. The index is
+/// held in memory whole, at some hundred bytes a sprite.
+constexpr std::size_t kMostSprites = 4096;
+
+/// A finite number that is the whole of `text`.
+std::optional<float> ReadNumber(std::string_view text) {
+  float number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number)) return std::nullopt;
+  return number;
+}
+
 void LogFault(const std::string& address, const std::exception& fault) {
   Log::Error("Cannot load " + address + ": " + fault.what());
 }
@@ -81,6 +100,7 @@ template <>
 std::optional<TextureRef> AssetStore::Load<Texture>(const std::string& address) {
   const IndexEntry* const entry = FindEntry(address);
   if (!entry) return std::nullopt;
+  if (entry->isRefused) return Blank(entry->textureFile);
   TextureRef texture = TextureOf(*entry);
   if (texture->Size().ToVec2() != entry->sprite.pixels.Size()) {
     throw std::runtime_error("it is part of an atlas; give it format=\"texture\"");
@@ -94,19 +114,19 @@ std::optional<SpriteRef> AssetStore::Load<Sprite>(const std::string& address) {
   if (!entry) return std::nullopt;
   return Keep<Sprite>(address, [&] {
     auto sprite = std::make_shared<Sprite>(entry->sprite);
-    sprite->texture = TextureOf(*entry);
+    sprite->texture = entry->isRefused ? Blank(entry->textureFile) : TextureOf(*entry);
     // Drawn, it would show a sliver of whatever lies beside it, so it shows as a blank, as a picture that is cut short
     // does. The blank that stands in for a page that is missing has been told of already.
     const Rect page{{}, sprite->texture->Size().ToVec2()};
     const Rect& pixels = sprite->pixels;
     if (sprite->texture->Size() != kBlankSize && (pixels.min.x < page.min.x || pixels.min.y < page.min.y ||
                                                   pixels.max.x > page.max.x || pixels.max.y > page.max.y)) {
+      const auto& [left, top, width, height] = entry->storedPixels;
       Log::Error(fmt::format("The sprite {} lies at {} {}, {} by {} pixels, outside its page {}, {} by {}", address,
-                             pixels.min.x, pixels.min.y, pixels.Size().x, pixels.Size().y, entry->textureFile,
-                             page.max.x, page.max.y));
-      sprite->texture = Texture::FromBitmap(Bitmap(kBlankSize), entry->textureFile);
-      sprite->pixels = {{}, sprite->texture->Size().ToVec2()};
+                             left, top, width, height, entry->textureFile, page.max.x, page.max.y));
+      sprite->texture = Blank(entry->textureFile);
     }
+    if (sprite->texture->Size() == kBlankSize) sprite->pixels = {{}, kBlankSize.ToVec2()};
     return sprite;
   });
 }
@@ -140,6 +160,24 @@ void AssetStore::FreeUnused() {
   std::apply([&](auto&... loaded) { (std::erase_if(loaded, isUnused), ...); }, loaded_);
 }
 
+bool AssetStore::ReadIndexLine(const std::string& line, IndexEntry& entry) {
+  std::istringstream fields(line);
+  Sprite& sprite = entry.sprite;
+  fields >> sprite.name >> entry.textureFile;
+  for (std::string& field : entry.storedPixels) fields >> field;
+  Insets& border = sprite.border;
+  fields >> sprite.size >> border.left >> border.top >> border.right >> border.bottom;
+  std::array<float, 4> pixels{};
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    const std::optional<float> number = ReadNumber(entry.storedPixels[i]);
+    if (!number) return false;
+    pixels[i] = *number;
+  }
+  sprite.pixels.min = {pixels[0], pixels[1]};
+  sprite.pixels.max = sprite.pixels.min + Vec2(pixels[2], pixels[3]);
+  return fields && !sprite.pixels.IsEmpty();
+}
+
 const AssetStore::SpriteIndex& AssetStore::IndexOf(const std::string& folder) {
   static const SpriteIndex kEmpty;
   if (const auto index = indexes_.find(folder); index != indexes_.end()) return index->second;
@@ -147,16 +185,29 @@ const AssetStore::SpriteIndex& AssetStore::IndexOf(const std::string& folder) {
   if (!source_->Has(file)) return kEmpty;
 
   SpriteIndex index;
-  std::istringstream fields(source_->Read(file));
-  for (Sprite sprite; fields >> sprite.name;) {
-    std::string textureFile;
-    Vec2 pixelSize;
-    Insets& border = sprite.border;
-    fields >> textureFile >> sprite.pixels.min >> pixelSize >> sprite.size;
-    fields >> border.left >> border.top >> border.right >> border.bottom;
-    sprite.pixels.max = sprite.pixels.min + pixelSize;
-    if (!fields || sprite.pixels.IsEmpty()) throw std::runtime_error(file + " is damaged");
-    index[sprite.name] = {fs::path(folder) / textureFile, sprite};
+  int damagedLines = 0;
+  std::istringstream lines(source_->Read(file));
+  for (std::string line; std::getline(lines, line);) {
+    IndexEntry entry;
+    const bool isSound = ReadIndexLine(line, entry);
+    if (entry.sprite.name.empty()) continue;
+    if (index.size() == kMostSprites && !index.contains(entry.sprite.name)) {
+      Log::Error(fmt::format("{} names over {} sprites; the rest are left out", file, kMostSprites));
+      break;
+    }
+    entry.textureFile = fs::path(folder) / entry.textureFile;
+    // A damaged line costs its own sprite only, which every screen that shows it draws blank.
+    if (!isSound && ++damagedLines <= kMostToldLines) {
+      Log::Error(fmt::format("The sprite {}/{} is drawn blank, as its line in {} is damaged: \"{}\"", folder,
+                             entry.sprite.name, file, line.substr(0, kMostQuotedBytes)));
+    }
+    entry.isRefused = !isSound;
+    index[entry.sprite.name] = std::move(entry);
+  }
+  if (damagedLines > kMostToldLines) {
+    const int untold = damagedLines - kMostToldLines;
+    Log::Error(fmt::format("{} has {} more damaged {}, and {} sprites are drawn blank", file, untold,
+                           untold == 1 ? "line" : "lines", untold == 1 ? "its" : "their"));
   }
   return indexes_[folder] = std::move(index);
 }
@@ -178,8 +229,9 @@ TextureRef AssetStore::TextureOf(const IndexEntry& entry) {
       // A page that cannot be read is as damaged as one that does not decode, and is told of below.
     }
     if (TextureRef texture = Texture::FromEncoded(std::move(bytes), file)) return texture;
-    // Without a blank in its place, every screen that shows it would fail to open.
     Log::Error("The picture " + file + " is missing or damaged");
-    return Texture::FromBitmap(Bitmap(kBlankSize), file);
+    return Blank(file);
   });
 }
+
+TextureRef AssetStore::Blank(const std::string& name) { return Texture::FromBitmap(Bitmap(kBlankSize), name); }

@@ -1,6 +1,7 @@
 // Makes assets of the files of one source, and keeps them so that each is in memory once.
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -33,6 +34,10 @@ class AssetStore {
   struct IndexEntry {
     std::string textureFile;
     Sprite sprite;
+    /// Its left, top, width and height in pixels as the index has them, to be told of as they stand.
+    std::array<std::string, 4> storedPixels;
+    /// Its line is damaged, which has been told of: it is drawn blank.
+    bool isRefused = false;
   };
   using SpriteIndex = std::map<std::string, IndexEntry>;
 
@@ -45,7 +50,12 @@ class AssetStore {
   template <AssetType T>
   AssetRef<T> Keep(const std::string& key, const auto& make);
 
+  /// Reads what it can of the line: the name whatever else is damaged. False when the line is damaged or its
+  /// rectangle is empty.
+  static bool ReadIndexLine(const std::string& line, IndexEntry& entry);
   const SpriteIndex& IndexOf(const std::string& folder);
+  /// A blank in place of a picture that cannot be shown, so that the screens that show it still open.
+  static TextureRef Blank(const std::string& name);
   const IndexEntry* FindEntry(const std::string& address);
   TextureRef TextureOf(const IndexEntry& entry);
 

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 
 #include <fmt/core.h>
-#include <nlohmann/json.hpp>
+#include <fmt/ranges.h>
 
-#include "core/helpers/huge_numbers.h"
+#include "core/json/json_value.h"
 #include "core/run_state.h"
 #include "platform/device/files.h"
 #include "platform/device/folders.h"
@@ -14,12 +15,14 @@
 
 namespace {
 
-using Json = nlohmann::json;
-
 constexpr auto kFileName = "settings.json";
+/// The most of a refused value that its line quotes.
+constexpr std::size_t kMostShown = 80;
 
 enum class Kind { Flag, Whole, Real, Text, Texts };
 
+/// Above what the longest texts and lists of every setting take, even written all in escapes: some 3.4 MB.
+constexpr std::uintmax_t kMostFileBytes = 4 << 20;
 /// Far longer than any host, key or address that the game is given, and short enough to cost nothing.
 constexpr std::size_t kMostTextBytes = 2048;
 /// Far more links and apps than a screen shows.
@@ -82,8 +85,8 @@ const Rule* RuleOf(std::string_view name) {
   return found == std::end(kRules) ? nullptr : found;
 }
 
-Json Fallback(const Rule& rule) {
-  if (!rule.fallback.empty()) return Json::parse(rule.fallback);
+JsonValue Fallback(const Rule& rule) {
+  if (!rule.fallback.empty()) return JsonValue::Parse(rule.fallback);
   switch (rule.kind) {
     case Kind::Flag:
       return false;
@@ -94,105 +97,104 @@ Json Fallback(const Rule& rule) {
     case Kind::Text:
       return "";
     case Kind::Texts:
-      return Json::array();
+      return JsonValue::Array();
   }
   return {};
 }
 
-bool IsHugeNumber(const Json& value) {
-  return value.is_string() && HugeNumbers::Digits(value.get_ref<const std::string&>());
-}
-
 /// The file's entries, or none when it is missing or holds no object; that is logged as it is.
-Json ReadObject(const std::filesystem::path& file) {
-  const std::optional<std::string> text = Files::Read(file);
-  std::string problem = "is missing or cannot be read";
+JsonValue::Object ReadObject(const std::filesystem::path& file) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  const bool isTooLarge = !error && size > kMostFileBytes;
+  const std::optional<std::string> text = isTooLarge ? std::nullopt : Files::Read(file);
+  std::string problem = isTooLarge
+                            ? fmt::format("is {} bytes, more than the {} that settings may take", size, kMostFileBytes)
+                            : "is missing or cannot be read";
   if (text) {
     try {
-      Json content = Json::parse(HugeNumbers::Mark(*text));
-      if (content.is_object()) return content;
+      JsonValue content = JsonValue::Parse(*text);
+      if (content.IsObject()) return content.AsObject();
       problem = "is not a JSON object";
-    } catch (const Json::exception& error) {
+    } catch (const JsonError& error) {
       problem = fmt::format("is not JSON ({})", error.what());
     }
   }
   Log::Error(fmt::format("The settings file {} {}, so none of its settings are used", file.string(), problem));
-  return Json::object();
+  return {};
 }
 
-bool IsText(const Json& value) {
-  return value.is_string() && !IsHugeNumber(value) && value.get_ref<const std::string&>().size() <= kMostTextBytes;
-}
+bool IsText(const JsonValue& value) { return value.IsString() && value.AsString().size() <= kMostTextBytes; }
 
-bool Fits(const Rule& rule, const Json& value) {
-  const auto isInRange = [&] { return value.get<double>() >= rule.least && value.get<double>() <= rule.most; };
+bool Fits(const Rule& rule, const JsonValue& value) {
+  const auto isInRange = [&] { return value.AsDouble() >= rule.least && value.AsDouble() <= rule.most; };
   switch (rule.kind) {
     case Kind::Flag:
-      return value.is_boolean();
+      return value.IsFlag();
     case Kind::Whole:
-      return value.is_number_integer() && isInRange();
+      return value.IsWholeNumber() && isInRange();
     case Kind::Real:
-      return value.is_number() && isInRange();
+      return value.IsNumber() && isInRange();
     case Kind::Text:
       return IsText(value);
     case Kind::Texts:
-      return value.is_array() && value.size() <= kMostListEntries && std::ranges::all_of(value, IsText);
+      return value.IsArray() && value.AsArray().size() <= kMostListEntries &&
+             std::ranges::all_of(value.AsArray(), IsText);
   }
   return false;
 }
 
-std::string GoodValue(const Rule& rule, const Json& example) {
+std::string GoodValue(const Rule& rule, const JsonValue& example, std::span<const std::string_view> choices) {
+  if (!choices.empty()) return fmt::format("one of {}", fmt::join(choices, ", "));
   switch (rule.kind) {
     case Kind::Whole:
     case Kind::Real:
-      return fmt::format("from {} to {}, such as {}", rule.least, rule.most, example.dump());
+      return fmt::format("from {} to {}, such as {}", rule.least, rule.most, example.ToJson());
     case Kind::Text:
-      return fmt::format("a text of at most {} bytes, such as {}", kMostTextBytes, example.dump());
+      return fmt::format("a text of at most {} bytes, such as {}", kMostTextBytes, example.ToJson());
     case Kind::Texts:
       return fmt::format("a list of at most {} texts of at most {} bytes each", kMostListEntries, kMostTextBytes);
     case Kind::Flag:
       break;
   }
-  return example.dump();
+  return example.ToJson();
 }
 
 class Settings {
  public:
   Settings() {
     for (const Rule& rule : kRules) defaults_[std::string(rule.name)] = Fallback(rule);
-    const Json shipped = ReadObject(Folders::Shipped() / kFileName);
-    for (const auto& [name, value] : shipped.items()) {
+    for (const auto& [name, value] : ReadObject(Folders::Shipped() / kFileName)) {
       if (Fits(name, value)) defaults_[name] = value;
     }
     values_ = defaults_;
     const std::filesystem::path file = Folders::Data() / kFileName;
     if (std::error_code ignored; !std::filesystem::exists(file, ignored)) return;
-    const Json overrides = ReadObject(file);
-    for (const auto& [name, value] : overrides.items()) Set(name, value);
+    for (const auto& [name, value] : ReadObject(file)) Set(name, value);
   }
 
-  template <class T>
-  T Get(std::string_view name) {
-    if (!IsKnown(name)) return {};
-    try {
-      return values_[name].get<T>();
-    } catch (const Json::exception& mismatch) {
-      Log::Error(fmt::format("The setting \"{}\" is of another type: {}", name, mismatch.what()));
-      return {};
-    }
+  const JsonValue* Find(std::string_view name) const {
+    if (!IsKnown(name)) return nullptr;
+    return &values_.find(name)->second;
   }
 
   bool SetFromText(std::string_view name, std::string_view text) {
     if (!IsKnown(name)) return false;
-    if (RuleOf(name)->kind == Kind::Text) return Set(name, Json(text));
-    const Json value = Json::parse(HugeNumbers::Mark(text), nullptr, /*allow_exceptions=*/false);
-    return Set(name, value);
+    if (RuleOf(name)->kind == Kind::Text) return Set(name, JsonValue(std::string(text)));
+    try {
+      return Set(name, JsonValue::Parse(text));
+    } catch (const JsonError&) {
+      // Quoted as it was given, since it is no value at all.
+      ReportBadValue(name, Shortened(text));
+      return false;
+    }
   }
 
-  void Reject(std::string_view name) {
+  void Reject(std::string_view name, std::span<const std::string_view> choices) {
     if (!IsKnown(name)) return;
-    ReportBadValue(name, values_[name]);
-    values_[name] = defaults_[name];
+    JsonValue& value = values_.find(name)->second;
+    ReportBadValue(name, value.ToJsonShort(kMostShown), choices);
+    value = defaults_.find(name)->second;
   }
 
  private:
@@ -202,48 +204,76 @@ class Settings {
     return false;
   }
 
+  static std::string Shortened(std::string_view text) {
+    if (text.size() <= kMostShown) return std::string(text);
+    return fmt::format("{}... ({} bytes)", text.substr(0, kMostShown), text.size());
+  }
+
   /// Whether the entry may stand; one that may not is named, with what it may hold.
-  bool Fits(std::string_view name, const Json& value) const {
+  bool Fits(std::string_view name, const JsonValue& value) const {
     if (!IsKnown(name)) return false;
     if (::Fits(*RuleOf(name), value)) return true;
-    ReportBadValue(name, value);
+    ReportBadValue(name, value.ToJsonShort(kMostShown));
     return false;
   }
 
-  void ReportBadValue(std::string_view name, const Json& value) const {
-    constexpr std::size_t kMostShown = 80;
-    std::string shown = IsHugeNumber(value) ? std::string(*HugeNumbers::Digits(value.get_ref<const std::string&>()))
-                                            : value.dump(-1, ' ', false, Json::error_handler_t::replace);
-    if (shown.size() > kMostShown) shown = fmt::format("{}... ({} bytes)", shown.substr(0, kMostShown), shown.size());
-    const Json& example = defaults_.contains(name) ? defaults_.at(name) : Fallback(*RuleOf(name));
+  void ReportBadValue(std::string_view name, std::string_view shown,
+                      std::span<const std::string_view> choices = {}) const {
+    const auto known = defaults_.find(name);
+    const JsonValue example = known != defaults_.end() ? known->second : Fallback(*RuleOf(name));
     Log::Error(fmt::format("The setting \"{}\" has a bad value, {}, which is refused; a good one is {}", name, shown,
-                           GoodValue(*RuleOf(name), example)));
+                           GoodValue(*RuleOf(name), example, choices)));
   }
 
-  bool Set(std::string_view name, const Json& value) {
+  bool Set(std::string_view name, const JsonValue& value) {
     if (!Fits(name, value)) return false;
-    values_[name] = value;
+    values_.insert_or_assign(std::string(name), value);
     return true;
   }
 
-  Json defaults_ = Json::object();
-  Json values_;
+  std::map<std::string, JsonValue, std::less<>> defaults_;
+  std::map<std::string, JsonValue, std::less<>> values_;
 };
 
 Settings& TheSettings() { return RunState<Settings>(); }
 
+// Each setting's value is of its rule's kind, which the reader asks for; one asked for as another kind answers nothing.
+template <class T>
+T Get(std::string_view name, T (*convert)(const JsonValue&)) {
+  const JsonValue* value = TheSettings().Find(name);
+  if (!value) return {};
+  try {
+    return convert(*value);
+  } catch (const JsonError& mismatch) {
+    Log::Error(fmt::format("The setting \"{}\" is of another type: {}", name, mismatch.what()));
+    return {};
+  }
+}
+
 }  // namespace
 
-bool GameSettings::Bool(std::string_view name) { return TheSettings().Get<bool>(name); }
+bool GameSettings::Bool(std::string_view name) {
+  return Get<bool>(name, [](const JsonValue& value) { return value.AsBool(); });
+}
 
-int GameSettings::Int(std::string_view name) { return TheSettings().Get<int>(name); }
+int GameSettings::Int(std::string_view name) {
+  return Get<int>(name, [](const JsonValue& value) { return static_cast<int>(value.AsDouble()); });
+}
 
-float GameSettings::Float(std::string_view name) { return TheSettings().Get<float>(name); }
+float GameSettings::Float(std::string_view name) {
+  return Get<float>(name, [](const JsonValue& value) { return static_cast<float>(value.AsDouble()); });
+}
 
-std::string GameSettings::Text(std::string_view name) { return TheSettings().Get<std::string>(name); }
+std::string GameSettings::Text(std::string_view name) {
+  return Get<std::string>(name, [](const JsonValue& value) { return value.AsString(); });
+}
 
 std::vector<std::string> GameSettings::TextList(std::string_view name) {
-  return TheSettings().Get<std::vector<std::string>>(name);
+  return Get<std::vector<std::string>>(name, [](const JsonValue& value) {
+    std::vector<std::string> texts;
+    for (const JsonValue& entry : value.AsArray()) texts.push_back(entry.AsString());
+    return texts;
+  });
 }
 
 bool GameSettings::Override(std::string_view name, std::string_view value) {
@@ -255,7 +285,9 @@ bool GameSettings::Override(std::string_view assignment) {
   return Override(assignment.substr(0, equals), equals == assignment.npos ? "" : assignment.substr(equals + 1));
 }
 
-void GameSettings::Reject(std::string_view name) { TheSettings().Reject(name); }
+void GameSettings::Reject(std::string_view name, std::span<const std::string_view> choices) {
+  TheSettings().Reject(name, choices);
+}
 
 std::optional<std::pair<double, double>> GameSettings::Range(std::string_view name) {
   const Rule* rule = RuleOf(name);
@@ -264,3 +296,5 @@ std::optional<std::pair<double, double>> GameSettings::Range(std::string_view na
 }
 
 std::size_t GameSettings::MostEntries() { return kMostListEntries; }
+
+std::size_t GameSettings::MostTextBytes() { return kMostTextBytes; }

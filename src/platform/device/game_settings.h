@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,19 +26,24 @@ bool Override(std::string_view name, std::string_view value);
 /// The same for "NAME=VALUE", as a command line gives it.
 bool Override(std::string_view assignment);
 
-/// Reports the setting's present value as bad and goes back to its default.
-void Reject(std::string_view name);
+/// Reports the setting's present value as bad and goes back to its default. `choices` are the values that it may
+/// hold, when they are a fixed set, to be named in the report.
+void Reject(std::string_view name, std::span<const std::string_view> choices = {});
 
 /// The least and the most that a number setting may hold; nothing for a setting of another kind.
 std::optional<std::pair<double, double>> Range(std::string_view name);
 /// The most entries that a list setting may hold.
 std::size_t MostEntries();
+/// The most bytes that a text setting, or a text in a list setting, may hold.
+std::size_t MostTextBytes();
 
 /// A text setting that names a value of an enumeration.
 template <NamedEnum Enum>
 Enum Choice(std::string_view name) {
   if (const auto value = EnumFromName<Enum>(Text(name))) return *value;
-  Reject(name);
+  std::vector<std::string_view> choices;
+  for (const auto& entry : NamesOf(Enum{})) choices.push_back(entry.name);
+  Reject(name, choices);
   return EnumFromName<Enum>(Text(name)).value_or(Enum{});
 }
 

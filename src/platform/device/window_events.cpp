@@ -67,9 +67,13 @@ void HandleDrop(const SDL_DropEvent& event) {
 /// Answers whether the picture was lost.
 bool HandleWindowChange(const SDL_WindowEvent& event, Window& window) {
   switch (event.event) {
+    case SDL_WINDOWEVENT_MOVED:
+      window.NotePlace();
+      break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
       window.SyncSize();
+      window.NotePlace();
       return true;
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include <SDL_image.h>
 
@@ -77,6 +78,8 @@ std::optional<PixelSize> Bitmap::PeekSize(std::string_view bytes) {
 }
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+  // A JPEG file is decoded in bounded memory, at its full size, which is no step at all.
+  if (IsJpeg(bytes)) return DecodeShrunk(bytes, std::numeric_limits<int>::max());
   const SurfacePtr decoded = DecodeSurface(bytes);
   if (!decoded) return std::nullopt;
   Bitmap bitmap({decoded->w, decoded->h});

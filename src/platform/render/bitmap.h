@@ -44,7 +44,8 @@ class Bitmap {
   static std::optional<Bitmap> Decode(std::string_view bytes);
   /// Like Decode(), but a JPEG file is shrunk as it is decoded, by a half, a quarter or an eighth, to the smallest size
   /// whose shorter side keeps `leastSide` pixels. The decoder scales the picture's blocks, so a phone's photo of 48
-  /// megapixels takes no more memory than its eighth would. Nothing when the result would still be over kMaxSide.
+  /// megapixels takes no more memory than its eighth would. Nothing when the result would still be over kMaxSide, or
+  /// when the decoder would need more than a phone's photo takes, as a large progressive file would.
   static std::optional<Bitmap> DecodeShrunk(std::string_view bytes, int leastSide);
   /// The size that such a file states, without decoding it.
   static std::optional<PixelSize> PeekSize(std::string_view bytes);

@@ -3,72 +3,24 @@
 #include <algorithm>
 
 #include "platform/render/bitmap.h"
-#include "platform/render/jpeg_errors.h"
+#include "platform/render/jpeg_decoder.h"
 
 namespace {
-
 /// The library scales by eighths; these are the steps that keep whole blocks.
 constexpr int kShrinkSteps[] = {8, 4, 2, 1};
-
-/// Each method marks where the library's report of damage jumps back to.
-class ShrinkingJpeg {
- public:
-  explicit ShrinkingJpeg(std::string_view bytes) {
-    JumpOnDamage(jpeg_, errors_, onError_);
-    jpeg_create_decompress(&jpeg_);
-    jpeg_mem_src(&jpeg_, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-  }
-  ShrinkingJpeg(const ShrinkingJpeg&) = delete;
-  ShrinkingJpeg& operator=(const ShrinkingJpeg&) = delete;
-  ~ShrinkingJpeg() { jpeg_destroy_decompress(&jpeg_); }
-
-  /// Reads the header and chooses the step. False for a damaged file.
-  bool Plan(int leastSide, PixelSize& size) {
-    if (setjmp(onError_) != 0) return false;
-    jpeg_read_header(&jpeg_, TRUE);
-    const auto shorter = static_cast<int>(std::min(jpeg_.image_width, jpeg_.image_height));
-    int step = 1;
-    for (const int candidate : kShrinkSteps) {
-      if ((shorter + candidate - 1) / candidate >= leastSide) {
-        step = candidate;
-        break;
-      }
-    }
-    jpeg_.scale_num = 1;
-    jpeg_.scale_denom = static_cast<unsigned>(step);
-    jpeg_.out_color_space = JCS_EXT_RGBA;
-    jpeg_calc_output_dimensions(&jpeg_);
-    size = {static_cast<int>(jpeg_.output_width), static_cast<int>(jpeg_.output_height)};
-    return true;
-  }
-
-  /// Into a bitmap of the planned size, which is fully opaque. False for a damaged file.
-  bool Read(Bitmap& bitmap) {
-    if (setjmp(onError_) != 0) return false;
-    jpeg_start_decompress(&jpeg_);
-    for (int y = 0; y < bitmap.Height(); ++y) {
-      JSAMPROW row = &bitmap.At(0, y).r;
-      if (jpeg_read_scanlines(&jpeg_, &row, 1) != 1) return false;
-    }
-    jpeg_finish_decompress(&jpeg_);
-    return true;
-  }
-
- private:
-  jpeg_decompress_struct jpeg_{};
-  jpeg_error_mgr errors_{};
-  std::jmp_buf onError_;
-};
-
 }  // namespace
 
 std::optional<Bitmap> Bitmap::DecodeShrunk(std::string_view bytes, int leastSide) {
   if (!IsJpeg(bytes)) return PeekSize(bytes) ? Decode(bytes) : std::nullopt;
-  ShrinkingJpeg jpeg(bytes);
-  PixelSize size;
-  if (!jpeg.Plan(leastSide, size)) return std::nullopt;
-  const auto [shorter, longer] = std::minmax(size.width, size.height);
-  if (shorter < 1 || longer > kMaxSide) return std::nullopt;
+  JpegDecoder jpeg(bytes);
+  const std::optional<PixelSize> stored = jpeg.ReadHeader();
+  if (!stored) return std::nullopt;
+  const int shorter = std::min(stored->width, stored->height);
+  const auto step =
+      std::ranges::find_if(kShrinkSteps, [&](int step) { return (shorter + step - 1) / step >= leastSide; });
+  const PixelSize size = jpeg.Shrink(step == std::end(kShrinkSteps) ? 1 : *step);
+  const auto [shortSide, longSide] = std::minmax(size.width, size.height);
+  if (shortSide < 1 || longSide > kMaxSide) return std::nullopt;
   Bitmap bitmap(size);
   if (!jpeg.Read(bitmap)) return std::nullopt;
   return bitmap;

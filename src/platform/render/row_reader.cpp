@@ -1,20 +1,17 @@
 #include "platform/render/row_reader.h"
 
 #include <condition_variable>
-#include <csetjmp>
-#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <system_error>
 #include <thread>
 #include <utility>
 
-#include <jpeglib.h>
 #include <zstd.h>
 
 #include "platform/assets/baked_format.h"
 #include "platform/render/gl/sdl_surface.h"
-#include "platform/render/jpeg_errors.h"
+#include "platform/render/jpeg_decoder.h"
 
 namespace {
 using BakedFormat::PageHeader;
@@ -41,40 +38,6 @@ class PageReader final : public RowReader {
  private:
   std::unique_ptr<ZSTD_DStream, decltype(&ZSTD_freeDStream)> stream_{ZSTD_createDStream(), ZSTD_freeDStream};
   ZSTD_inBuffer input_;
-};
-
-class JpegReader final : public RowReader {
- public:
-  explicit JpegReader(std::string_view bytes) : bytes_(bytes) { JumpOnDamage(jpeg_, errors_, onError_); }
-  JpegReader(const JpegReader&) = delete;
-  JpegReader& operator=(const JpegReader&) = delete;
-  ~JpegReader() override { jpeg_destroy_decompress(&jpeg_); }
-
-  bool Read(Bitmap& band) override {
-    // The library reports damage by jumping back here, so nothing below may need destroying.
-    if (setjmp(onError_) != 0) return false;
-    if (jpeg_.output_scanline == 0) Start();
-    if (std::cmp_not_equal(jpeg_.output_width, band.Width())) return false;
-    for (int y = 0; y < band.Height(); ++y) {
-      JSAMPROW row = &band.At(0, y).r;
-      if (jpeg_read_scanlines(&jpeg_, &row, 1) != 1) return false;
-    }
-    return true;
-  }
-
- private:
-  void Start() {
-    jpeg_create_decompress(&jpeg_);
-    jpeg_mem_src(&jpeg_, reinterpret_cast<const unsigned char*>(bytes_.data()), bytes_.size());
-    jpeg_read_header(&jpeg_, TRUE);
-    jpeg_.out_color_space = JCS_EXT_RGBA;
-    jpeg_start_decompress(&jpeg_);
-  }
-
-  std::string_view bytes_;
-  jpeg_decompress_struct jpeg_{};
-  jpeg_error_mgr errors_{};
-  std::jmp_buf onError_;
 };
 
 /// For what is small enough to be in memory whole. A null surface stands for a damaged picture.
@@ -180,7 +143,7 @@ std::optional<PixelSize> RowReader::PeekSize(std::string_view bytes) {
 
 std::unique_ptr<RowReader> RowReader::Of(std::string_view bytes) {
   if (IsPage(bytes)) return std::make_unique<PageReader>(bytes);
-  if (Bitmap::IsJpeg(bytes)) return std::make_unique<JpegReader>(bytes);
+  if (Bitmap::IsJpeg(bytes)) return std::make_unique<JpegDecoder>(bytes);
   return std::make_unique<SurfaceReader>(DecodeSurface(bytes));
 }
 

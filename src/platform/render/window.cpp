@@ -1,6 +1,7 @@
 #include "platform/render/window.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <SDL.h>
 #include <malloc.h>
@@ -81,6 +82,25 @@ PixelSize FitToDesktop(PixelSize size) {
   return {static_cast<int>(fitted.x), static_cast<int>(fitted.y)};
 }
 
+std::vector<DesktopRect> UsableDisplays() {
+  std::vector<DesktopRect> displays;
+  for (int index = 0; index < SDL_GetNumVideoDisplays(); ++index) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayUsableBounds(index, &bounds) == 0) displays.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+  }
+  return displays;
+}
+
+/// Where a new window opens: its kept place, fitted to the displays, or else the middle of the first one.
+WindowPlace FirstPlace(const WindowOptions& options, bool shown) {
+  if (!shown) return {.normal = {.width = options.size.width, .height = options.size.height}};
+  if (options.place) {
+    if (const auto fitted = FitToDisplays(*options.place, UsableDisplays(), kSmallestSize)) return *fitted;
+  }
+  const PixelSize size = FitToDesktop(options.size);
+  return {.normal = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height}};
+}
+
 PixelSize DrawableSize(SDL_Window* window) {
   PixelSize size;
   SDL_GL_GetDrawableSize(window, &size.width, &size.height);
@@ -101,11 +121,19 @@ Window::Window(const WindowOptions& options) {
   if (options.offscreen) KeepRasteriserLoaded();
 
   const bool shown = SDL_GetCurrentVideoDriver() != std::string_view("offscreen");
-  const PixelSize size = shown ? FitToDesktop(options.size) : options.size;
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                             size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  const WindowPlace place = FirstPlace(options, shown);
+  const DesktopRect& rect = place.normal;
+  const Uint32 maximised = place.isMaximised ? SDL_WINDOW_MAXIMIZED : 0;
+  window_ = SDL_CreateWindow(options.title.c_str(), rect.x, rect.y, rect.width, rect.height,
+                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | maximised);
   if (!window_) Fail("The window could not be opened");
   if (shown) SDL_SetWindowMinimumSize(window_, kSmallestSize.width, kSmallestSize.height);
+  // A window that opens maximised goes back to the place that it was given.
+  normal_ = rect;
+  if (!place.isMaximised) {
+    SDL_GetWindowPosition(window_, &normal_.x, &normal_.y);
+    SDL_GetWindowSize(window_, &normal_.width, &normal_.height);
+  }
 
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) Fail("The display does not offer OpenGL ES 3");
@@ -122,6 +150,20 @@ Window::~Window() {
 }
 
 void Window::SyncSize() { Screen::SetSize(DrawableSize(window_)); }
+
+void Window::NotePlace() {
+  constexpr Uint32 kAside = SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_HIDDEN;
+  if (SDL_GetWindowFlags(window_) & kAside) return;
+  SDL_GetWindowPosition(window_, &normal_.x, &normal_.y);
+  SDL_GetWindowSize(window_, &normal_.width, &normal_.height);
+}
+
+WindowPlace Window::Place() {
+  // The system may have moved the window since the events were last read, as when the run ends right after.
+  SDL_PumpEvents();
+  NotePlace();
+  return {.normal = normal_, .isMaximised = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0};
+}
 
 Vec2 Window::ToScreen(Vec2 windowPoint) const {
   PixelSize points;

@@ -2,16 +2,20 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "platform/render/bitmap.h"
+#include "platform/render/window_place.h"
 
 struct SDL_Window;
 
 struct WindowOptions {
   std::string title;
   PixelSize size{1334, 750};
+  /// Where the window stood at the end of an earlier run. It wins over `size` where it fits the displays present.
+  std::optional<WindowPlace> place;
   /// Draws into memory, with no display.
   bool offscreen = false;
 };
@@ -38,6 +42,10 @@ class Window {
 
   /// Call when the window reports a new size or display: it passes the size on to the screen.
   void SyncSize();
+  /// Call when the window reports that it moved or changed its size, so that Place() knows its normal place.
+  void NotePlace();
+  /// Where it stands, to be given to the next run's window. Reads what the system has reported since the last events.
+  WindowPlace Place();
   /// Turns a position of a mouse event (points from the top left) into screen pixels from the bottom left.
   Vec2 ToScreen(Vec2 windowPoint) const;
   /// False while it is minimised or hidden, when drawing would be wasted.
@@ -54,4 +62,6 @@ class Window {
  private:
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
+  /// Its place when last neither maximised nor minimised.
+  DesktopRect normal_;
 };

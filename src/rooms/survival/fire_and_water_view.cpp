@@ -22,6 +22,7 @@ class FireAndWaterCtrl_Base : public RoomView {
         : self(fighter),
           icon(self->Require("Icon")),
           life(self->Require("Life")),
+          knockedOut(self->Require("KnockedOut")),
           lifeValue(self->Require<Image>("Life/LifeValue")),
           lifeInfo(self->Require<Text>("Life/LifeInfo")),
           attackEffect(self->Require("AttackEffect")) {
@@ -33,6 +34,8 @@ class FireAndWaterCtrl_Base : public RoomView {
     Handle<Node> self;
     Handle<Node> icon;
     Handle<Node> life;
+    /// Lies under the life bar, and shows only once that has gone.
+    Handle<Node> knockedOut;
     Handle<Image> lifeValue;
     Handle<Text> lifeInfo;
     Handle<Node> attackEffect;
@@ -64,6 +67,8 @@ class FireAndWaterPanelCtrl : public FireAndWaterCtrl_Base {
     RoomView::OnStart();
     for (const Player_IC& fighter : {player_, opponent_}) {
       TransformExtensions::SwapState(fighter.icon, true);
+      fighter.life->SetActive(true);
+      fighter.knockedOut->SetActive(false);
       fighter.lifeValue->SetFillAmount(1);
       ShowTally(fighter.lifeInfo, kDuelLives, kDuelLives);
     }
@@ -93,6 +98,7 @@ class FireAndWaterPanelCtrl : public FireAndWaterCtrl_Base {
     if (lives > 0) return;
     Tweens::Sequence(this).Wait(kStaggerSeconds).Call([&fighter] {
       fighter.life->SetActive(false);
+      fighter.knockedOut->SetActive(true);
       TransformExtensions::SwapState(fighter.icon, false);
     });
   }

@@ -1,18 +1,16 @@
 #include "round_engine/payout/round_payout.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
-#include "core/helpers/random_helper.h"
 #include "core/helpers/saturated.h"
 #include "data/player/pdm.h"
 #include "data/player/player_game_data.h"
 #include "data/player/player_options.h"
-#include "data/tables/table_data_manager.h"
 #include "round_engine/config/bet_rules.h"
 #include "round_engine/config/item_kinds.h"
 #include "round_engine/config/levels.h"
+#include "round_engine/payout/gift_boxes.h"
 #include "round_engine/payout/progression.h"
 #include "round_engine/payout/puzzle_manager.h"
 #include "round_engine/round/classic_bingo_engine.h"
@@ -59,30 +57,9 @@ void CreditStep(RewardStep& step) {
   step.After = GetPlayerItemInfos();
 }
 
-bool PuzzleTakesPieces() {
-  const auto puzzle = ClassicBingoEngine::PuzzleDeatil();
-  return puzzle && !puzzle->IsFinish;
-}
-
-std::vector<ToolsItem> GetOpenBoxRewards(GiftBoxType boxType) {
-  const auto* box = TableDataMannager::I().FindRow<BoxConfig>(
-      VQPCD::BingoConfigs, [=](const BoxConfig& row) { return row.Level == static_cast<int>(boxType); });
-  if (!box) return {};
-  std::vector<ProToolItem> choices = box->Rewards;
-  if (!PuzzleTakesPieces()) {
-    std::erase_if(choices, [](const ProToolItem& choice) { return choice.Type == EnumName(ItemType::Puzzle); });
-  }
-  if (choices.empty()) return {};
-
-  const ProToolItem prize = RandomHelper::GetByWeight(choices, std::mem_fn(&ProToolItem::Probability));
-  const ItemType type = EnumFromName<ItemType>(prize.Type).value_or(ItemType::None);
-  if (type != ItemType::XpTool) return {{type, Saturated::Rounded<int>(std::trunc(prize.Count))}};
-  return {{ItemType::Xp, Saturated::Rounded<int>(static_cast<double>(prize.Count) * Level().XpToolValue)}};
-}
-
 /// Places pieces in the level's puzzle and pays for finishing it. Pieces beyond the last are lost.
 std::vector<RewardPuzzleInfo> DoCollectPuzzle(int puzzleCount) {
-  if (puzzleCount <= 0 || !PuzzleTakesPieces()) return {};
+  if (puzzleCount <= 0 || !ClassicBingoEngine::PuzzleTakesPieces()) return {};
   const auto puzzle = ClassicBingoEngine::PuzzleDeatil();
   RewardPuzzleInfo step;
   step.NowLevel = puzzle->NowLevel;
@@ -130,10 +107,11 @@ void RoundPayout::Run() {
 void RoundPayout::RecoderSummaryBefore() { records_[BingoPCD::SummaryBefore].Before = GetSummaryItemsValues(); }
 
 void RoundPayout::SummaryBox() {
-  const GiftBoxType boxType = VQPCD::GetBoxType(BingoEngine::PerCardBet());
-  if (engine_.GetNRR(boxType) == 0) return;
+  // A box that cannot pay is never shown as a prize, even when the tally holds one.
+  const std::optional<GiftBoxType> box = GiftBoxes::Offered(BingoEngine::PerCardBet());
+  if (!box || engine_.GetNRR(*box) == 0) return;
   SummaryInfo& step = records_[BingoPCD::SummaryBox];
-  step.Rewards = GetOpenBoxRewards(boxType);
+  step.Rewards = GiftBoxes::Open(*box);
   step.Before = GetSummaryItemsValues();
   // The box's own pieces are placed here, apart from those daubed on the cards.
   if (const int pieces = step.GetRewardValue(ItemType::Puzzle); pieces != 0) {

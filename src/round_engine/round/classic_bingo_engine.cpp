@@ -8,6 +8,7 @@
 #include "round_engine/config/bet_rules.h"
 #include "round_engine/config/levels.h"
 #include "round_engine/payout/farm_record.h"
+#include "round_engine/payout/gift_boxes.h"
 #include "round_engine/payout/puzzle_detail.h"
 #include "round_engine/payout/round_payout.h"
 #include "round_engine/powers/vesper_quill_powers.h"
@@ -28,6 +29,11 @@ struct ChosenLevel {
 const GameLevelConfig& ClassicBingoEngine::LevelConfig() { return RunState<ChosenLevel>().config; }
 void ClassicBingoEngine::SetLevelConfig(GameLevelConfig level) { RunState<ChosenLevel>().config = std::move(level); }
 std::shared_ptr<PuzzleDeatil> ClassicBingoEngine::PuzzleDeatil() { return RunState<ChosenLevel>().puzzle; }
+bool ClassicBingoEngine::PuzzleTakesPieces() {
+  const auto puzzle = PuzzleDeatil();
+  return puzzle && !puzzle->IsFinish;
+}
+
 void ClassicBingoEngine::SetPuzzleDeatil(std::shared_ptr<::PuzzleDeatil> puzzle) {
   RunState<ChosenLevel>().puzzle = std::move(puzzle);
 }
@@ -70,10 +76,8 @@ std::vector<CellNumber> ClassicBingoEngine::PanelNumberCreater(BingoPanel& panel
 BingoNodes ClassicBingoEngine::DoStartCreateFreeItems() {
   std::vector<ToolsItem> items{{ItemType::CoinTool, 1}};
   const int pieces = VQPCD::GetPuzzleCount(PerCardBet(), PanelCount());
-  if (const auto puzzle = PuzzleDeatil(); puzzle && !puzzle->IsFinish && pieces > 0) {
-    items.push_back({ItemType::Puzzle, pieces});
-  }
-  items.push_back({VQPCD::GetBoxType(PerCardBet()), 1});
+  if (PuzzleTakesPieces() && pieces > 0) items.push_back({ItemType::Puzzle, pieces});
+  if (const auto box = GiftBoxes::Offered(PerCardBet())) items.push_back({*box, 1});
   return RandomCrateToolItem(items);
 }
 

@@ -20,6 +20,8 @@ class ClassicBingoEngine : public BingoEngine {
   /// The very record that the save holds; null until a level is picked.
   static std::shared_ptr<::PuzzleDeatil> PuzzleDeatil();
   static void SetPuzzleDeatil(std::shared_ptr<::PuzzleDeatil> puzzle);
+  /// Whether the level's puzzle is there and not yet done, so that a round may deal its pieces.
+  static bool PuzzleTakesPieces();
 
   /// An engine for a real round of the level. It draws the call list.
   explicit ClassicBingoEngine(int engineId);
@@ -30,7 +32,7 @@ class ClassicBingoEngine : public BingoEngine {
   const RoomHooks& Room() const { return room_; }
   std::vector<int> GetWillCallNumbers() const override;
 
-  /// Deals the round's coin bag, puzzle pieces and gift box, and returns their cells.
+  /// Deals the round's coin bag, puzzle pieces and gift box, where one is offered, and returns their cells.
   virtual BingoNodes DoStartCreateFreeItems();
   /// Also saves the choice for later rounds.
   void SetIsAutoSelect(bool isAutoSelect) override;

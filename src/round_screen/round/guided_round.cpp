@@ -1,6 +1,7 @@
 // The first round of an account is a lesson: a look at the settings, then four called numbers that the player daubs
 // through the guide's button, which complete the first card's middle column.
 #include <array>
+#include <vector>
 
 #include "framework/screens/ui_manager.h"
 #include "round_engine/round/call_number_manager.h"
@@ -37,6 +38,10 @@ void VesperQuillContentCtrl::StartGuidedRound() {
   isGuided_ = true;
   Engine->UpdateGameState(BingoGameState::PlayIng);
   Engine->DoGameStart();
+  // The lesson calls only the numbers of its cells, and the count of balls left says so from the start.
+  std::vector<int> numbers;
+  for (const int place : kGuideCells) numbers.push_back(Engine->PanelDatas().front()->AllNodes().at(place)->Number);
+  CallNumberManager::I().ResetNumbers(numbers);
   OpenGuideStep(kWelcomeStep);
   taskQuence_.ExeTask();
   gameContents_->StartGame(*Engine);
@@ -68,14 +73,10 @@ void VesperQuillContentCtrl::EndGuide(int index, TouristGuideUICtrl& /*ui*/) {
 void VesperQuillContentCtrl::BeginDaubLesson() {
   for (const auto& view : PanelCtrls) view->PlayerCanSelectNode = false;
 
-  std::vector<int> numbers;
   toristNodes_.clear();
   for (const int place : kGuideCells) {
-    const BingoNode& cell = *Engine->PanelDatas().front()->AllNodes().at(place);
-    numbers.push_back(cell.Number);
-    toristNodes_.push_back(BingoPCF::ToGridNode(cell));
+    toristNodes_.push_back(BingoPCF::ToGridNode(*Engine->PanelDatas().front()->AllNodes().at(place)));
   }
-  CallNumberManager::I().ResetNumbers(numbers);
   CallNumberManager::I().DoCallNumber();
   AfterPlaying(kAfterCallSeconds, [this] { PlayHooks::I().showArrowAndButton(*toristNodes_.front()); });
 }

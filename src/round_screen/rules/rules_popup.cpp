@@ -1,10 +1,12 @@
 #include "round_screen/rules/rules_popup.h"
 
+#include <algorithm>
 #include <string>
 
 #include "framework/nodes/util.h"
 #include "framework/scheduling/scheduler.h"
 #include "round_engine/config/levels.h"
+#include "round_engine/payout/gift_boxes.h"
 #include "round_engine/round/classic_bingo_engine.h"
 #include "ui/sound/bingo_sounds.h"
 #include "ui/sound/sound_type.h"
@@ -45,9 +47,12 @@ void RulerUICtrl::OnStart() {
 }
 
 void RulerUICtrl::InitUI() {
-  constexpr int kPages = 2;
-  AddRulerInfos(giftRuler_, 1, kPages);
-  AddRulerInfos(VQPCD::IsClassic(ClassicBingoEngine::LevelConfig()) ? classRuler_ : specilRuler_, 2, kPages);
+  // The gifts are told of only while a round offers them.
+  const bool hasGifts =
+      std::ranges::any_of(BingoEngine::PerCardBetValues, [](int bet) { return GiftBoxes::Offered(bet).has_value(); });
+  const int pages = hasGifts ? 2 : 1;
+  if (hasGifts) AddRulerInfos(giftRuler_, 1, pages);
+  AddRulerInfos(VQPCD::IsClassic(ClassicBingoEngine::LevelConfig()) ? classRuler_ : specilRuler_, pages, pages);
   Require<PageButtons>("Content")->Build();
 }
 
@@ -57,6 +62,8 @@ void RulerUICtrl::AddRulerInfos(const Handle<Node>& rules, int page, int pageCou
   rules->SetParent(item.contaner);
   rules->SetActive(true);
   item.pageInfoText->SetText(std::to_string(page) + " / " + std::to_string(pageCount));
+  // A single page has nothing to turn to.
+  item.self->Require("PageInfo/Hint")->SetActive(pageCount > 1);
   OnClick(item.close, [this] { CloseDialog(); });
   runerContentList_->AddPage(item.self);
 }

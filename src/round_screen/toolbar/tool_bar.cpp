@@ -88,6 +88,7 @@ void VesperQuillToolDynamicUICtrl::OnDestroy() {
 }
 
 void VesperQuillToolDynamicUICtrl::StartGuide() {
+  UpdateBallsLeft();
   autoSelect_->Owner()->SetActive(false);
   menu_->SetInteractable(false);
   numberLeft_->SetInteractable(false);

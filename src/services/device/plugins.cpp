@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "data/codec/json_value.h"
+#include "core/json/json_value.h"
 #include "framework/scheduling/scheduler.h"
 #include "platform/device/device_info.h"
 #include "services/device/sdk_manager.h"

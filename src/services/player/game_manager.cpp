@@ -43,7 +43,8 @@ void SendProfile() {
 void DoLoginSetData() {
   if (!PlayerData::r().FromPeople.value_or("").empty()) return SendProfile();
   AnalyseManager::I().GetValues({kInviterKey}, [](const std::optional<UserValues>& values) {
-    if (values) PlayerData::w().FromPeople = TextOf(*values, kInviterKey);
+    if (values)
+      PlayerData::w().FromPeople = Reachable::Within(Reachable::kCode, std::optional(TextOf(*values, kInviterKey)));
     SendProfile();
   });
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/time/time_helper.h"
 #include "platform/device/game_settings.h"
 #include "services/device/sdk_manager.h"
 #include "services/device/stored_list.h"
@@ -36,6 +37,7 @@ void NoteInstalled(AppItem& app) {
 
 void NoteMissing(AppItem& app) {
   if (app.state == AppItemState::Installed) app.state = AppItemState::Deleted;
+  TimeHelper::HoldToNow(app.installTime);
   if (app.state == AppItemState::Deleted && (DateTime::Now() - app.installTime).Days() > kReinstallDays) {
     app.state = AppItemState::NoInstall;
   }

@@ -1,5 +1,6 @@
 #include "services/purchases/purchase_manager.h"
 
+#include <algorithm>
 #include <array>
 
 #include <fmt/format.h>
@@ -94,9 +95,12 @@ void InAppPurchManager::PurchCallback(bool ok, const std::string& storeId, const
     CLoger::LogWarning(reason);
     return PurchCallback(false, storeId, {}, reason);
   }
+  if (ok) offered_.insert(orderId);
   if (ok && PlayerGD::r().GrantedOrders.contains(orderId)) {
-    // Granted before the store heard of it: a crash came between the two, or the grant's save had failed.
-    AcknowledgeOnceKept({orderId});
+    // Granted before the store heard of it: a crash came between the two, or the grant's save had failed. A store
+    // that is asked again names all such orders at once, and each would write both copies of the save on its own.
+    if (granted_.empty()) SchudleManger::I().NextFrame(Bind(this, &InAppPurchManager::AcknowledgeGranted));
+    granted_.push_back(orderId);
     return;
   }
   if (ok && declinedOrders_.contains(orderId)) return purchManager_->Decline(orderId);
@@ -118,6 +122,16 @@ void InAppPurchManager::PurchCallback(bool ok, const std::string& storeId, const
 }
 
 void InAppPurchManager::Deliver(std::span<const Arrival> arrivals) {
+  const std::size_t room = MakeRoomForGrants(arrivals.size());
+  if (room < arrivals.size()) {
+    const std::string reason = fmt::format(
+        "{} orders wait in the store for a later start: the granted orders that it still offers fill their list",
+        arrivals.size() - room);
+    CLoger::LogWarning(reason);
+    for (const Arrival& waiting : arrivals.subspan(room)) AnswerBuyer(*waiting.goods, false, reason);
+    arrivals = arrivals.first(room);
+    if (arrivals.empty()) return;
+  }
   for (const auto& [goods, orderId] : arrivals) {
     AnalyseManager::I().UserEvent("IAP", JsonValue::Object{{"GoodsId", goods->GetChannelId(ChannelKey())},
                                                            {"Price", goods->GetPrice(ChannelKey())}});
@@ -131,11 +145,31 @@ void InAppPurchManager::Deliver(std::span<const Arrival> arrivals) {
   for (const Arrival& arrival : arrivals) AnswerBuyer(*arrival.goods, true, {});
 }
 
+std::size_t InAppPurchManager::MakeRoomForGrants(std::size_t count) {
+  const std::size_t most = Reachable::kGrantedOrders.most;
+  const OrderedSet<std::string>& granted = PlayerGD::r().GrantedOrders;
+  if (granted.size() + count > most) {
+    std::size_t excess = granted.size() + count - most;
+    OrderedSet<std::string> kept;
+    for (const std::string& orderId : granted) {
+      if (excess > 0 && !offered_.contains(orderId)) {
+        --excess;
+        continue;
+      }
+      kept.insert(orderId);
+    }
+    PlayerGD::w().GrantedOrders = std::move(kept);
+  }
+  return std::min(count, most - std::min(most, granted.size()));
+}
+
 void InAppPurchManager::DeliverUnawaited() {
   const std::vector<Arrival> arrivals = std::exchange(unawaited_, {});
   unawaitedIds_.clear();
   Deliver(arrivals);
 }
+
+void InAppPurchManager::AcknowledgeGranted() { AcknowledgeOnceKept(std::exchange(granted_, {})); }
 
 void InAppPurchManager::Decline(const IAPGoods& goods, const std::string& orderId) {
   CLoger::Log("No round waits for order " + orderId + " of \"" + goods.GameId + "\", so it is declined");

@@ -66,9 +66,14 @@ class InAppPurchManager : public SingleObject<InAppPurchManager> {
   };
 
   void PurchCallback(bool ok, const std::string& storeId, const std::string& orderId, const std::string& info);
-  /// Grants and saves, then tells the store and the buyers.
+  /// Grants and saves, then tells the store and the buyers. Those for which the granted orders have no room wait in
+  /// the store for a later start.
   void Deliver(std::span<const Arrival> arrivals);
+  /// Forgets the oldest granted orders that the store has not offered since the start, until `count` more fit among
+  /// the granted ones, and answers how many fit.
+  std::size_t MakeRoomForGrants(std::size_t count);
   void DeliverUnawaited();
+  void AcknowledgeGranted();
   void Decline(const IAPGoods& goods, const std::string& orderId);
   void DeclineKept();
   void ShowRefunds(Callback<> onClose);
@@ -91,6 +96,11 @@ class InAppPurchManager : public SingleObject<InAppPurchManager> {
   std::vector<Arrival> unawaited_;
   /// The orders of `unawaited_`, which a store that answers for its whole book at once may name again meanwhile.
   std::set<std::string> unawaitedIds_;
+  /// Every order that the store has answered for since the start. While it still offers one, the order is not
+  /// acknowledged for all that the store knows, so it must stay among the granted ones, or it would be granted again.
+  std::set<std::string> offered_;
+  /// Orders that the store offers again though they were granted, to be acknowledged together at the next frame.
+  std::vector<std::string> granted_;
   std::set<std::string> declinedOrders_;
   /// Declined orders that the store is told of once they are kept: together, at the next frame.
   std::vector<std::string> declining_;

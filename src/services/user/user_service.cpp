@@ -37,8 +37,8 @@ std::optional<UserIds> TakeUnseen(const UserIds& invited) {
 void FinishLogin() {
   AnalyseManager& client = AnalyseManager::I();
   PlayerData& player = PlayerData::w();
-  player.UniqueId = client.UniqueId();
-  player.InviteCode = client.InviteCode();
+  player.UniqueId = Reachable::Within(Reachable::AccountId{}, client.UniqueId());
+  player.InviteCode = Reachable::Within(Reachable::kCode, std::optional(client.InviteCode()));
   client.SetValue("Channel", std::string(EnumName(AppConfigs::I().Channel)), [](bool) {
     CLoger::LogWarning(fmt::format("{} UniqueId:{}", kLoginSucceeded, PlayerData::r().UniqueId));
     MessageManger::SendMessage(ProjectMessage::LoginFinish);

@@ -1,5 +1,7 @@
 #include "ui/dialogs/settings_dialog.h"
 
+#include <utility>
+
 #include "core/helpers/fun_helper.h"
 #include "core/run_state.h"
 #include "data/player/player_options.h"
@@ -92,9 +94,7 @@ void GameSetUICtrl::AniClose(Callback<> callBack) {
   FunHelper::SafeInvoke(callBack);
 }
 
-void GameSetUICtrl::CloseUI(Callback<> callback) {
-  if (!CloseDialog(kCloseSeconds, callback)) RunOnClose(Owner(), callback);
-}
+void GameSetUICtrl::CloseUI(Callback<> callback) { CloseDialog(kCloseSeconds, std::move(callback)); }
 
 void GameSetUICtrl::OnAwake() {
   RunState<Handle<GameSetUICtrl>>() = this;

@@ -49,7 +49,7 @@ class GameSetUICtrl : public GameSetUICtrl_Base {
   static void ShowAboveGuide();
   /// Closes the dialog if there is one. `callBack` runs as soon as there is none.
   static void AniClose(Callback<> callBack = {});
-  /// `callback` runs when the close ends, even if it had begun already.
+  /// `callback` runs when the close ends. A close asked while one goes on does nothing, and its callback never runs.
   void CloseUI(Callback<> callback = {});
 
   UIShowPos uiType = UIShowPos::LevelMap;

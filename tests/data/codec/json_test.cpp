@@ -78,7 +78,8 @@ TEST(Json, RefusesWhatDoesNotFit) {
   EXPECT_EQ(huge.Find("b")->AsString(), "1e999");
   EXPECT_EQ(huge.Find("c")->ToJson(), "[2,0.0]");
   EXPECT_THROW(JsonValue::Parse(R"({"a":1e999,)"), JsonError);
-  EXPECT_THROW(JsonValue::Parse(std::string(100'000, '[') + std::string(100'000, ']')), JsonError);
+  EXPECT_THROW(DecodeJosn<Sample>(R"({"List":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}"),
+               JsonError);
 }
 
 TEST(Json, WhateverIsWrittenCanBeReadBack) {

@@ -104,7 +104,7 @@ TEST_F(AssetUpdateTest, StagesWhatIsOutOfDateAndIgnoresHostileLines) {
   EXPECT_EQ(ReadAllBytes(local_ / changed_), "old");
 }
 
-TEST_F(AssetUpdateTest, AFileWithAnotherDigestIsDeletedAndNothingIsAnnounced) {
+TEST_F(AssetUpdateTest, AFileWithAnotherDigestIsDeletedAndNotFetchedAgainWhileTheListStaysTheSame) {
   server_.Serve("/" + added_, {.body = "tampered"});
   Check();
   AssetsSyncManager::I().StartSync();
@@ -112,6 +112,14 @@ TEST_F(AssetUpdateTest, AFileWithAnotherDigestIsDeletedAndNothingIsAnnounced) {
   StepFrames(3);
   EXPECT_FALSE(synced_);
   EXPECT_THAT(StagedFiles(), UnorderedElementsAre(kList, changed_));
+
+  const auto fetches = [&] { return std::ranges::count(server_.Requests(), "/" + added_, &TestServer::Request::path); };
+  Restart();
+  Start();
+  EXPECT_EQ(Check(), false);
+  EXPECT_EQ(fetches(), 1);
+  ServeList("8");
+  EXPECT_EQ(Check(), true) << "a newer list is tried afresh";
 }
 
 TEST_F(AssetUpdateTest, AnotherBundleUnderItsOwnDigestIsSetAsideAndNotFetchedAgain) {

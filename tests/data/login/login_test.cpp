@@ -103,6 +103,18 @@ TEST_F(LoginTest, OnlyAPlayerWithoutAGameIdTakesARegistration) {
   EXPECT_EQ(PlayerData::r().InviteCode, "abc");
 }
 
+TEST_F(LoginTest, ARegistrationIsStoredAsPlayWritesItsFields) {
+  const std::string name(1000, 'N');
+  const std::string reply =
+      R"({"SC":1,"A":{"GameId":"7 7\t","InviteCode":"abc","FromPeople":"\u00e9t\u00e9","Name":")" + name + R"("}})";
+  PlayerData::w().GameId.clear();
+  UserManager::I().OnRegiserCallback(true, reply);
+  EXPECT_EQ(PlayerData::r().GameId, "guest");
+  EXPECT_EQ(PlayerData::r().InviteCode, "abc");
+  EXPECT_EQ(PlayerData::r().FromPeople, std::nullopt);
+  EXPECT_EQ(PlayerData::r().Name, name.substr(0, Reachable::kMostNameBytes));
+}
+
 TEST_F(LoginTest, AProfileReachesThoseWaitingOnceAndLaterAskersAtOnce) {
   std::vector<std::string> names;
   const auto keep = [&](const UserBaseInfo& profile) { names.push_back(profile.Name); };

@@ -1,5 +1,6 @@
 #include "data/player/reachable.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,39 @@ TEST(AvatarCode, IsTheBuiltInPictureOrAPhotosDigest) {
   EXPECT_FALSE(Reachable::PhotoCode::Holds("01"));
   EXPECT_TRUE(Reachable::kUploadedPhotos.Holds(std::vector<std::string>(9, "1" + digest)));
   EXPECT_FALSE(Reachable::kUploadedPhotos.Holds(std::vector<std::string>(10, "1" + digest)));
+}
+
+TEST(Text, KeepsWholeWellFormedCharactersWithinItsBound) {
+  constexpr Reachable::Text kFive{5};
+  struct Case {
+    std::string held;
+    std::string nearest;
+  };
+  for (const Case& test : {
+           Case{"Ann", "Ann"},
+           Case{"Annabelle", "Annab"},
+           Case{"A\tn\x7fn", "Ann"},
+           Case{"An\xff\xc3n", "Ann"},
+           // A character is not split: 'é' is two bytes, and the fifth would be half of one.
+           Case{"\xc3\xa9\xc3\xa9\xc3\xa9", "\xc3\xa9\xc3\xa9"},
+           // The replacement character itself is text that a name may hold.
+           Case{"\xef\xbf\xbd", "\xef\xbf\xbd"},
+       }) {
+    EXPECT_EQ(kFive.Nearest(test.held), test.nearest) << test.held;
+    EXPECT_EQ(kFive.Holds(test.held), test.held == test.nearest) << test.held;
+  }
+  EXPECT_TRUE(kFive.Holds(std::optional<std::string>()));
+  EXPECT_EQ(kFive.Nearest(std::optional<std::string>("Annabelle")), "Annab");
+}
+
+TEST(Code, IsPrintableAsciiWithinItsBound) {
+  constexpr Reachable::Code kFour{4, "none"};
+  for (const char* code : {"", "GPA.", "a -9"}) EXPECT_TRUE(kFour.Holds(std::string(code))) << code;
+  for (const char* code : {"GPA.1", "a\tb", "a\n", "\xc3\xa9"}) EXPECT_FALSE(kFour.Holds(std::string(code))) << code;
+  EXPECT_EQ(kFour.Nearest(std::string("a\tb")), "none");
+  EXPECT_EQ(kFour.Nearest(std::optional<std::string>("a\tb")), std::nullopt);
+  EXPECT_FALSE(Reachable::AccountId::Holds(".."));
+  EXPECT_TRUE(Reachable::AccountId::Holds(""));
 }
 
 }  // namespace

@@ -202,6 +202,8 @@ TEST_F(RecordsTest, AMemberThatDoesNotFitCostsOnlyItsFieldOrEntry) {
   const int rounds = PlayerGD::r().LevelUpPalyTimes;
   const std::string roundsMember = R"("LevelUpPalyTimes":)" + std::to_string(rounds);
   progress.replace(progress.find(roundsMember), roundsMember.size(), R"("LevelUpPalyTimes":1e999)");
+  const std::string stock = R"({"Type":12,"Count":2})";
+  progress.replace(progress.find(stock), stock.size(), R"({"Type":12,"Count":1000000000000})");
   save.entries.at("datakey_203").data = std::string(R"({"1":500,"2":"many","3":-1e999})");
   const std::string unfit = save.Encode();
 
@@ -218,7 +220,10 @@ TEST_F(RecordsTest, AMemberThatDoesNotFitCostsOnlyItsFieldOrEntry) {
 
     EXPECT_EQ(PlayerGD::r().NowXpCount, isBackupUnfit ? 0 : 40);
     EXPECT_EQ(PlayerGD::r().DiamonCount, 777);
-    EXPECT_EQ(PlayerGD::r().PowerData.size(), 8u);
+    // The one stock alone, from the other copy where that holds it, else left out; the others keep their place.
+    EXPECT_EQ(PlayerGD::r().PowerData.size(), isBackupUnfit ? 7u : 8u);
+    EXPECT_EQ(PDM::GetPowerCount(ItemType::CoinTool), isBackupUnfit ? 0 : 2);
+    EXPECT_EQ(PlayerGD::r().PowerData.at(2).Type, isBackupUnfit ? ItemType::DoubleXp : ItemType::CoinTool);
     EXPECT_EQ(PDM::GetLevelData<std::int64_t>("datakey_203", 1, 10000), 500);
     EXPECT_EQ(PlayerGD::r().LevelUpPalyTimes, isBackupUnfit ? 0 : rounds);
     EXPECT_EQ(PDM::GetLevelData<std::int64_t>("datakey_203", 2, 10000), isBackupUnfit ? 10000 : 600);
@@ -226,8 +231,53 @@ TEST_F(RecordsTest, AMemberThatDoesNotFitCostsOnlyItsFieldOrEntry) {
     EXPECT_THAT(TakeFailures(),
                 ElementsAre(HasSubstr("NowXpCount of datakey_3"), HasSubstr("Kept a copy"),
                             testing::AllOf(HasSubstr("LevelUpPalyTimes of datakey_3 in"), HasSubstr("holds 1e999")),
-                            HasSubstr("2 of datakey_203"), HasSubstr("3 of datakey_203")));
+                            HasSubstr("PowerData[2] of datakey_3"), HasSubstr("2 of datakey_203"),
+                            HasSubstr("3 of datakey_203")));
     EXPECT_EQ(told, std::vector<SaveNotice>());
+  }
+}
+
+TEST_F(RecordsTest, TheLineOfAFieldPutRightShowsWhatWasStoredAndWhatItBecame) {
+  namespace fs = std::filesystem;
+  const fs::path main = DataFolder() / "GameData/AccountData/Guest/gameData.gb";
+  PlayerData::w();
+  PlayerGD::w();
+  PlayerGOD::w();
+  StepSeconds(2);
+  const SaveFile whole = SaveFile::Decode(FileHelper::ReadAllBytes(main));
+  struct Case {
+    std::string key;
+    std::string member;
+    std::string stored;
+    std::string line;
+  };
+  for (const Case& test : {
+           // Reading adds the stored counts to a new player's, and keeps each once.
+           Case{"datakey_3", "UnLockCardCounts", "[1,2,4,7]",
+                "holds [1,2,4,7], which no play reaches. It is set to the nearest value that play reaches: [1,2,4]"},
+           Case{"datakey_3", "GameRateSate", "9", "It is set to the nearest value that play reaches: 2"},
+           Case{"datakey_4", "LastBetCount", "7",
+                "holds 7, which no play reaches. It is set to the value that play "
+                "starts from: -1"},
+           Case{"datakey_1", "GameId", R"("a\tb")", R"(It is set to the value that play starts from: "guest")"},
+       }) {
+    SCOPED_TRACE(test.member);
+    SaveFile save = whole;
+    auto& text = std::get<std::string>(save.entries.at(test.key).data);
+    JsonValue record = JsonValue::Parse(text);
+    record.Set(test.member, JsonValue::Parse(test.stored));
+    text = record.ToJson();
+    // Without digests, as every save written before them is.
+    for (const fs::path& copy : {main, fs::path(main.string() + ".cp")}) {
+      FileHelper::WriteAllBytes(copy, save.Encode());
+      fs::remove(copy.string() + ".sum");
+    }
+    Restart();
+    PlayerData::r();
+    PlayerGD::r();
+    PlayerGOD::r();
+    EXPECT_THAT(TakeFailures(),
+                testing::Contains(testing::AllOf(HasSubstr(test.member + " of " + test.key), HasSubstr(test.line))));
   }
 }
 

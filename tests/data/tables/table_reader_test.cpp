@@ -81,11 +81,14 @@ TEST(TableReader, ReadsTypedValuesByKey) {
 }
 
 // As a downloaded table may: the fault names the table, sheet, row and field, and nothing of the table is kept.
-TEST(TableReader, RefusesAWholeTableWhoseRowsBreakTheirRules) {
+TEST(TableReader, RefusesASheetWhoseRowsBreakTheirRulesAndServesTheOthers) {
   std::string broken = kBoxes;
   broken.replace(broken.find("\"Count\":5"), 9, "\"Count\":-5");
   Tables tables(TableFile({{"Values", kValues}, {"BoxConfig", broken}}));
-  for (int attempt = 0; attempt < 2; ++attempt) EXPECT_FALSE(tables.GetVertTableData("T", "Values"));
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    EXPECT_TRUE(tables.GetVertTableData("T", "Values"));
+    EXPECT_FALSE(tables.GetTableRowDatas<BoxConfig>("T"));
+  }
   EXPECT_THAT(tables.refusals, ElementsAre("T: sheet BoxConfig, row 2, field Rewards 1 Count: is -5, and must be at "
                                            "least 1"));
   EXPECT_EQ(tables.loads, 1);

@@ -41,6 +41,7 @@ TEST(BitmapTest, AJpegIsShrunkAsItIsDecodedWhileAPngMustFitAsItIs) {
       // A phone's photo comes down by an eighth, as far as the shorter side allows.
       {PlainJpeg(8000, 6000), PixelSize{1000, 750}},
       {PlainJpeg(1200, 900), PixelSize{300, 225}},
+      {PlainJpeg(1200, 900, JpegScans::kProgressive), PixelSize{300, 225}},
       {PlainJpeg(300, 200), PixelSize{300, 200}},
       // An eighth of it is still longer than a picture may be.
       {PlainJpeg(40000, 300), std::nullopt},

@@ -34,6 +34,7 @@ void Hide(Node& root, const char* name) { root.Require(name)->SetActive(false); 
 const Change kChanges[] = {
     {"appears over the old one", [](Node& root) { root.Require("New")->SetSiblingIndex(1); }},
     {"is left when the old one goes", [](Node& root) { Hide(root, "Old"); }},
+    {"is left when the old one is destroyed", [](Node& root) { root.Require("Old")->Destroy(); }},
     {"moves into place",
      [](Node& root) {
        Hide(root, "Old");
@@ -98,6 +99,40 @@ INSTANTIATE_TEST_SUITE_P(Changes, Arrival, testing::ValuesIn(kChanges),
                          [](const auto& info) { return testing::PrintToString(info.index); });
 
 class StillArrival : public Arrival {};
+
+TEST_F(StillArrival, OneThatTakesAnothersPlaceWaitsLongerThanOneThatMerelyAppears) {
+  const Handle<Node> fresh = root_->Require("New");
+  fresh->SetActive(false);
+  Hide(*root_, "Old");
+  StepSeconds(1);
+  fresh->SetActive(true);
+  StepSeconds(static_cast<float>(Arrivals::kSeenSeconds) + 0.05f);
+  TapAtOnce();
+  EXPECT_EQ(clicks_, "New") << "where nothing stood before";
+
+  fresh->SetActive(false);
+  root_->Require("Old")->SetActive(true);
+  StepSeconds(1);
+  // The old one goes in the frame that the new one comes, and a frame later.
+  for (const int framesApart : {0, 1}) {
+    clicks_.clear();
+    Hide(*root_, "Old");
+    StepFrames(framesApart);
+    fresh->SetActive(true);
+    StepSeconds(static_cast<float>(Arrivals::kSeenSeconds) + 0.05f);
+    TapAtOnce();
+    StepSeconds(static_cast<float>(Arrivals::kReplacedSeconds - Arrivals::kSeenSeconds) - 0.2f);
+    TapAtOnce();
+    EXPECT_EQ(clicks_, "") << framesApart << " frames apart: a press that meant the old one";
+    StepSeconds(0.1f);
+    TapAtOnce();
+    EXPECT_EQ(clicks_, "New") << framesApart << " frames apart";
+
+    fresh->SetActive(false);
+    root_->Require("Old")->SetActive(true);
+    StepSeconds(1);
+  }
+}
 
 TEST_F(StillArrival, WhatBreathesInPlaceOrChangesBesideThePointStillTakesPresses) {
   Hide(*root_, "Old");

@@ -3,9 +3,9 @@
 #include <regex>
 
 #include "core/helpers/string_helper.h"
+#include "core/json/json_value.h"
 #include "data/codec/byte_reader.h"
 #include "data/codec/byte_writer.h"
-#include "data/codec/json_value.h"
 #include "data/store/save_file.h"
 
 namespace Inputs {

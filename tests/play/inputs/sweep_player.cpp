@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "data/codec/json_value.h"
+#include "core/json/json_value.h"
 #include "data/files/file_helper.h"
 #include "data/player/sample_data_key.h"
 #include "data/store/save_file.h"

@@ -8,6 +8,7 @@
 #include "defs/power_groups.h"
 #include "play/lobby/lobby_test.h"
 #include "round_screen/round/round_screen.h"
+#include "support/fake_user_service.h"
 #include "ui/dialogs/level_up_dialog.h"
 #include "ui/overlay/tip_manager.h"
 
@@ -87,6 +88,26 @@ TEST_F(BackKeyTest, ADialogWhoseWayOutIsLockedForAMomentHoldsTheKey) {
   PressBack();
   EXPECT_TRUE(isClosed);
   EXPECT_FALSE(game.Has("PlayerLevelUpUI") || game.Has("QuitUI"));
+}
+
+TEST_F(BackKeyTest, AWaitSpinnerHoldsTheKeyUntilItGoes) {
+  FakeUserService service;
+  service.Misbehave("GetRankTop", {.hangs = true});
+  StartAtMap({.settings = service.Settings()});
+  Game().Allow("conect server successful");
+  Game().Step(kSettleSeconds);
+  Game().Tap("Bottom/Activities");
+  Game().Wait("TipManagerUI/Loading/Picture");
+  PressBack();
+  PressBack();
+  EXPECT_FALSE(Game().Has("QuitUI")) << "the key went to the map beneath the spinner";
+  EXPECT_TRUE(Game().Has("RankUI"));
+
+  Game().WaitGone("TipManagerUI/Loading/Picture");
+  PressBack();
+  EXPECT_FALSE(Game().Has("RankUI"));
+  EXPECT_FALSE(Game().Has("QuitUI"));
+  Stop();
 }
 
 TEST_F(BackKeyTest, OnTheBareMapOnePressOffersToQuitAndTheNextTakesTheOfferBack) {

@@ -266,6 +266,11 @@ void ExpectFireAndWater(const Node& view, const BingoPanel& card) {
   EXPECT_EQ(TextAt(*players, "Player1/Life/LifeInfo"), std::to_string(PlayerLives(card)) + "/12");
   EXPECT_EQ(TextAt(*players, "Player2/Life/LifeInfo"), std::to_string(OpponentLives(card)) + "/12");
   EXPECT_TRUE(players->Require(card.BingoInfos.empty() ? "Player1/Icon/Off" : "Player2/Icon/Off")->IsActiveSelf());
+  // The K.O. lies under the life bar, and is there only once that has gone.
+  for (const char* fighter : {"Player1", "Player2"}) {
+    const Handle<Node> one = players->Require(fighter);
+    EXPECT_NE(one->Require("KnockedOut")->IsActiveSelf(), one->Require("Life")->IsActiveSelf()) << fighter;
+  }
 }
 
 void ExpectLuckySeven(const Node& view, const BingoPanel& card) {

@@ -115,6 +115,23 @@ TEST_F(AppearingControls, TheRoundsEndAndItsOffers) {
   EXPECT_TRUE(IsOver()) << "End works once it has been seen";
 }
 
+TEST_F(AppearingControls, EndInThePowerDialsPlaceWaitsUntilAPressMeantForTheDialCouldHaveStopped) {
+  StartAtMap();
+  StartRound({});
+  const Vec2 dial = Game().Center(Bar("PowerIcon"));
+  while (!CallNumberManager::I().CallNumberIsFinish()) CallNumberManager::I().DoCallNumber();
+  Game().WaitUntil("END", [this] { return Game().Has(Bar("EndGameButton")); });
+  EXPECT_LT(glm::distance(Game().Center(Bar("EndGameButton")), dial), 20) << "END comes where the dial stood";
+
+  Game().Step(0.4);
+  Game().Tap(dial);
+  EXPECT_TRUE(Game().WasTapRefused());
+  EXPECT_FALSE(IsOver()) << "a press 0.45 s after END came meant the dial";
+  Game().Step(0.2);
+  Game().Tap(dial);
+  EXPECT_TRUE(IsOver());
+}
+
 TEST_F(AppearingControls, TheSummarysSkipAndTheContinueThatReplacesIt) {
   StartAtMap();
   StartRound({});

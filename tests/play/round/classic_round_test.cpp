@@ -128,6 +128,21 @@ TEST_F(ClassicRound, CountsInAndThenShowsAndSpeaksEachBallOnce) {
   EXPECT_EQ(Game().Require(Bar("BallContaner/BallContaner"))->ChildCount(), 5);
 }
 
+TEST_F(ClassicRound, ADamagedVoiceIsToldOfOnceASession) {
+  const std::string voice = "BingoTemp/Sound/Female/321go3";
+  StartAtMap({.shipped = DamageShipped(voice + ".ogg", "not a sound")});
+  Game().Allow(voice);
+  for (int round = 0; round < 3; ++round) {
+    StartRound({.targets = {0}});
+    Round().DoGameOver(GameOverKind::GO_Player);
+    LeaveRound();
+  }
+  const std::vector<LogEntry> log = Game().TakeLog();
+  EXPECT_EQ(
+      std::ranges::count_if(log, [&](const LogEntry& entry) { return entry.text.find(voice) != std::string::npos; }),
+      1);
+}
+
 TEST_F(ClassicRound, OnlyCalledNumbersTakeADaubAndAutoDaubCatchesUp) {
   StartAtMap();
   PlayerGOD::w().IsShowAutoSelect = true;

@@ -65,6 +65,14 @@ TEST_F(GuidedRound, FourDaubsWinTheFirstCardsMiddleColumn) {
   ExpectSummaryWithoutTheLesson();
 }
 
+TEST_F(GuidedRound, TheCountOfBallsLeftIsTrueFromTheStart) {
+  OpenSettingsStep(1);
+  EXPECT_EQ(Game().Text(Bar("NumberLeftCount")), "4");
+  EndStep("Step14");
+  Game().Wait("Step4/**/Next");
+  EXPECT_EQ(Game().Text(Bar("NumberLeftCount")), "3");
+}
+
 TEST_F(GuidedRound, NoNumberButTheGuidedOneIsShownAsDaubable) {
   StartLesson(2);
   // The lesson's numbers come from the first card, and the second card has some of them too.

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "core/helpers/string_helper.h"
+#include "core/json/json_value.h"
 #include "data/codec/byte_reader.h"
 #include "data/codec/byte_writer.h"
-#include "data/codec/json_value.h"
 
 /// Makes the damaged file of the shipped one; none stands for a missing file.
 using Damager = std::function<std::optional<std::string>(std::string shipped)>;

@@ -93,6 +93,12 @@ std::string WithRecord(std::string_view bytes, std::string_view text) {
   return save.Encode();
 }
 
+std::string Without(std::string_view bytes, std::string_view key) {
+  SaveFile save = SaveFile::Decode(bytes);
+  if (save.entries.erase(std::string(key)) == 0) ADD_FAILURE() << key << " is not in the save";
+  return save.Encode();
+}
+
 /// A key made into the name of the entry before it.
 void RepeatAKey(Copies& copies) {
   copies.main[copies.main.find("\x09"
@@ -164,6 +170,25 @@ const Damage kDamages[] = {
        c.main = WithRecord(c.main, kBrokenRecord);
        c.backup = WithRecord(c.backup, kBrokenRecord);
        c.laid = Laid::AsWritten;
+     },
+     kFreshGems, kLost, "gameData.gb.damaged", nullptr, /*isBackupKept=*/true},
+    {"RecordMissingFromMainInASaveWithoutDigests",
+     [](Copies& c) {
+       c.main = Without(c.main, kProgressKey);
+       c.laid = Laid::Unchecked;
+     },
+     kBackupGems},
+    {"OptionsMissingFromMainInASaveWithoutDigests",
+     [](Copies& c) {
+       c.main = Without(c.main, SampleDataKey::playerGameOtherDataKey);
+       c.laid = Laid::Unchecked;
+     },
+     kMainGems},
+    {"RecordMissingFromBoth",
+     [](Copies& c) {
+       c.main = Without(c.main, kProgressKey);
+       c.backup = Without(c.backup, kProgressKey);
+       c.laid = Laid::Unchecked;
      },
      kFreshGems, kLost, "gameData.gb.damaged", nullptr, /*isBackupKept=*/true},
     {"RecordKeyByteChanged", [](Copies& c) { Change(c.main, "datakey_3", "datakuy_3"); }, kBackupGems},

@@ -78,7 +78,7 @@ void AddEdges(std::vector<std::string>& values, const Reachable::AvatarCode&) {
   }
 }
 
-std::string ListEntry(const Reachable::Anything&, std::size_t index) { return fmt::format(R"("GPA.{}")", index); }
+std::string ListEntry(const Reachable::Code&, std::size_t index) { return fmt::format(R"("GPA.{}")", index); }
 std::string ListEntry(const Reachable::PhotoCode&, std::size_t index) { return '"' + PhotoCode(index) + '"'; }
 
 /// As many entries as play keeps, and one more; and for a rule of entries, one that it does not allow.
@@ -89,7 +89,8 @@ void AddEdges(std::vector<std::string>& values, const Reachable::Newest<Rule>& n
     for (std::size_t index = 0; index < count; ++index) list += (index ? "," : "") + ListEntry(newest.rule, index);
     values.push_back(list + "]");
   }
-  if constexpr (!std::same_as<Rule, Reachable::Anything>) values.push_back("[\"" + PhotoCode(1) + R"(","01"])");
+  if constexpr (std::same_as<Rule, Reachable::PhotoCode>) values.push_back("[\"" + PhotoCode(1) + R"(","01"])");
+  if constexpr (std::same_as<Rule, Reachable::Code>) values.push_back(R"(["GPA.1","GPA\n2"])");
 }
 
 template <class Rule>
@@ -99,18 +100,45 @@ void AddEdges(std::vector<std::string>& values, const Reachable::Each<Rule>& eac
   for (const std::string& element : elements) values.push_back("[" + element + "]");
 }
 
+/// A text as JSON, of `bytes` letters.
+std::string Letters(std::size_t bytes) { return '"' + std::string(bytes, 'x') + '"'; }
+
+constexpr std::size_t kMegabyte = 1 << 20;
+
+void AddEdges(std::vector<std::string>& values, const Reachable::Text& rule) {
+  for (const std::size_t bytes : {rule.most, rule.most + 1, kMegabyte}) values.push_back(Letters(bytes));
+  values.push_back(R"("a\u0001b")");
+  // Two-byte letters, one more than fit.
+  std::string accented = "\"";
+  for (std::size_t index = 0; index <= rule.most / 2; ++index) accented += "\\u00e9";
+  values.push_back(accented + '"');
+}
+
+void AddEdges(std::vector<std::string>& values, const Reachable::Code& rule) {
+  for (const std::size_t bytes : {rule.most, rule.most + 1, kMegabyte}) values.push_back(Letters(bytes));
+  values.push_back(R"("a\tb")");
+  values.push_back(R"("\u00e9")");
+}
+
+void AddEdges(std::vector<std::string>& values, const Reachable::AccountId&) {
+  for (const char* id : {R"("1234abcd")", R"("..")", R"("a/b")"}) values.push_back(id);
+  values.push_back(Letters(kMegabyte));
+}
+
 void AddEdges(std::vector<std::string>& values, const Reachable::Level&) {
   for (const char* level : {"0", "1", "2000000000"}) values.push_back(level);
 }
 
 void AddEdges(std::vector<std::string>& values, const Reachable::ObjectText&) {
   for (const char* text : {R"("")", R"("{}")", R"("[1]")", R"("{\"1\":")"}) values.push_back(text);
+  values.push_back(R"("{\"1\":\")" + std::string(kMegabyte, 'x') + R"(\"}")");
 }
 
 void AddEdges(std::vector<std::string>& values, const Reachable::Stocks&) {
   values.push_back(R"([{"Type":13,"Count":2},{"Type":13,"Count":5}])");
   values.push_back(R"([{"Type":13,"Count":-1}])");
   values.push_back(R"([{"Type":13,"Count":2000000000}])");
+  values.push_back(R"([{"Type":13,"Count":2},{"Type":14,"Count":1000000000000},{"Type":12,"Count":2}])");
 }
 
 template <class Rule>
@@ -122,6 +150,7 @@ void AddEdges(std::vector<std::string>& values, const Reachable::EachValue<Rule>
 
 void AddEdges(std::vector<std::string>& values, const Reachable::Counts&) {
   values.push_back(R"({"a":-1})");
+  values.push_back(R"({"a\tb":1})");
   values.push_back(R"({"a":1000000000000000001})");
 }
 
@@ -212,6 +241,29 @@ std::string Decoded(const std::string& key, const std::string& text, const std::
   return DecodedField<CFWCDatas>(text, field);
 }
 
+/// The value that a line says a field was put right to, as JSON: what follows its last ": ".
+std::string PutRightTo(const std::string& line) { return line.substr(line.rfind(": ") + 2); }
+
+/// For a field that the start itself writes, what the line says it was put right to must be allowed and differ from
+/// what was laid, and what the record holds now must follow from it.
+void ExpectPutRightBeforeTheStartWrote(const Trial& trial, const std::string& laid, const std::string& now,
+                                       const std::string& line) {
+  const std::string to = PutRightTo(line);
+  EXPECT_NE(to, laid) << line;
+  if (trial.field == "Version") {
+    // Each save of the record since counts one.
+    constexpr std::int64_t kMostSavesOfAStart = 100;
+    const std::int64_t from = std::stoll(to);
+    EXPECT_TRUE(Reachable::kAmount.Holds(from)) << line;
+    EXPECT_GE(std::stoll(now), from) << line;
+    EXPECT_LE(std::stoll(now), from + kMostSavesOfAStart) << line;
+  } else {
+    // The quests start afresh from no state, and write their own.
+    EXPECT_EQ(to, R"("")") << line;
+    EXPECT_TRUE(Reachable::ObjectText::Holds(JsonValue::Parse(now).AsString())) << now;
+  }
+}
+
 class StoredValueSweep : public VisitTest {
  protected:
   void Lay(const SaveFile& save) const {
@@ -282,7 +334,11 @@ TEST_F(StoredValueSweep, AValueThatPlayNeverWritesCostsOnlyItsField) {
     const std::string now = held.at(trial.key).at(trial.field);
     std::vector<std::string> named;
     for (const std::string& problem : problems) {
-      if (problem.find(trial.field + " of " + trial.key) != std::string::npos) {
+      // An element of a list is named by its place: "PowerData[2] of datakey_3".
+      const bool isNamed = problem.find(trial.field + " of " + trial.key) != std::string::npos ||
+                           (problem.find(trial.field + "[") != std::string::npos &&
+                            problem.find("] of " + trial.key) != std::string::npos);
+      if (isNamed) {
         named.push_back(problem);
       } else {
         EXPECT_THAT(problem, testing::HasSubstr("gameData.gb")) << "logged besides";
@@ -293,6 +349,7 @@ TEST_F(StoredValueSweep, AValueThatPlayNeverWritesCostsOnlyItsField) {
     const bool isPutRight = isWrittenByTheStart ? !named.empty() : now != laid;
     putRight += isPutRight;
     EXPECT_EQ(named.size(), isPutRight ? 1u : 0u) << "held " << now;
+    if (isWrittenByTheStart && isPutRight) ExpectPutRightBeforeTheStartWrote(trial, laid, now, named.front());
     for (const auto& [key, members] : reference) {
       for (const auto& [name, value] : members) {
         if (key == trial.key && name == trial.field) continue;

@@ -1,11 +1,13 @@
 // Every sheet of the design tables that the game reads, with one row left out at a time, as a table put together by
-// hand may be. A new player then plays the same round as on the whole tables: either the table is refused, with one
-// message, and the round keeps what it gave, or the round pays exactly as before, and so do the quests that count the
-// others. BINGO_ROWS=all leaves out every row in turn; without it, the first,
-// one in the middle and the last of each sheet.
+// hand may be. A new player then plays the same round as on the whole tables: either the sheet is refused, with one
+// message, while every other sheet still serves, and the round keeps what it gave, or the round pays exactly as
+// before, and so do the quests that count the others. A gift box is dealt where its sheet serves, and shown only
+// where it pays. BINGO_ROWS=all leaves out every row in turn; without it, the first, one in the middle and the last of
+// each sheet.
 #include <gmock/gmock.h>
 
-#include "data/codec/json_value.h"
+#include "core/json/json_value.h"
+#include "data/tables/table_data_manager.h"
 #include "lobby/quests/quest_manager.h"
 #include "platform/device/folders.h"
 #include "play/safety/damage.h"
@@ -21,6 +23,36 @@ struct Sheet {
 };
 
 void PrintTo(const Sheet& sheet, std::ostream* out) { *out << sheet.sheet; }
+
+constexpr std::array kSheets{
+    Sheet{"GameLevelConfig", "GameLevelConfig"}, Sheet{"PlayerLevelConfigs", "PlayerLevelConfig"},
+    Sheet{"GameVipConfig", "GameVipConfig"},     Sheet{"BingoConfigs", "GameTaskConfig"},
+    Sheet{"BingoConfigs", "BoxConfig"},          Sheet{"BingoConfigs", "IdleFarmLand"},
+    Sheet{"BingoConfigs", "GameRuleConfig"}};
+
+template <class Row>
+void NoteServed(std::set<std::string>& served) {
+  const auto sheet = std::ranges::find(kSheets, Row::kSheet, &Sheet::sheet);
+  if (TableDataMannager::I().GetTableRowDatas<Row>(sheet->table)) served.insert(sheet->sheet);
+}
+
+/// The sheets that give the game their rows.
+std::set<std::string> Served() {
+  std::set<std::string> served;
+  NoteServed<GameLevelConfig>(served);
+  NoteServed<PlayerLevelConfig>(served);
+  NoteServed<GameVipConfig>(served);
+  NoteServed<GameTaskConfig>(served);
+  NoteServed<BoxConfig>(served);
+  NoteServed<IdleFarmLand>(served);
+  NoteServed<GameRuleConfig>(served);
+  return served;
+}
+
+bool HasGiftBox(const BingoPanel* card) {
+  const auto isBox = [](const BingoNode& cell) { return std::holds_alternative<GiftBoxType>(cell.NodeType().Type); };
+  return !card->FindAllNodes({isBox}).empty();
+}
 
 /// How many of a group's other quests the player finishes before the quest that counts them pays; -1 when it never
 /// does. It finishes them as it goes.
@@ -74,6 +106,12 @@ class TableRowSweep : public VisitTest, public testing::WithParamInterface<Sheet
     bool isRoundKept = false;
     /// The map could not be shown, and the message's OK left the game.
     bool hasQuit = false;
+    std::set<std::string> served;
+    /// On the bet screen, in its rules, on a card of the round, and in its summary with what it paid.
+    bool isBoxOffered = false;
+    bool isBoxInRules = false;
+    bool isBoxDealt = false;
+    std::optional<std::vector<ToolsItem>> boxShown;
   };
 
   fs::path TablePath() const { return fs::path("GameData/ExcleTable") / (std::string(GetParam().table) + ".table"); }
@@ -104,8 +142,18 @@ class TableRowSweep : public VisitTest, public testing::WithParamInterface<Sheet
     visit.hasQuit = Game().HasQuit();
     if (visit.hasQuit) return visit;
     const int cards = PlayerGD::r().TotalCardPlay;
-    PlayRound();
+    OpenBet();
+    visit.isBoxOffered = Game().Has("OtherParts/GiftReward");
+    Game().Tap("BetSelectUI/**/RulerButton");
+    Arrive("BingoRuler");
+    visit.isBoxInRules = Game().Has("BingoRuler/**/GiftRuler");
+    Dismiss("BingoRuler", "Page1/Close");
+    PlayFromBet();
     visit.isRoundKept = PlayerGD::r().TotalCardPlay > cards;
+    visit.served = Served();
+    visit.isBoxDealt = std::ranges::any_of(Engine().PanelDatas(), HasGiftBox);
+    const SummaryRecords& summary = Engine().SummaryInfos();
+    if (const auto box = summary.find(BingoPCD::SummaryBox); box != summary.end()) visit.boxShown = box->second.Rewards;
     if (visit.messages.empty()) visit.round = ProgressNow();
     return visit;
   }
@@ -138,6 +186,11 @@ TEST_P(TableRowSweep, ATableWithoutARowIsRefusedOnceOrPaysAsBefore) {
   const Visit whole = Play({});
   ASSERT_THAT(whole.messages, testing::IsEmpty());
   ASSERT_TRUE(whole.round);
+  ASSERT_TRUE(whole.isBoxOffered && whole.isBoxInRules && whole.isBoxDealt) << "every round offers a gift box";
+  std::set<std::string> others;
+  for (const Sheet& other : kSheets) {
+    if (other.sheet != std::string_view(sheet.sheet)) others.insert(other.sheet);
+  }
 
   // Read while the game runs on the files that it ships, not on a damaged copy.
   const std::string shipped = FileHelper::ReadAllBytes(Folders::Shipped() / TablePath());
@@ -154,24 +207,27 @@ TEST_P(TableRowSweep, ATableWithoutARowIsRefusedOnceOrPaysAsBefore) {
     SCOPED_TRACE(std::string(sheet.sheet) + " without row " + std::to_string(row));
     const Visit visit = Play(DamageShipped(TablePath(), WithoutRow(sheet.sheet, row)(shipped)));
     EXPECT_TRUE(visit.isRoundKept || visit.hasQuit) << "a round is kept, or the map cannot be shown";
+    if (visit.hasQuit) continue;
+    const bool canPayBoxes = visit.served.contains("BoxConfig");
+    EXPECT_EQ(visit.isBoxOffered, canPayBoxes) << "a box is offered where its sheet serves";
+    EXPECT_EQ(visit.isBoxInRules, canPayBoxes) << "the rules tell of boxes where their sheet serves";
+    EXPECT_EQ(visit.isBoxDealt, canPayBoxes) << "a box is dealt where its sheet serves";
+    if (visit.boxShown) {
+      EXPECT_THAT(*visit.boxShown, testing::Not(testing::IsEmpty())) << "a box shown pays";
+    }
     if (visit.round) {
       EXPECT_TRUE(visit.round->PaysAs(*whole.round)) << *visit.round << "\ninstead of\n" << *whole.round;
     } else {
       ++refused;
       EXPECT_EQ(visit.messages.size(), 1u) << "told once";
+      EXPECT_EQ(visit.served, others) << "the other sheets serve on their own";
     }
   }
   std::cout << sheet.table << ' ' << sheet.sheet << ": " << left.size() << " of " << rows << " rows left out, "
             << refused << " of them refused\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(EachSheet, TableRowSweep,
-                         testing::Values(Sheet{"GameLevelConfig", "GameLevelConfig"},
-                                         Sheet{"PlayerLevelConfigs", "PlayerLevelConfig"},
-                                         Sheet{"GameVipConfig", "GameVipConfig"},
-                                         Sheet{"BingoConfigs", "GameTaskConfig"}, Sheet{"BingoConfigs", "BoxConfig"},
-                                         Sheet{"BingoConfigs", "IdleFarmLand"},
-                                         Sheet{"BingoConfigs", "GameRuleConfig"}),
+INSTANTIATE_TEST_SUITE_P(EachSheet, TableRowSweep, testing::ValuesIn(kSheets),
                          [](const testing::TestParamInfo<Sheet>& info) { return std::string(info.param.sheet); });
 
 }  // namespace

@@ -28,6 +28,10 @@ class VisitTest : public LobbyTest {
   /// From the fee to the payout.
   void PlayRound() {
     OpenBet();
+    PlayFromBet();
+  }
+
+  void PlayFromBet() {
     Game().Tap("PlayNow");
     Game().Wait("Read123");
     PlayOut();

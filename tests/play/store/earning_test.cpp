@@ -61,6 +61,7 @@ TEST_F(Earning, AFriendsCodePaysOnceAndOnlyWhenTheServiceTakesIt) {
     return bodies;
   };
   StartAtDialog(service.Settings());
+  EXPECT_FALSE(Game().Has("Invite/Thanks")) << "the thanks lies under the part that asks for a code";
   Game().Tap("CopySelfCode");
   EXPECT_EQ(Application::ClipboardText(), "PLAY42");
 
@@ -78,10 +79,12 @@ TEST_F(Earning, AFriendsCodePaysOnceAndOnlyWhenTheServiceTakesIt) {
   Submit(" FRIEND ");
   EXPECT_THAT(sentCodes(), ElementsAre(HasSubstr("NOBODY"), HasSubstr(R"(\"FRIEND\")")));
   EXPECT_FALSE(Game().Has("FriendInvitePart"));
+  EXPECT_TRUE(Game().Has("Invite/Thanks"));
 
   StartAtDialog();
   EXPECT_EQ(PlayerGD::r().DiamonCount, gems + 15);
   EXPECT_FALSE(Game().Has("FriendInvitePart"));
+  EXPECT_TRUE(Game().Has("Invite/Thanks"));
 }
 
 TEST_F(Earning, APurchaseIsReportedToTheService) {

@@ -35,10 +35,12 @@ SurfacePtr SurfaceOver(const Bitmap& bitmap) {
 
 SurfacePtr DecodeSurface(std::string_view bytes) {
   // Left to itself the library starts its decoders on first use, which two threads could do at once.
-  [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-  if (!Bitmap::PeekSize(bytes)) return nullptr;
-  if (bytes.starts_with(kPngSignature) && !HasHonestChunks(bytes)) return nullptr;
-  return SurfacePtr(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+  [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG);
+  if (!bytes.starts_with(kPngSignature) || !Bitmap::PeekSize(bytes) || !HasHonestChunks(bytes)) return nullptr;
+  // All that the decoder takes is the surface, and a few rows: it holds no chunk of over 8 MB, nor over a thousand of
+  // the chunks that it does not draw.
+  return SurfacePtr(
+      IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE, "PNG"));
 }
 
 void CopyRows(SDL_Surface& surface, int top, Bitmap& bitmap) {

@@ -16,7 +16,7 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 /// A surface that shares the bitmap's pixels, and must not outlive them.
 SurfacePtr SurfaceOver(const Bitmap& bitmap);
 
-/// Null unless the bytes are a sound PNG or JPEG file. Any thread may call it.
+/// Null unless the bytes are a sound PNG file. Any thread may call it.
 SurfacePtr DecodeSurface(std::string_view bytes);
 
 /// Fills the bitmap with the surface's rows from `top` down.

@@ -16,6 +16,9 @@ constexpr std::string_view kCloseColor = "</color>";
 constexpr int kShrinkSteps = 8;
 /// So that a box made to the text's own measure holds it in spite of rounding, in ems.
 constexpr float kTolerance = 0.001f;
+/// The most characters set, and so drawn, of one text: far beyond any that the game shows, which are some hundreds,
+/// and small enough that a text from outside, however long, costs some megabytes to draw rather than hundreds.
+constexpr std::size_t kMostGlyphs = 4096;
 
 /// Applies the tag that `rest` begins with and answers its length; 0 when it begins with none.
 std::size_t ReadTag(std::string_view rest, std::vector<Color>& colors) {
@@ -35,7 +38,7 @@ std::size_t ReadTag(std::string_view rest, std::vector<Color>& colors) {
 std::vector<Glyph> ReadGlyphs(std::string_view text, bool markup) {
   std::vector<Glyph> glyphs;
   std::vector<Color> colors;
-  for (std::string_view rest = text; !rest.empty();) {
+  for (std::string_view rest = text; !rest.empty() && glyphs.size() < kMostGlyphs;) {
     if (const std::size_t tagLength = markup ? ReadTag(rest, colors) : 0) {
       rest.remove_prefix(tagLength);
       continue;

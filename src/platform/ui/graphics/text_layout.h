@@ -56,7 +56,8 @@ struct TextLayout {
     Vec2 pen;
   };
 
-  /// Lays `text` out in `box`. A box without width or height sets no limit that way.
+  /// Lays `text` out in `box`. A box without width or height sets no limit that way. Only the first few thousand
+  /// characters of a text are set, so that one of any length is drawn in bounded memory.
   static TextLayout Of(std::string_view text, Font& font, const TextStyle& style, const Rect& box);
 
   /// Spaces and line breaks included.

@@ -86,6 +86,15 @@ TEST(TextLayoutTest, ReadsUtf8AndSurvivesBrokenSequences) {
 
 using TextTest = SceneTest;
 
+TEST(TextLayoutTest, SetsOnlyTheFirstFewThousandCharactersOfAnyText) {
+  // A million letters, as a damaged save or a server may hold for a name, would cost hundreds of megabytes to draw.
+  const TextLayout layout = LayOut(std::string(1'000'000, 'W'), {.shrink = false});
+  EXPECT_GT(layout.glyphs.size(), 1000u) << "no text of the game is cut";
+  EXPECT_LT(layout.glyphs.size(), 10'000u);
+  EXPECT_EQ(layout.lineCount, 1);
+  EXPECT_FLOAT_EQ(layout.extent.x, static_cast<float>(layout.glyphs.size()) * 0.5f * TextStyle().size);
+}
+
 TEST_F(TextTest, ABoxOfThePreferredSizeHoldsTheTextUnshrunk) {
   const Handle<Node> node = Build(R"(<node name="Label" size="90 30">
                                        <Text font="body" text="Keep on playing" size="30" outline="#000 3"/>

@@ -222,7 +222,13 @@ const AssetStore::IndexEntry* AssetStore::FindEntry(const std::string& address) 
 TextureRef AssetStore::TextureOf(const IndexEntry& entry) {
   const std::string& file = entry.textureFile;
   return Keep<Texture>(file, [&] {
-    if (TextureRef texture = Texture::FromEncoded(source_->Has(file) ? source_->Read(file) : "", file)) return texture;
+    std::string bytes;
+    try {
+      if (source_->Has(file)) bytes = source_->Read(file);
+    } catch (const std::runtime_error&) {
+      // A page that cannot be read is as damaged as one that does not decode, and is told of below.
+    }
+    if (TextureRef texture = Texture::FromEncoded(std::move(bytes), file)) return texture;
     Log::Error("The picture " + file + " is missing or damaged");
     return Blank(file);
   });

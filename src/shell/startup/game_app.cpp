@@ -13,6 +13,7 @@
 #include "platform/assets/layout_template.h"
 #include "platform/device/application.h"
 #include "platform/device/files.h"
+#include "platform/device/message_box.h"
 #include "platform/device/stored_settings.h"
 #include "platform/scene/log.h"
 #include "platform/scene/routine.h"
@@ -25,6 +26,8 @@ namespace {
 constexpr std::string_view kMainSceneBundle = "CommonAssets_Scene_main";
 constexpr std::string_view kMainScene = "main";
 constexpr std::string_view kShippedMainScene = "CommonAssets/Scene/main";
+constexpr char kNoMainScene[] =
+    "The game's assets are missing or damaged. Nothing of yours is lost. Reinstalling the game mends it.";
 
 /// The flags are there to outlast a crash, so they cannot wait for the end of the frame.
 void StoreFlag(std::string_view key, bool isSet) {
@@ -91,7 +94,10 @@ void LoadMainScene() {
   bundle = file.bundle;
   // Rather than leave the player before an empty window.
   if (!scene) scene = Assets::Load<LayoutTemplate>(kShippedMainScene);
-  if (scene) scene->LoadAsScene();
+  if (scene) return scene->LoadAsScene();
+  // Nothing leads on from the launch screen, which would otherwise stand there for good, so the game cannot start.
+  ShowErrorBox(Application::ProductName() + " cannot start", kNoMainScene);
+  Application::Quit();
 }
 
 }  // namespace

@@ -262,6 +262,7 @@ std::vector<Case> CasesOf(const Reader& reader, const std::string& sound) {
   std::vector<Case> cases;
   switch (reader.kind) {
     case Kind::Json:
+    case Kind::Answer:
       AddJson(cases, reader, sound);
       break;
     case Kind::Save:

@@ -39,9 +39,9 @@ constexpr std::array kEntries = {
 };
 
 const std::map<std::string, Kind, std::less<>> kKinds = {
-    {"json", Kind::Json},       {"save", Kind::Save},     {"table", Kind::Table},
-    {"layout", Kind::Layout},   {"lines", Kind::Lines},   {"binary", Kind::Binary},
-    {"setting", Kind::Setting}, {"plugin", Kind::Plugin}, {"outside", Kind::Outside},
+    {"json", Kind::Json},     {"save", Kind::Save},       {"table", Kind::Table},     {"layout", Kind::Layout},
+    {"lines", Kind::Lines},   {"binary", Kind::Binary},   {"setting", Kind::Setting}, {"plugin", Kind::Plugin},
+    {"answer", Kind::Answer}, {"outside", Kind::Outside},
 };
 
 /// The cell's text without the marks of code.

@@ -21,6 +21,7 @@ enum class Kind {
   Binary,   ///< bytes that a decoder reads, such as a picture, a sound, a font or a bundle
   Setting,  ///< a `--set NAME=VALUE` on the command line
   Plugin,   ///< a plug-in's answer
+  Answer,   ///< a server's answer, which the sweep serves on loopback
   Outside,  ///< not a file of the game's folders: a server's answer, a dropped file, the environment
 };
 

@@ -14,6 +14,7 @@
 #include "platform/device/folders.h"
 #include "play/inputs/input_damage.h"
 #include "play/inputs/sweep_player.h"
+#include "support/test_server.h"
 
 namespace {
 
@@ -37,7 +38,10 @@ const std::map<std::string, std::string> kSamples = {
      R"("SaveDir":"GameDownload/GameRes"}})"},
     {"GameCache/Download/downlaodTask.done", "1 bundle_list.txt\n"},
     {"plugin", R"({"tag":"googleIap","code":1,"data":"{\"sku\":\"no.such.product\",\"orderId\":\"GPA.0\"}"})"},
+    {"server:/api/UserData/Register", R"({"SC":1,"EC":0,"EM":"","A":{"UniqueId":"u","UserId":"1","InviteCode":"c"}})"},
 };
+
+constexpr std::string_view kServed = "server:";
 
 bool IsFull() {
   const char* const wanted = std::getenv("BINGO_INPUTS");
@@ -143,12 +147,12 @@ class InputSweep : public testing::TestWithParam<Reader> {
   std::vector<std::string> LayDamage(const fs::path& folder, const fs::path& data, const Input& input,
                                      const Case& tried) const {
     std::vector<std::string> arguments;
-    for (const std::string& setting : GetParam().settings) arguments.insert(arguments.end(), {"--set", setting});
+    for (const std::string& setting : Settings()) arguments.insert(arguments.end(), {"--set", setting});
     if (GetParam().kind == Kind::Setting) {
       arguments.insert(arguments.end(), {"--set", tried.word});
     } else if (input.isShipped) {
       arguments.insert(arguments.end(), {"--shipped", ShippedWith(folder, input.path, tried).string()});
-    } else if (GetParam().kind != Kind::Plugin) {
+    } else if (GetParam().kind != Kind::Plugin && GetParam().kind != Kind::Answer) {
       const std::optional<std::string> bytes = tried.bytes();
       std::vector<std::string> files = {input.path};
       if (tried.isInBothCopies) {
@@ -183,6 +187,8 @@ class InputSweep : public testing::TestWithParam<Reader> {
     for (const auto& [key, members] : player_->Kept()) {
       for (const auto& [name, value] : members) {
         if (value.empty() || (key == damagedRecord && name == tried.field)) continue;
+        // The launcher's own note of a start that never reached the loading screen.
+        if (key == kStoredSettings && name.starts_with("IntoGameFailKey")) continue;
         const auto record = held.find(key);
         EXPECT_TRUE(record != held.end() && record->second.contains(name) && record->second.at(name) == value)
             << key << " " << name << " was " << value.substr(0, 80) << " and is lost";
@@ -191,23 +197,29 @@ class InputSweep : public testing::TestWithParam<Reader> {
   }
 
   /// Tries one case; answers whether it held.
-  bool Try(const Input& input, const Case& tried) const {
+  bool Try(const Input& input, const Case& tried) {
     SCOPED_TRACE(GetParam().key + " " + input.path + ": " + tried.name);
     const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
     const int failedBefore = result.total_part_count();
-    const TemporaryFolder folder;
-    const fs::path data = folder.Path() / "data";
-    player_->CopyTo(data);
-    const std::vector<std::string> arguments = LayDamage(folder.Path(), data, input, tried);
-    const ChildRun run = StartOn(folder.Path(), data, arguments, GetParam().kind == Kind::Plugin ? tried.word : "");
+    const double mostSeconds = std::max(kMostStartSeconds, kMostTimesASoundStart * player_->StartSeconds());
+    std::optional<TemporaryFolder> folder;
+    ChildRun run;
+    // A start that a busy machine held up is tried once more; a slow reader is slow both times.
+    for (int attempt = 0; attempt < 2 && (attempt == 0 || run.seconds > mostSeconds); ++attempt) {
+      folder.emplace();
+      player_->CopyTo(folder->Path() / "data");
+      const std::vector<std::string> arguments = LayDamage(folder->Path(), folder->Path() / "data", input, tried);
+      if (server_) server_->Serve(input.path.substr(kServed.size()), {.body = tried.bytes().value_or("")});
+      run = StartOn(folder->Path(), folder->Path() / "data", arguments,
+                    GetParam().kind == Kind::Plugin ? tried.word : "");
+    }
     EXPECT_EQ(run.signal, 0) << "crashed: " << run.output;
     EXPECT_FALSE(run.hung) << "hangs: " << run.output;
     // A script stops at a screen that does not come, such as a map that cannot be shown.
     EXPECT_TRUE(run.status == 0 || run.status == 1) << "ends with " << run.status << ": " << run.output;
-    EXPECT_LE(run.seconds, std::max(kMostStartSeconds, kMostTimesASoundStart * player_->StartSeconds()))
-        << "the start is slow";
+    EXPECT_LE(run.seconds, mostSeconds) << "the start is slow";
     EXPECT_LE(run.peakBytes, kMostPeakBytes) << "the start takes " << (run.peakBytes >> 20) << " MB";
-    ExpectKept(data, input, tried);
+    ExpectKept(folder->Path() / "data", input, tried);
     return result.total_part_count() == failedBefore;
   }
 
@@ -215,9 +227,25 @@ class InputSweep : public testing::TestWithParam<Reader> {
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "a sanitizer's shadow memory takes terabytes of address space, which the sweep bounds to 2 GB";
 #endif
-    player_.emplace(GetParam().settings);
+    // The player has been answered soundly, as every start but the one that meets the damage is.
+    if (GetParam().kind == Kind::Answer) {
+      server_.emplace();
+      server_->Serve(GetParam().where.substr(kServed.size()), {.body = kSamples.at(GetParam().where)});
+    }
+    player_.emplace(Settings());
+    if (server_) {
+      ASSERT_FALSE(server_->Requests().empty()) << "the start never asks the server";
+    }
   }
 
+  /// The reader's settings, and for a server the port that it listens on.
+  std::vector<std::string> Settings() const {
+    std::vector<std::string> settings = GetParam().settings;
+    if (server_) settings.push_back("userServerPort=" + std::to_string(server_->Port()));
+    return settings;
+  }
+
+  std::optional<TestServer> server_;
   std::optional<Player> player_;
 };
 

@@ -173,6 +173,21 @@ TEST_F(DamagedLoading, TheStartGoesOnWithoutTheLoadingScreen) {
   EXPECT_FALSE(Game().Has("ErrorTip")) << "the damage is told once";
 }
 
+// Only the main scene leads on from the launch screen; without it the player is told that the game cannot start. The
+// scene cannot be built without the title's sprites.
+TEST_F(DamagedLoading, AMainSceneThatCannotLoadEndsTheGameWithAMessage) {
+  constexpr char kTitleSprites[] = "CommonAssets/Sprite/Title/sprites.index";
+  Start({.shipped = DamageShipped(kTitleSprites, "Mere")}).Allow("CommonAssets/");
+  Game().Step(kSettleSeconds);
+  EXPECT_TRUE(Game().HasQuit());
+  std::vector<std::string> told;
+  for (const LogEntry& entry : Game().TakeLog()) {
+    if (entry.text.starts_with("Message box: ")) told.push_back(entry.text);
+  }
+  EXPECT_THAT(told, testing::ElementsAre("Message box: Tallowmere Bingo cannot start: The game's assets are missing or "
+                                         "damaged. Nothing of yours is lost. Reinstalling the game mends it."));
+}
+
 /// A downloaded copy that fails gives way to the shipped one, and nothing needs telling.
 Damage Downloaded(const char* name, const char* path, const char* bundle, Damager damage = Cut) {
   return {.name = name,

@@ -52,13 +52,21 @@ class Writer {
   Writer(const Writer&) = delete;
   Writer& operator=(const Writer&) = delete;
 
-  ~Writer() {
+  ~Writer() { Stop(); }
+
+  /// Main thread. Ends the thread once the work handed over has run; the next work starts it again.
+  void Stop() {
+    if (!thread_) return;
     {
       const std::scoped_lock lock(core_->mutex);
       core_->isStopping = true;
     }
     core_->wake.notify_all();
-    if (thread_) thread_->join();
+    thread_->join();
+    thread_.reset();
+    writerThread = std::thread::id{};
+    const std::scoped_lock lock(core_->mutex);
+    core_->isStopping = false;
   }
 
   Ticket Hand(Work work, std::shared_ptr<Mailbox> mailbox) {
@@ -171,6 +179,9 @@ void Finish() {
     WaitFor(handed);
     Poll();
   }
+  // A thread that outlived the run would end only after the libraries it used had cleaned up at exit, leaving what
+  // they keep for each thread behind.
+  TheWriter().Stop();
 }
 
 bool IsWriterThread() { return std::this_thread::get_id() == writerThread.load(); }

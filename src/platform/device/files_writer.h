@@ -26,6 +26,7 @@ void WaitFor(Ticket ticket);
 /// Waits until all work handed over so far has run.
 void WaitForAll();
 /// Waits for all work, and that which its replies hand over in turn, and runs the replies: a quit waits for the disk.
+/// Then ends the writer's thread, which the next work starts again.
 void Finish();
 /// Whether the calling thread is the writer's.
 bool IsWriterThread();

@@ -86,6 +86,8 @@ TEST_F(TableRules, AFaultStopsTheBakeAndNamesItsFileRowAndField) {
        "row 2, field LevelMin:", "must be 3, one more than the row before's LevelMax"},
       {kTable, Sheet("PlayerLevelConfig", {Band(1, 0)}), "row 1, field LevelMax:", "less than LevelMin"},
       {kTable, Sheet("GameTaskConfig", {Quest(1), Quest(1)}), "row 2, field id:", "as in a row before"},
+      {kTable, Sheet("GameTaskConfig", {Quest(1), std::regex_replace(Quest(2), std::regex(R"("id": 2, )"), "")}),
+       "row 2, field id:", "is missing"},
       // Every id or name that a row gives stands for something.
       {kTable, Sheet("BoxConfig", {Box(Prize({{"Type", "\"Gold\""}}))}), "field Rewards 1 Type:", "\"Gold\""},
       {kTable, Sheet("GameTaskConfig", {Quest(1, {{"rewardType", "99"}})}), "row 1, field rewardType:", "99"},

@@ -125,7 +125,7 @@ struct GameTaskConfig {
 
   void VisitFields(auto&& visit) {
     using namespace TableRules;
-    visit("id", id, Unique{});
+    visit("id", id, Present{}, Unique{});  // The saved progress of a quest is kept by it.
     visit("groupBy", groupBy, OneOf{kQuestGroups}, EachOf{kQuestGroups});
     visit("taskType", taskType);
     visit("title", title, NotEmpty{});

@@ -82,6 +82,9 @@ std::string Break(const AtMost& rule, Number auto value, const Place&) {
 
 std::string Break(NotEmpty, const auto& value, const Place&) { return value.empty() ? "is empty" : ""; }
 
+// Whether the field is there is seen as the row is read.
+std::string Break(Present, const auto&, const Place&) { return ""; }
+
 template <class T, std::size_t Count>
 std::string Break(const OneOf<T, Count>& rule, const auto& value, const Place&) {
   if (std::ranges::find(rule.values, value) != rule.values.end()) return "";
@@ -277,10 +280,15 @@ class RecordChecker {
     if (!json.IsObject()) throw Fault{prefix, "is " + json.ToJson() + ", and must be an object"};
     const JsonValue::Object& members = json.AsObject();
     std::set<std::string> names;
-    record.VisitFields([&](std::string_view name, auto& field, const auto&...) {
+    record.VisitFields([&](std::string_view name, auto& field, const auto&... rules) {
       names.insert(StringHelper::ToLower(name));
       const JsonValue* member = json_detail::FindMember(members, name);
-      if (!member) return;
+      if (!member) {
+        if ((std::same_as<std::remove_cvref_t<decltype(rules)>, Present> || ...)) {
+          throw Fault{prefix + std::string(name), "is missing, and every row must name it"};
+        }
+        return;
+      }
       using T = std::remove_cvref_t<decltype(field)>;
       try {
         if constexpr (RecordList<T>) {

@@ -42,6 +42,10 @@ inline constexpr AtMost kMostNeed{100'000'000};
 /// A text or a list with something in it.
 struct NotEmpty {};
 
+/// Named in every row. For a field that the game keys what it saves by, where the default of a field left out would
+/// stand for another row, or for none.
+struct Present {};
+
 /// One of `values`: texts, or values of an enumeration.
 template <class T, std::size_t Count>
 struct OneOf {

@@ -7,6 +7,7 @@
 #include "data/player/pdm.h"
 #include "data/player/player_game_data.h"
 #include "defs/screens.h"
+#include "framework/assets/resource_manager.h"
 #include "framework/messages/message_bus.h"
 #include "framework/scheduling/scheduler.h"
 #include "framework/screens/screen_adaptation.h"
@@ -268,8 +269,14 @@ void VesperQuillContentCtrl::ShowGameOverTip(GameOverKind kind) {
 }
 
 void VesperQuillContentCtrl::CloseGameMain(GameOverKind kind) {
-  taskQuence_.AddTask(
-      Callback<>([this, kind] { TipUIManagerCtrl::I().SenceSwapAniShow(Guard(this, [this, kind] { Leave(kind); })); }));
+  taskQuence_.AddTask(Callback<>([this, kind] {
+    // The summary opens as the cover closes; its layout is read while the cover plays, a frame after the cover
+    // began, so that the summary's first frame only makes its copy.
+    if (kind != GameOverKind::GO_ForceQuit) {
+      SchudleManger::I().NextFrame([] { ResourceManager::I().Preload(VQPUI::I().SummaryUI); });
+    }
+    TipUIManagerCtrl::I().SenceSwapAniShow(Guard(this, [this, kind] { Leave(kind); }));
+  }));
 }
 
 void VesperQuillContentCtrl::Leave(GameOverKind kind) {

@@ -18,6 +18,7 @@
 #include "round_engine/config/item_kinds.h"
 #include "round_engine/config/levels.h"
 #include "round_engine/config/round_options.h"
+#include "round_engine/payout/puzzle_detail.h"
 #include "round_engine/round/call_number_manager.h"
 #include "round_engine/round/engine_factory.h"
 #include "round_screen/cards/card_view.h"
@@ -270,13 +271,20 @@ void VesperQuillContentCtrl::ShowGameOverTip(GameOverKind kind) {
 
 void VesperQuillContentCtrl::CloseGameMain(GameOverKind kind) {
   taskQuence_.AddTask(Callback<>([this, kind] {
-    // The summary opens as the cover closes; its layout is read while the cover plays, a frame after the cover
-    // began, so that the summary's first frame only makes its copy.
-    if (kind != GameOverKind::GO_ForceQuit) {
-      SchudleManger::I().NextFrame([] { ResourceManager::I().Preload(VQPUI::I().SummaryUI); });
-    }
+    if (kind != GameOverKind::GO_ForceQuit) ReadAheadSummary();
     TipUIManagerCtrl::I().SenceSwapAniShow(Guard(this, [this, kind] { Leave(kind); }));
   }));
+}
+
+void VesperQuillContentCtrl::ReadAheadSummary() {
+  // The summary opens as the cover closes. Its layout, then its puzzle, are read while the cover plays, a frame each
+  // from the frame after the cover began, so that the summary's first frame only makes its copies.
+  SchudleManger::I().NextFrame([] { ResourceManager::I().Preload(VQPUI::I().SummaryUI); });
+  const auto puzzle = ClassicBingoEngine::PuzzleDeatil();
+  if (!puzzle) return;
+  SchudleManger::I().NextFrame(2, [level = ClassicBingoEngine::LevelConfig().Level, count = puzzle->Detail.size()] {
+    VQPCD::ReadAheadPuzzle(level, static_cast<int>(count));
+  });
 }
 
 void VesperQuillContentCtrl::Leave(GameOverKind kind) {

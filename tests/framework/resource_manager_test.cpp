@@ -7,6 +7,7 @@
 #include "framework/test_assets.h"
 #include "platform/device/files.h"
 #include "platform/render/material.h"
+#include "platform/ui/graphics/image.h"
 #include "support/framework_test.h"
 
 using testing::ElementsAre;
@@ -126,6 +127,27 @@ TEST_F(BundlesTest, ASpriteIsKeptUntilForgotten) {
   loader.ClearnLoadSprites("Tests/Stack/Atlas/", "Frames", "2");
   EXPECT_LT(sprite.use_count(), holders);
   EXPECT_TRUE(load());
+}
+
+class PreloadTest : public FrameworkTest {
+ protected:
+  PreloadTest() { UseTestAssets(/*bundleMode=*/false); }
+};
+
+// A screen opened behind a cover finds its layout read, however often unused assets are freed meanwhile; one that
+// never opens costs its memory only for a while.
+TEST_F(PreloadTest, ALayoutReadAheadIsKeptWithItsPicturesForAWhile) {
+  ResourceManager::I().Preload(kDialog);
+  const Handle<Node> copy = ResourceManager::I().LoadAsset<Node>(kDialog);
+  ASSERT_TRUE(copy);
+  const std::weak_ptr<const Sprite> picture = copy->Require<Image>("Content/Close")->GetSprite();
+  copy->Destroy();
+  StepSeconds(5);
+  Assets::FreeUnused();
+  EXPECT_FALSE(picture.expired());
+  StepSeconds(6);
+  Assets::FreeUnused();
+  EXPECT_TRUE(picture.expired());
 }
 
 TEST(MaterialRefresh, KeepsTheShaderAndItsSettings) {

@@ -148,6 +148,32 @@ Routine ResourceManager::OnLoadAsset(std::string bundleName) {
   bundles_->SetAwaited(bundleName, false);
 }
 
+AssetRef<LayoutTemplate> ResourceManager::FindLayout(const GameAsset& layout) {
+  if (!layout) return nullptr;
+  if (!AppConfigs::I().BundleMode)
+    return Assets::Load<LayoutTemplate>(ResourcesLoadAbName(layout.abName) + "/" + layout.assetName);
+  const std::optional<std::string> bundleName = bundles_->GetRealAssetPath(BundleLoadAbName(layout.abName));
+  AssetBundleInfo* const bundle = bundleName ? bundles_->SYNCLoadBunlde(*bundleName) : nullptr;
+  if (!bundle) return nullptr;
+  bundle->UpdateAccessTime();
+  return bundle->AssetBundle->Find<LayoutTemplate>(layout.assetName);
+}
+
+void ResourceManager::Preload(const GameAsset& layout) { KeepAhead(FindLayout(layout)); }
+
+void ResourceManager::KeepAhead(std::shared_ptr<const void> asset) {
+  if (!asset) return;
+  keptAhead_.push_back(std::move(asset));
+  aheadSecondsLeft_ = kAheadSeconds;
+}
+
+void ResourceManager::OnUpdate() {
+  CheckUnuseAssetBundle();
+  if (keptAhead_.empty()) return;
+  aheadSecondsLeft_ -= FrameTime::UnscaledDelta();
+  if (aheadSecondsLeft_ <= 0) keptAhead_.clear();
+}
+
 AssetRef<Sprite> ResourceManager::LoadMulitSprite(const std::string& abName, const std::string& atlasName,
                                                   const std::string& spriteName, const Referrer& refObj) {
   if (abName.empty() || atlasName.empty() || spriteName.empty()) return nullptr;

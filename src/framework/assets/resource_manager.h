@@ -60,6 +60,12 @@ class ResourceManager : public SingleObject<ResourceManager> {
     LoadAsset<T>(asset.abName, asset.assetName, std::move(func), refObj);
   }
 
+  /// Reads a layout, with the pictures that it names, and keeps it for `kAheadSeconds`, so that a screen opened soon
+  /// after, behind a cover, makes only its copy in the frame that opens it.
+  void Preload(const GameAsset& layout);
+  /// Keeps an asset that a screen about to open will ask for, for as long as a preloaded layout.
+  void KeepAhead(std::shared_ptr<const void> asset);
+
   /// A sprite of an atlas, kept for the next call.
   AssetRef<Sprite> LoadMulitSprite(const std::string& abName, const std::string& atlasName,
                                    const std::string& spriteName, const Referrer& refObj = {});
@@ -84,7 +90,7 @@ class ResourceManager : public SingleObject<ResourceManager> {
   static std::string BundleLoadAbName(std::string abName);
 
  protected:
-  void OnUpdate() override { CheckUnuseAssetBundle(); }
+  void OnUpdate() override;
 
  private:
   /// Takes one asset from the bundle, which is null when it could not be read, and answers the caller.
@@ -98,6 +104,7 @@ class ResourceManager : public SingleObject<ResourceManager> {
   void QueueRequest(const std::string& abName, LoadAssetRequest request);
   Routine OnLoadAsset(std::string bundleName);
   void CheckUnuseAssetBundle();
+  AssetRef<LayoutTemplate> FindLayout(const GameAsset& layout);
 
   std::unique_ptr<BundleCache> bundles_;
   std::map<std::string, std::vector<LoadAssetRequest>> loadRequests_;
@@ -105,4 +112,9 @@ class ResourceManager : public SingleObject<ResourceManager> {
   std::map<std::string, std::map<std::string, AssetRef<Sprite>>> loadedSprites_;
   float noAccessTimeNeedUnload_ = 300;
   float checkUnloadTimeFlag_ = 0;
+  /// What was read ahead, held until the time runs out: longer than any cover plays, and short enough that a screen
+  /// that never opened costs its memory only briefly.
+  static constexpr float kAheadSeconds = 10;
+  std::vector<std::shared_ptr<const void>> keptAhead_;
+  float aheadSecondsLeft_ = 0;
 };

@@ -11,6 +11,7 @@
 #include "defs/project_message.h"
 #include "defs/screens.h"
 #include "framework/animation/clip_helpers.h"
+#include "framework/assets/resource_manager.h"
 #include "framework/config/app_configs.h"
 #include "framework/messages/message_bus.h"
 #include "framework/nodes/util.h"
@@ -109,6 +110,8 @@ void LevelMapUICtrl_Base::InitUIEvent() {
 Handle<LevelMapUICtrl> LevelMapUICtrl::I() { return RunState<MapState>().newest; }
 
 void LevelMapUICtrl::SetAutoOpenBetUI(bool isOn) { RunState<MapState>().AutoOpenBetUI = isOn; }
+
+void LevelMapUICtrl::ReadAhead() { ResourceManager::I().Preload(UITypeDefine::I().LevelMapUI); }
 
 void LevelMapUICtrl::OnAwake() {
   LevelMapUICtrl_Base::OnAwake();

@@ -7,6 +7,7 @@
 #include "data/player/pdm.h"
 #include "data/player/player_game_data.h"
 #include "defs/screens.h"
+#include "framework/assets/resource_manager.h"
 #include "framework/messages/message_bus.h"
 #include "framework/scheduling/scheduler.h"
 #include "framework/screens/screen_adaptation.h"
@@ -17,6 +18,7 @@
 #include "round_engine/config/item_kinds.h"
 #include "round_engine/config/levels.h"
 #include "round_engine/config/round_options.h"
+#include "round_engine/payout/puzzle_detail.h"
 #include "round_engine/round/call_number_manager.h"
 #include "round_engine/round/engine_factory.h"
 #include "round_screen/cards/card_view.h"
@@ -268,8 +270,21 @@ void VesperQuillContentCtrl::ShowGameOverTip(GameOverKind kind) {
 }
 
 void VesperQuillContentCtrl::CloseGameMain(GameOverKind kind) {
-  taskQuence_.AddTask(
-      Callback<>([this, kind] { TipUIManagerCtrl::I().SenceSwapAniShow(Guard(this, [this, kind] { Leave(kind); })); }));
+  taskQuence_.AddTask(Callback<>([this, kind] {
+    if (kind != GameOverKind::GO_ForceQuit) ReadAheadSummary();
+    TipUIManagerCtrl::I().SenceSwapAniShow(Guard(this, [this, kind] { Leave(kind); }));
+  }));
+}
+
+void VesperQuillContentCtrl::ReadAheadSummary() {
+  // The summary opens as the cover closes. Its layout, then its puzzle, are read while the cover plays, a frame each
+  // from the frame after the cover began, so that the summary's first frame only makes its copies.
+  SchudleManger::I().NextFrame([] { ResourceManager::I().Preload(VQPUI::I().SummaryUI); });
+  const auto puzzle = ClassicBingoEngine::PuzzleDeatil();
+  if (!puzzle) return;
+  SchudleManger::I().NextFrame(2, [level = ClassicBingoEngine::LevelConfig().Level, count = puzzle->Detail.size()] {
+    VQPCD::ReadAheadPuzzle(level, static_cast<int>(count));
+  });
 }
 
 void VesperQuillContentCtrl::Leave(GameOverKind kind) {

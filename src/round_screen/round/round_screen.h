@@ -86,6 +86,7 @@ class VesperQuillContentCtrl : public BingoGameMainUICtrl_Base, public ITouristG
   void ShowPowerDaub(const DaubResult& result, Vec2 from);
   void ShowGameOverTip(GameOverKind kind);
   void CloseGameMain(GameOverKind kind);
+  void ReadAheadSummary();
   void Leave(GameOverKind kind);
   /// Whether the numbers have run out, if only once, or no card is left to play.
   bool IsPlayedOut() const;

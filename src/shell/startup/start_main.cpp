@@ -20,6 +20,7 @@
 #include "framework/services/frame_meter.h"
 #include "framework/services/input_watcher.h"
 #include "framework/tutorial/tutorial.h"
+#include "lobby/map/level_map.h"
 #include "platform/assets/baked_format.h"
 #include "platform/device/application.h"
 #include "platform/device/device_info.h"
@@ -39,6 +40,9 @@ namespace {
 constexpr int kStablePortOffset = 10000;
 constexpr float kLoadingSeconds = 5;
 constexpr float kLevelMapDelaySeconds = 0.5f;
+/// Half way to the map's opening, once the tables are read, so that its reading and its opening fall in frames of
+/// their own.
+constexpr float kLevelMapReadAheadSeconds = kLevelMapDelaySeconds / 2;
 constexpr char kManifestBundle[] = "GameRes";
 constexpr float kIdleBundleSeconds = 300;
 
@@ -149,6 +153,7 @@ void StartMain::StartGame() {
 void StartMain::BeforeLoading() {
   // First, so that a service that fails to start cannot keep the map from opening.
   SchudleManger::I().Schudle(OpenLevelMap, kLevelMapDelaySeconds);
+  SchudleManger::I().Schudle(LevelMapUICtrl::ReadAhead, kLevelMapReadAheadSeconds);
   if (splash_) splash_->Destroy();
   FrameManager::I().Init();
   TableDataMannager::I().InitConfig(LoadTable, RefuseTable);

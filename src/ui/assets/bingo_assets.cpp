@@ -59,6 +59,13 @@ Handle<Node> LoadPanel(const std::string& name, const Handle<Node>& contaner) {
   return card;
 }
 
+void ReadAheadPuzzle(int level, int count) {
+  ResourceManager& loader = ResourceManager::I();
+  loader.Preload({PuzzleObjPath, std::to_string(count)});
+  loader.KeepAhead(LoadPuzzleBg(std::to_string(level)));
+  loader.KeepAhead(LoadLevelName(level));
+}
+
 Handle<Node> LoadPuzzle(int count, const Handle<Node>& parent) {
   const Handle<Node> puzzle = LoadCopy(PuzzleObjPath, std::to_string(count));
   if (!puzzle) return {};

@@ -23,6 +23,10 @@ SpriteRef LoadBackground(const std::string& levelName);
 SpriteRef LoadPuzzleBg(const std::string& levelName);
 SpriteRef LoadLevelMapSprite(const std::string& levelName);
 
+/// Reads a level's puzzle of `count` pieces, its picture and the level's name, and keeps them for a while, for a
+/// screen about to show them.
+void ReadAheadPuzzle(int level, int count);
+
 // Each makes a new copy of a layout, or answers null when it cannot be loaded.
 Handle<Node> LoadPanel(const std::string& name, const Handle<Node>& contaner);
 /// Centred in `parent`.

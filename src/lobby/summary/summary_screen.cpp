@@ -6,7 +6,6 @@
 #include "data/player/pdm.h"
 #include "data/player/player_options.h"
 #include "defs/screens.h"
-#include "framework/assets/resource_manager.h"
 #include "framework/messages/message_bus.h"
 #include "framework/scheduling/scheduler.h"
 #include "framework/screens/ui_manager.h"
@@ -175,8 +174,6 @@ void SummaryUICtrl::LeaveFor(const GameAsset& screen, bool withAd) {
     UIManager::I().Close(VQPUI::I().SummaryUI, /*isDestroy=*/true);
   };
   if (withAd) return AdsSuperManager::I().ShowInterAd(swap);
-  // Read while the cover plays, so that the next screen's first frame only makes its copy.
-  SchudleManger::I().NextFrame([screen] { ResourceManager::I().Preload(screen); });
   TipUIManagerCtrl::I().SenceSwapAniShow([swap] {
     TipUIManagerCtrl::I().SenceSwapAniHidden();
     swap();

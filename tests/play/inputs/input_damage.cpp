@@ -5,8 +5,8 @@
 #include "core/helpers/string_helper.h"
 #include "core/json/json_value.h"
 #include "data/codec/byte_reader.h"
-#include "data/codec/byte_writer.h"
 #include "data/store/save_file.h"
+#include "play/safety/damage.h"
 
 namespace Inputs {
 
@@ -132,17 +132,7 @@ void AddSave(std::vector<Case>& cases, const Reader& reader, const std::string& 
 
 /// The table's file made anew, with one sheet's text changed.
 std::string WithSheet(const std::string& file, const std::string& sheet, const std::string& text) {
-  ByteReader reader(file);
-  ByteWriter writer;
-  const int count = reader.ReadByte();
-  writer.Write(static_cast<std::uint8_t>(count));
-  for (int i = 0; i < count; ++i) {
-    const std::string name = reader.ReadString();
-    const std::string bytes(reader.ReadBytes());
-    writer.Write(name);
-    writer.WriteBytes(name == sheet ? text : bytes);
-  }
-  return writer.ToBytes();
+  return *ChangeSheet(sheet, [&](const std::string&) { return text; })(file);
 }
 
 void AddTable(std::vector<Case>& cases, const Reader& reader, const std::string& sound) {

@@ -84,6 +84,9 @@ bool TextureStorage::MakePixels(bool isNew, bool withReducedCopies, Deadline dea
       // Said before the pixels come, this has the driver set the room aside as it makes the texture, rather than make
       // it once for the pixels and once more with the room. The sampler still chooses the copy.
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+      // The full size first: the driver guesses the whole texture from the first level it is told of, and told of a
+      // halved copy first it would set aside room for one twice the size, then make the texture twice more.
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size_.width, size_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
       makingCopies_.emplace(CopiesOfBound(size_));
     }
     isMaking_ = true;

@@ -88,6 +88,10 @@ bool HandleWindowChange(const SDL_WindowEvent& event, Window& window) {
     case SDL_WINDOWEVENT_LEAVE:
       Input::LeavePointer();
       break;
+    case SDL_WINDOWEVENT_CLOSE:
+      // SDL says quit only as the last of its windows closes, and the picture loader keeps a hidden one.
+      Application::Quit();
+      break;
     default:
       break;
   }

@@ -94,8 +94,14 @@ class Renderer::Device {
       if (!isDue()) return false;
       programs_.try_emplace(batch.paint.shader, *batch.paint.shader);
     }
-    return EachTexture(list, [&](TextureStorage& storage, bool withReducedCopies) {
+    // Textures made on the loader's thread are all asked for at once, and none of them holds the rest back.
+    bool isMadeElsewhere = true;
+    const bool isMadeHere = EachTexture(list, [&](TextureStorage& storage, bool withReducedCopies) {
       if (storage.IsReady(withReducedCopies)) return true;
+      if (storage.IsMadeElsewhere(withReducedCopies)) {
+        isMadeElsewhere &= storage.Make(withReducedCopies, deadline);
+        return true;
+      }
       if (!isDue()) {
         if (WorkClock::now() >= deadline) return false;
         const PixelSize size = storage.Size();
@@ -103,6 +109,7 @@ class Renderer::Device {
       }
       return storage.Make(withReducedCopies, deadline);
     });
+    return isMadeHere && isMadeElsewhere;
   }
 
   void Upload(const DrawList& list) {

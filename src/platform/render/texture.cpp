@@ -65,6 +65,16 @@ class BitmapStorage : public TextureStorage {
   const Bitmap* Pixels() const override { return bitmap_ ? &*bitmap_ : nullptr; }
 
  private:
+  bool IsLoadable() const override { return true; }
+
+  Work LoadElsewhere() override {
+    if (!bitmap_) bitmap_.emplace(PixelSize{1, 1});
+    return [bitmap = std::make_shared<const Bitmap>(*std::exchange(bitmap_, std::nullopt))](ReducedCopies* copies) {
+      return BandedUpload(RowReader::Of(*bitmap), bitmap->Size()).Continue(copies, Deadline::max()) ==
+             BandedUpload::Progress::Done;
+    };
+  }
+
   bool Create(ReducedCopies* copies, Deadline deadline) override {
     if (!bitmap_) bitmap_.emplace(PixelSize{1, 1});
     if (!upload_) upload_.emplace(RowReader::Of(*bitmap_), bitmap_->Size());
@@ -91,12 +101,25 @@ class EncodedStorage : public TextureStorage {
     if (progress == BandedUpload::Progress::Partial) return false;
     upload_.reset();
     std::string().swap(bytes_);
-    if (progress == BandedUpload::Progress::Done) return true;
+    if (progress == BandedUpload::Progress::Damaged) OnDamaged();
+    return true;
+  }
+
+  bool IsLoadable() const override { return true; }
+
+  Work LoadElsewhere() override {
+    return
+        [bytes = std::make_shared<const std::string>(std::exchange(bytes_, {})), size = Size()](ReducedCopies* copies) {
+          return BandedUpload(RowReader::Of(*bytes), size).Continue(copies, Deadline::max()) ==
+                 BandedUpload::Progress::Done;
+        };
+  }
+
+  void OnDamaged() override {
     Log::Error("The picture " + name_ + " could not be decoded");
     // The copies are left unfinished, and are made from what the texture shows.
     SetSize({1, 1});
     UploadWhole(Bitmap(Size()));
-    return true;
   }
 
   std::string bytes_;

@@ -8,7 +8,9 @@
 
 #include "platform/render/gl/context.h"
 #include "platform/render/gl/sdl_surface.h"
+#include "platform/render/gl/texture_loader.h"
 #include "platform/render/screen.h"
+#include "platform/scene/log.h"
 
 namespace {
 constexpr PixelSize kSmallestSize{480, 270};
@@ -139,10 +141,12 @@ Window::Window(const WindowOptions& options) {
   if (!context_) Fail("The display does not offer OpenGL ES 3");
   SDL_GL_SetSwapInterval(shown ? 1 : 0);
   gl::OnContextCreated();
+  if (!gl::TextureLoader::Start(window_, context_)) Log::Info("Pictures are handed to the GPU between frames");
   SyncSize();
 }
 
 Window::~Window() {
+  gl::TextureLoader::Stop();
   gl::OnContextDestroyed();
   SDL_GL_DeleteContext(context_);
   SDL_DestroyWindow(window_);

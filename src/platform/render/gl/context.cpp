@@ -30,6 +30,13 @@ GLuint Object::Release() {
   return name;
 }
 
+GLuint Object::Replace(GLuint name) {
+  const GLuint replaced = Release();
+  name_ = name;
+  context_ = ContextId();
+  return replaced;
+}
+
 GLuint Object::Name() {
   if (!Exists()) {
     generate_(1, &name_);

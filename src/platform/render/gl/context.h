@@ -31,6 +31,8 @@ class Object {
   GLuint Name();
   /// Gives the object up without deleting it, which is then the caller's business; 0 when there is none.
   GLuint Release();
+  /// Takes over `name`, of the current context, in place of the object it had, which is given up as by Release().
+  GLuint Replace(GLuint name);
 
  private:
   Generate generate_;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/render/draw_list.h"
+#include "platform/render/gl/texture_loader.h"
 
 namespace {
 /// Gives the bound texture room for its copies, and a sink that fills them in.
@@ -19,6 +20,23 @@ ReducedCopies CopiesOfBound(PixelSize size) {
                             GL_RGBA, GL_UNSIGNED_BYTE, rows.Pixels().data());
           }};
 }
+/// Settles how the bound, new texture is sampled, and gives it room for its copies where asked, with the sink that
+/// fills them in.
+std::optional<ReducedCopies> SetUpBound(PixelSize size, bool withReducedCopies) {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  if (!withReducedCopies) return std::nullopt;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, DrawList::kReducedLevels);
+  // Said before the pixels come, this has the driver set the room aside as it makes the texture, rather than make it
+  // once for the pixels and once more with the room. The sampler still chooses the copy.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  // The full size first: the driver guesses the whole texture from the first level it is told of, and told of a
+  // halved copy first it would set aside room for one twice the size, then make the texture twice more.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  return CopiesOfBound(size);
+}
+
 /// Not run state, as textures belong to the window's context, which may span several runs.
 struct Retired {
   int context = 0;
@@ -29,14 +47,26 @@ Retired& RetiredTextures() {
   static Retired retired;
   return retired;
 }
+
+void Retire(GLuint texture) {
+  if (texture == 0) return;
+  Retired& retired = RetiredTextures();
+  if (retired.context != gl::ContextId()) retired = {.context = gl::ContextId()};
+  retired.textures.push_back(texture);
+}
 }  // namespace
 
 TextureStorage::~TextureStorage() {
-  const GLuint name = object_.Release();
-  if (name == 0) return;
-  Retired& retired = RetiredTextures();
-  if (retired.context != gl::ContextId()) retired = {.context = gl::ContextId()};
-  retired.textures.push_back(name);
+  // A texture that the loader is still filling in is the loader's to delete.
+  if (load_ && object_.Exists()) {
+    const bool isDone = gl::TextureLoader::GiveUp(*load_);
+    if (!remade_) {
+      if (!isDone) object_.Release();
+    } else if (isDone) {
+      Retire(remade_);
+    }
+  }
+  Retire(object_.Release());
 }
 
 void TextureStorage::DeleteRetired(Deadline deadline) {
@@ -56,7 +86,23 @@ bool TextureStorage::IsReady(bool withReducedCopies) const {
   return IsMade() && (!withReducedCopies || (hasRoomForReducedCopies_ && hasReducedCopies_));
 }
 
+bool TextureStorage::IsMadeElsewhere(bool withReducedCopies) const {
+  if (load_) return true;
+  if (!IsLoadable() || !gl::TextureLoader::IsRunning()) return false;
+  return !object_.Exists() || (IsMade() && withReducedCopies && !hasReducedCopies_);
+}
+
 bool TextureStorage::Make(bool withReducedCopies, Deadline deadline) {
+  const bool mayWait = deadline == Deadline::max();
+  if (load_ && !TakeLoad(mayWait)) return false;
+  if (IsMadeElsewhere(withReducedCopies)) {
+    if (object_.Exists()) {
+      BeginRemakeWithCopies();
+    } else {
+      BeginLoad(withReducedCopies);
+    }
+    if (!TakeLoad(mayWait)) return false;
+  }
   const bool isNew = !object_.Exists();
   glBindTexture(GL_TEXTURE_2D, object_.Name());
   if (isNew || isMaking_) {
@@ -73,22 +119,9 @@ bool TextureStorage::Make(bool withReducedCopies, Deadline deadline) {
 
 bool TextureStorage::MakePixels(bool isNew, bool withReducedCopies, Deadline deadline) {
   if (isNew) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     hasRoomForReducedCopies_ = withReducedCopies;
     hasReducedCopies_ = false;
-    makingCopies_.reset();
-    if (withReducedCopies) {
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, DrawList::kReducedLevels);
-      // Said before the pixels come, this has the driver set the room aside as it makes the texture, rather than make
-      // it once for the pixels and once more with the room. The sampler still chooses the copy.
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-      // The full size first: the driver guesses the whole texture from the first level it is told of, and told of a
-      // halved copy first it would set aside room for one twice the size, then make the texture twice more.
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size_.width, size_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-      makingCopies_.emplace(CopiesOfBound(size_));
-    }
+    makingCopies_ = SetUpBound(size_, withReducedCopies);
     isMaking_ = true;
   }
   if (!Create(makingCopies_ ? &*makingCopies_ : nullptr, deadline)) return false;
@@ -97,6 +130,84 @@ bool TextureStorage::MakePixels(bool isNew, bool withReducedCopies, Deadline dea
     makingCopies_->Finish();
     hasReducedCopies_ = makingCopies_->IsComplete();
     makingCopies_.reset();
+  }
+  return true;
+}
+
+void TextureStorage::BeginLoad(bool withReducedCopies) {
+  hasRoomForReducedCopies_ = withReducedCopies;
+  hasReducedCopies_ = false;
+  isMaking_ = true;
+  loadMadeCopies_ = std::make_shared<bool>(false);
+  load_ = gl::TextureLoader::Begin(
+      object_.Name(), [work = LoadElsewhere(), size = size_, withReducedCopies, madeCopies = loadMadeCopies_] {
+        std::optional<ReducedCopies> copies = SetUpBound(size, withReducedCopies);
+        const bool isSound = work(copies ? &*copies : nullptr);
+        if (copies) {
+          copies->Finish();
+          *madeCopies = copies->IsComplete();
+        }
+        return isSound;
+      });
+}
+
+void TextureStorage::BeginRemakeWithCopies() {
+  glGenTextures(1, &remade_);
+  loadMadeCopies_ = std::make_shared<bool>(false);
+  load_ = gl::TextureLoader::Begin(remade_, [from = object_.Name(), size = size_, madeCopies = loadMadeCopies_] {
+    // Framebuffers are each context's own.
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from, 0);
+    Bitmap pixels = gl::ReadFramebuffer(size);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+
+    std::optional<ReducedCopies> copies = SetUpBound(size, /*withReducedCopies=*/true);
+    copies->Add(pixels);
+    copies->Finish();
+    *madeCopies = copies->IsComplete();
+    pixels.FlipVertically();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixels().data());
+    return true;
+  });
+}
+
+bool TextureStorage::TakeLoad(bool wait) {
+  // Its texture went with the context that it was begun in.
+  if (!object_.Exists()) {
+    load_.reset();
+    remade_ = 0;
+    isMaking_ = false;
+    return true;
+  }
+  if (!load_->IsDone()) {
+    if (!wait) return false;
+    gl::TextureLoader::Wait(*load_);
+    if (!load_->IsDone()) return false;
+  }
+  const bool isSound = load_->IsSound();
+  hasReducedCopies_ = *loadMadeCopies_;
+  load_.reset();
+  loadMadeCopies_.reset();
+  isMaking_ = false;
+  if (const GLuint remade = std::exchange(remade_, 0)) {
+    if (isSound) {
+      Retire(object_.Replace(remade));
+      hasRoomForReducedCopies_ = true;
+      return true;
+    }
+    // The loader ran short: the copies are made here, in the texture as it is.
+    Retire(remade);
+    glBindTexture(GL_TEXTURE_2D, object_.Name());
+    hasReducedCopies_ = true;
+    MakeReducedCopiesFromTexture();
+    return true;
+  }
+  if (!isSound) {
+    glBindTexture(GL_TEXTURE_2D, object_.Name());
+    OnDamaged();
   }
   return true;
 }

@@ -1,11 +1,17 @@
 // The GPU's side of a texture. Each kind of texture says how its pixels get there.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "platform/render/gl/context.h"
 #include "platform/render/reduced_copies.h"
 #include "platform/render/work_clock.h"
+
+namespace gl {
+class TextureLoad;
+}
 
 class TextureStorage {
  public:
@@ -32,8 +38,12 @@ class TextureStorage {
   PixelSize Size() const { return size_; }
   /// Whether a bind would cost no more than binding.
   bool IsReady(bool withReducedCopies) const;
+  /// Whether its pixels are being handed over, or are to be, on the loader's thread, which costs the frame nothing
+  /// but asking after them.
+  bool IsMadeElsewhere(bool withReducedCopies) const;
   /// Readies the texture ahead of its bind, and leaves it bound: at least a band of its pixels, and more until
-  /// `deadline`. Answers whether it is ready; if not, a later call goes on where this one stopped.
+  /// `deadline`. Answers whether it is ready; if not, a later call goes on where this one stopped. One made elsewhere
+  /// is begun there, and waited for only without a deadline.
   bool Make(bool withReducedCopies, Deadline deadline);
 
   virtual const Bitmap* Pixels() const { return nullptr; }
@@ -50,6 +60,17 @@ class TextureStorage {
   /// Brings the bound texture up to date.
   virtual void Refresh() {}
 
+  /// Hands the pixels of the bound texture over all at once, from pixels of its own, touching nothing of the storage,
+  /// on whichever thread. `copies` as for Create(). Answers false for pixels that turn out damaged.
+  using Work = std::function<bool(ReducedCopies* copies)>;
+  /// Whether the kind's pixels stay as they are once made, so that the loader's thread may make the texture, and make
+  /// it again with its halved copies.
+  virtual bool IsLoadable() const { return false; }
+  /// Gives up its pixels to the loader's thread. Only for a loadable kind.
+  virtual Work LoadElsewhere() { return {}; }
+  /// On the main thread, with the texture bound, after Work answered false: mends it as Create() would have.
+  virtual void OnDamaged() {}
+
   /// For pixels that turn out other than they said, as a damaged picture's do.
   void SetSize(PixelSize size) { size_ = size; }
 
@@ -58,6 +79,11 @@ class TextureStorage {
   bool MakePixels(bool isNew, bool withReducedCopies, Deadline deadline);
   /// Reads the bound texture back, for a texture that was made before it was first drawn shrunk.
   void MakeReducedCopiesFromTexture();
+  void BeginLoad(bool withReducedCopies);
+  /// Has the loader's thread make a texture with room for the halved copies, from what this one shows.
+  void BeginRemakeWithCopies();
+  /// Takes over a load that is done, or waits for it where asked. Answers whether there is none left.
+  bool TakeLoad(bool wait);
 
   gl::Object object_{glGenTextures, glDeleteTextures};
   PixelSize size_;
@@ -69,4 +95,10 @@ class TextureStorage {
   /// Between the first call of Create() and the last, with the copies that are being filled in.
   bool isMaking_ = false;
   std::optional<ReducedCopies> makingCopies_;
+  /// While the loader's thread hands the pixels over.
+  std::shared_ptr<gl::TextureLoad> load_;
+  /// Whether the load made all the halved copies. Written on the loader's thread before the load is done.
+  std::shared_ptr<bool> loadMadeCopies_;
+  /// The texture that the load makes in place of this one's; 0 where it fills in this one's.
+  GLuint remade_ = 0;
 };

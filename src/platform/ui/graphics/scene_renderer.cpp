@@ -80,9 +80,11 @@ void SceneRenderer::Draw() {
 }
 
 bool SceneRenderer::DrawIfChanged(Duration forPictures) {
-  // A screen that keeps showing new pictures is drawn all the same, after a quarter of a second or so.
-  constexpr int kMostHeldFrames = 8;
-  const bool isWhole = forPictures == kWholeFrame || heldFrames_ >= kMostHeldFrames;
+  // A screen that keeps showing new pictures is drawn all the same after a quarter of a second, by the clock, since
+  // pictures made on the loader's thread come at its pace rather than the frames'.
+  constexpr auto kLongestHeld = std::chrono::milliseconds(250);
+  const bool isWhole =
+      forPictures == kWholeFrame || (heldSince_ && std::chrono::steady_clock::now() - *heldSince_ >= kLongestHeld);
   const auto now = WorkClock::now();
   // Before new pictures, which may need the memory.
   renderer_.DeleteRetired(isWhole ? Deadline::max() : now + forPictures);
@@ -93,7 +95,11 @@ bool SceneRenderer::DrawIfChanged(Duration forPictures) {
                       .drawing = isWhole ? Deadline::max() : now + forPictures / 2};
   // Ways of drawing are met one a frame from the second on, so that the first shows soon.
   const bool isDrawn = Draw(/*mayWarmUp=*/drawnRevision_.has_value(), limits);
-  heldFrames_ = isDrawn ? 0 : heldFrames_ + 1;
+  if (isDrawn) {
+    heldSince_.reset();
+  } else if (!heldSince_) {
+    heldSince_ = std::chrono::steady_clock::now();
+  }
   return isDrawn;
 }
 
@@ -111,6 +117,8 @@ bool SceneRenderer::Draw(bool mayWarmUp, const Limits& limits) {
   // Not in a frame that hands pictures to the GPU, as a screen's first does: that costs enough already.
   const bool handsOverPictures = !renderer_.IsReady(list_);
   if (handsOverPictures && (!renderer_.HandOver(list_, limits.pictures) || WorkClock::now() > limits.drawing)) {
+    // A frame that waits on pictures made on the loader's thread has time to spare, and nothing of it is shown.
+    if (mayWarmUp && WorkClock::now() < limits.drawing) renderer_.WarmUp();
     return hold();
   }
   if (mayWarmUp && !handsOverPictures) renderer_.WarmUp();

@@ -57,6 +57,6 @@ class SceneRenderer {
   std::optional<std::uint64_t> drawnRevision_;
   /// The frame shows something that is different in the next, whether or not the scene changes.
   bool fleeting_ = false;
-  /// Calls in a row that have handed over pictures rather than draw.
-  int heldFrames_ = 0;
+  /// Since when the calls in a row have handed over pictures rather than draw.
+  std::optional<std::chrono::steady_clock::time_point> heldSince_;
 };

@@ -1,3 +1,4 @@
+#include "platform/render/gl/texture_loader.h"
 #include "platform/ui/graphics/camera.h"
 #include "platform/ui/graphics/canvas.h"
 #include "platform/ui/graphics/image.h"
@@ -15,6 +16,30 @@ class DrawnPixelsTest : public DrawingTest {
     const Handle<T> image = Build(layout)->GetInTree<T>();
     image->SetSprite(std::make_shared<Sprite>(sprite));
     return image;
+  }
+
+  /// Shows a tall picture, red above and blue below, shrunk so that its halved copies are made on the way, and answers
+  /// how many frames were held back for it. None of them may show any of it.
+  int HeldFramesForATallPicture() {
+    Build(R"(<node name="Back" size="200"><Image color="#00ff00"/></node>)");
+    EXPECT_THAT(PixelAt(0, 0), Shows("#00ff00"));
+    // Six bands of rows when they are handed over on the main thread.
+    Bitmap bitmap({64, 192}, {0, 0, 255, 255});
+    for (int y = 0; y < 96; ++y) std::fill_n(&bitmap.At(0, y), 64, Pixel{255, 0, 0, 255});
+    Build(R"(<node name="Tall" size="32 96"><Image/></node>)")
+        ->GetInTree<Image>()
+        ->SetSprite(std::make_shared<Sprite>(*Sprite::Whole(Texture::FromEncoded(bitmap.EncodePng(), "Tall"))));
+
+    const auto shown = [&](int x, int y) { return window.ReadPixels().At(kSide / 2 + x, kSide / 2 - 1 - y); };
+    int held = 0;
+    for (; !renderer.DrawIfChanged(std::chrono::nanoseconds(1)); ++held) {
+      EXPECT_THAT(shown(0, 30), Shows("#00ff00"));
+      EXPECT_THAT(shown(0, -30), Shows("#00ff00"));
+    }
+    EXPECT_THAT(shown(0, 30), Shows("#ff0000"));
+    EXPECT_THAT(shown(0, -30), Shows("#0000ff"));
+    EXPECT_THAT(shown(40, 0), Shows("#00ff00"));
+    return held;
   }
 };
 
@@ -85,26 +110,30 @@ TEST_F(DrawnPixelsTest, AShrunkPictureStaysUprightWhenFirstDrawnShrunkOrLater) {
   EXPECT_THAT(PixelAt(0, -6), Shows("#ff0000"));
 }
 
+TEST_F(DrawnPixelsTest, APictureMadeOnTheLoadersThreadShowsOnlyOnceWholeAndUpright) {
+  ASSERT_TRUE(gl::TextureLoader::IsRunning());
+  HeldFramesForATallPicture();
+}
+
 TEST_F(DrawnPixelsTest, APictureHandedOverOverSeveralFramesShowsOnlyOnceWholeAndUpright) {
+  // As where the driver cannot have a second context.
+  gl::TextureLoader::Stop();
+  const int held = HeldFramesForATallPicture();
+  EXPECT_GT(held, 1);
+  EXPECT_LT(held, 10);
+}
+
+TEST_F(DrawnPixelsTest, APictureThatGoesWhileItIsBeingMadeLeavesNothingBehind) {
   Build(R"(<node name="Back" size="200"><Image color="#00ff00"/></node>)");
   ASSERT_THAT(PixelAt(0, 0), Shows("#00ff00"));
-  // Six bands of rows, red above and blue below, shown shrunk so that its halved copies are made on the way.
-  Bitmap bitmap({64, 192}, {0, 0, 255, 255});
-  for (int y = 0; y < 96; ++y) std::fill_n(&bitmap.At(0, y), 64, Pixel{255, 0, 0, 255});
-  Show(R"(<node name="Tall" size="32 96"><Image/></node>)",
-       *Sprite::Whole(Texture::FromEncoded(bitmap.EncodePng(), "Tall")));
-
-  const auto shown = [this](int x, int y) { return window.ReadPixels().At(kSide / 2 + x, kSide / 2 - 1 - y); };
-  int held = 0;
-  for (; !renderer.DrawIfChanged(std::chrono::nanoseconds(1)); ++held) {
-    ASSERT_LT(held, 10);
-    EXPECT_THAT(shown(0, 30), Shows("#00ff00"));
-    EXPECT_THAT(shown(0, -30), Shows("#00ff00"));
+  for (int picture = 0; picture < 8; ++picture) {
+    const Handle<Image> image =
+        Show(R"(<node name="Large" size="100"><Image/></node>)",
+             *Sprite::Whole(Texture::FromEncoded(Bitmap({1024, 1024}, {255, 0, 0, 255}).EncodePng(), "Large")));
+    renderer.DrawIfChanged(std::chrono::nanoseconds(1));
+    image->Owner()->Destroy();
   }
-  EXPECT_GT(held, 1);
-  EXPECT_THAT(shown(0, 30), Shows("#ff0000"));
-  EXPECT_THAT(shown(0, -30), Shows("#0000ff"));
-  EXPECT_THAT(shown(40, 0), Shows("#00ff00"));
+  EXPECT_THAT(PixelAt(0, 0), Shows("#00ff00"));
 }
 
 TEST_F(DrawnPixelsTest, AWholeFrameShowsAllOfItsPicturesAtOnceHoweverLarge) {

@@ -71,6 +71,11 @@ Properties Properties::Of(Component& component) {
   return properties;
 }
 
+void Properties::ListOf(Component& component) {
+  entries_.clear();
+  component.Describe(*this);
+}
+
 bool Properties::Has(std::string_view name) const {
   return std::ranges::find(entries_, name, &Entry::name) != entries_.end();
 }

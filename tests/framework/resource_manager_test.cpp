@@ -142,12 +142,29 @@ TEST_F(PreloadTest, ALayoutReadAheadIsKeptWithItsPicturesForAWhile) {
   ASSERT_TRUE(copy);
   const std::weak_ptr<const Sprite> picture = copy->Require<Image>("Content/Close")->GetSprite();
   copy->Destroy();
-  StepSeconds(5);
+  StepSeconds(1.5f);
   Assets::FreeUnused();
   EXPECT_FALSE(picture.expired());
-  StepSeconds(6);
+  StepSeconds(1);
   Assets::FreeUnused();
   EXPECT_TRUE(picture.expired());
+}
+
+// Screens read ahead one after another, as they are on the way from the summary to the next round, do not keep every
+// earlier one with them.
+TEST_F(PreloadTest, EachReadAheadIsKeptForATimeOfItsOwn) {
+  auto first = std::make_shared<int>(1);
+  const std::weak_ptr<int> firstKept = first;
+  ResourceManager::I().KeepAhead(std::move(first));
+  StepSeconds(1.2f);
+  auto second = std::make_shared<int>(2);
+  const std::weak_ptr<int> secondKept = second;
+  ResourceManager::I().KeepAhead(std::move(second));
+  StepSeconds(1);
+  EXPECT_TRUE(firstKept.expired());
+  EXPECT_FALSE(secondKept.expired());
+  StepSeconds(1.2f);
+  EXPECT_TRUE(secondKept.expired());
 }
 
 TEST(MaterialRefresh, KeepsTheShaderAndItsSettings) {

@@ -112,9 +112,13 @@ class ResourceManager : public SingleObject<ResourceManager> {
   std::map<std::string, std::map<std::string, AssetRef<Sprite>>> loadedSprites_;
   float noAccessTimeNeedUnload_ = 300;
   float checkUnloadTimeFlag_ = 0;
-  /// What was read ahead, held until the time runs out: longer than any cover plays, and short enough that a screen
-  /// that never opened costs its memory only briefly.
-  static constexpr float kAheadSeconds = 10;
-  std::vector<std::shared_ptr<const void>> keptAhead_;
-  float aheadSecondsLeft_ = 0;
+  /// What was read ahead, each held until its own time runs out: four times as long as the cover takes to close, and
+  /// short enough that it is gone soon after its screen has opened, which holds what it uses itself. Held longer,
+  /// screens read ahead one after another would hold one another's pictures, past the peak that memory may reach.
+  static constexpr float kAheadSeconds = 2;
+  struct KeptAhead {
+    std::shared_ptr<const void> asset;
+    float secondsLeft = kAheadSeconds;
+  };
+  std::vector<KeptAhead> keptAhead_;
 };

@@ -150,6 +150,18 @@ TEST_F(PreloadTest, ALayoutReadAheadIsKeptWithItsPicturesForAWhile) {
   EXPECT_TRUE(picture.expired());
 }
 
+// A map of many icons finds them read, however often unused assets are freed meanwhile.
+TEST_F(PreloadTest, AFolderOfSpritesReadAheadIsKeptForAWhile) {
+  const std::string folder = "Tests/Stack/Atlas/Frames/";
+  ResourceManager::I().PreloadSprites(folder);
+  const std::weak_ptr<const Sprite> frame = ResourceManager::I().LoadAsset<Sprite>(folder, "2");
+  Assets::FreeUnused();
+  EXPECT_FALSE(frame.expired());
+  StepSeconds(2.5f);
+  Assets::FreeUnused();
+  EXPECT_TRUE(frame.expired());
+}
+
 // Screens read ahead one after another, as they are on the way from the summary to the next round, do not keep every
 // earlier one with them.
 TEST_F(PreloadTest, EachReadAheadIsKeptForATimeOfItsOwn) {

@@ -165,6 +165,12 @@ void ResourceManager::KeepAhead(std::shared_ptr<const void> asset) {
   if (asset) keptAhead_.push_back({.asset = std::move(asset)});
 }
 
+void ResourceManager::PreloadSprites(const std::string& folder) {
+  if (AppConfigs::I().BundleMode) return;
+  std::vector<AssetRef<Sprite>> sprites = Assets::LoadAtlas(ResourcesLoadAbName(folder));
+  if (!sprites.empty()) KeepAhead(std::make_shared<const std::vector<AssetRef<Sprite>>>(std::move(sprites)));
+}
+
 void ResourceManager::OnUpdate() {
   CheckUnuseAssetBundle();
   const float elapsed = FrameTime::UnscaledDelta();

@@ -65,6 +65,9 @@ class ResourceManager : public SingleObject<ResourceManager> {
   void Preload(const GameAsset& layout);
   /// Keeps an asset that a screen about to open will ask for, for as long as a preloaded layout.
   void KeepAhead(std::shared_ptr<const void> asset);
+  /// Reads every sprite of a folder of loose files and keeps them as Preload() does, for a screen that shows many of
+  /// them. Bundles are not listed: there the screen reads its sprites as it builds.
+  void PreloadSprites(const std::string& folder);
 
   /// A sprite of an atlas, kept for the next call.
   AssetRef<Sprite> LoadMulitSprite(const std::string& abName, const std::string& atlasName,

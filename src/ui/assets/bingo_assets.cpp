@@ -26,6 +26,8 @@ SpriteRef LoadLevelName(int levelName) { return LoadSprite(AtlasPath, "LevelName
 
 SpriteRef LoadLevelMapIcon(int level) { return LoadSprite(LevelMapLevelIcon, std::to_string(level)); }
 
+void ReadAheadLevelMapIcons() { ResourceManager::I().PreloadSprites(LevelMapLevelIcon); }
+
 SpriteRef LoadCropsIcon(int cropId, int level) {
   return LoadFromAtlas("FarmCrops", ::CropItemType{cropId, level}.ToString());
 }

@@ -11,6 +11,8 @@ namespace VQPCD {
 
 SpriteRef LoadLevelName(int levelName);
 SpriteRef LoadLevelMapIcon(int level);
+/// Reads every level's icon and keeps them for a while, for a map about to open.
+void ReadAheadLevelMapIcons();
 SpriteRef LoadCropsIcon(int cropId, int level);
 SpriteRef LoadGiftIcon(int boxType);
 /// The icon of an ItemType or a GiftBoxType; nothing for other kinds.

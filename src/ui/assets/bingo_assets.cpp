@@ -61,6 +61,8 @@ Handle<Node> LoadPanel(const std::string& name, const Handle<Node>& contaner) {
   return card;
 }
 
+void ReadAheadPanel(const std::string& name) { ResourceManager::I().Preload({PanelObjPath + name, name}); }
+
 void ReadAheadPuzzle(int level, int count) {
   ResourceManager& loader = ResourceManager::I();
   loader.Preload({PuzzleObjPath, std::to_string(count)});

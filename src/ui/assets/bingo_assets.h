@@ -25,6 +25,8 @@ SpriteRef LoadBackground(const std::string& levelName);
 SpriteRef LoadPuzzleBg(const std::string& levelName);
 SpriteRef LoadLevelMapSprite(const std::string& levelName);
 
+/// Reads a level's card layout and keeps it for a while, for a round about to open.
+void ReadAheadPanel(const std::string& name);
 /// Reads a level's puzzle of `count` pieces, its picture and the level's name, and keeps them for a while, for a
 /// screen about to show them.
 void ReadAheadPuzzle(int level, int count);

@@ -72,7 +72,10 @@ Properties Properties::Of(Component& component) {
 }
 
 void Properties::ListOf(Component& component) {
+  // Room for the settings of the richest of the common components, so that the list seldom grows as it is filled.
+  constexpr std::size_t kTypicalSettings = 32;
   entries_.clear();
+  entries_.reserve(kTypicalSettings);
   component.Describe(*this);
 }
 

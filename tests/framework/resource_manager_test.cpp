@@ -132,6 +132,16 @@ TEST_F(BundlesTest, ASpriteIsKeptUntilForgotten) {
 class PreloadTest : public FrameworkTest {
  protected:
   PreloadTest() { UseTestAssets(/*bundleMode=*/false); }
+
+  /// Read ahead just now: held through the sweeps of unused assets for a while, and let go after.
+  static void ExpectKeptForAWhile(const std::weak_ptr<const Sprite>& asset) {
+    StepSeconds(1.5f);
+    Assets::FreeUnused();
+    EXPECT_FALSE(asset.expired());
+    StepSeconds(1);
+    Assets::FreeUnused();
+    EXPECT_TRUE(asset.expired());
+  }
 };
 
 // A screen opened behind a cover finds its layout read, however often unused assets are freed meanwhile; one that
@@ -142,12 +152,32 @@ TEST_F(PreloadTest, ALayoutReadAheadIsKeptWithItsPicturesForAWhile) {
   ASSERT_TRUE(copy);
   const std::weak_ptr<const Sprite> picture = copy->Require<Image>("Content/Close")->GetSprite();
   copy->Destroy();
-  StepSeconds(5);
-  Assets::FreeUnused();
-  EXPECT_FALSE(picture.expired());
-  StepSeconds(6);
-  Assets::FreeUnused();
-  EXPECT_TRUE(picture.expired());
+  ExpectKeptForAWhile(picture);
+}
+
+// A map of many icons finds them read, however often unused assets are freed meanwhile.
+TEST_F(PreloadTest, AFolderOfSpritesReadAheadIsKeptForAWhile) {
+  const std::string folder = "Tests/Stack/Atlas/Frames/";
+  ResourceManager::I().PreloadSprites(folder);
+  const std::weak_ptr<const Sprite> frame = ResourceManager::I().LoadAsset<Sprite>(folder, "2");
+  ExpectKeptForAWhile(frame);
+}
+
+// Screens read ahead one after another, as they are on the way from the summary to the next round, do not keep every
+// earlier one with them.
+TEST_F(PreloadTest, EachReadAheadIsKeptForATimeOfItsOwn) {
+  auto first = std::make_shared<int>(1);
+  const std::weak_ptr<int> firstKept = first;
+  ResourceManager::I().KeepAhead(std::move(first));
+  StepSeconds(1.2f);
+  auto second = std::make_shared<int>(2);
+  const std::weak_ptr<int> secondKept = second;
+  ResourceManager::I().KeepAhead(std::move(second));
+  StepSeconds(1);
+  EXPECT_TRUE(firstKept.expired());
+  EXPECT_FALSE(secondKept.expired());
+  StepSeconds(1.2f);
+  EXPECT_TRUE(secondKept.expired());
 }
 
 TEST(MaterialRefresh, KeepsTheShaderAndItsSettings) {

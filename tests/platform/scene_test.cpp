@@ -101,6 +101,17 @@ TEST_F(Nodes, MayBeDestroyedFromAnyStepOfTheirOwnTree) {
   }
 }
 
+TEST_F(Nodes, WhatADestroyStepHangsUnderTheDyingTreeIsDestroyedWithIt) {
+  const Handle<Node> a = BuildFamily();
+  Handle<Node> late;
+  a->Require<Probe>("B")->onStep = [&](const std::string& step) {
+    if (step == "destroy") late = Node::Create("Late", a);
+  };
+  a->Destroy();
+  ASSERT_TRUE(late.WasSet());
+  EXPECT_FALSE(late);
+}
+
 TEST_F(Nodes, DeferredDestroysWaitForTheirFrame) {
   const Handle<Node> a = BuildFamily();
   a->Find("B")->DestroyAtFrameEnd();

@@ -162,16 +162,19 @@ AssetRef<LayoutTemplate> ResourceManager::FindLayout(const GameAsset& layout) {
 void ResourceManager::Preload(const GameAsset& layout) { KeepAhead(FindLayout(layout)); }
 
 void ResourceManager::KeepAhead(std::shared_ptr<const void> asset) {
-  if (!asset) return;
-  keptAhead_.push_back(std::move(asset));
-  aheadSecondsLeft_ = kAheadSeconds;
+  if (asset) keptAhead_.push_back({.asset = std::move(asset)});
+}
+
+void ResourceManager::PreloadSprites(const std::string& folder) {
+  if (AppConfigs::I().BundleMode) return;
+  std::vector<AssetRef<Sprite>> sprites = Assets::LoadAtlas(ResourcesLoadAbName(folder));
+  if (!sprites.empty()) KeepAhead(std::make_shared<const std::vector<AssetRef<Sprite>>>(std::move(sprites)));
 }
 
 void ResourceManager::OnUpdate() {
   CheckUnuseAssetBundle();
-  if (keptAhead_.empty()) return;
-  aheadSecondsLeft_ -= FrameTime::UnscaledDelta();
-  if (aheadSecondsLeft_ <= 0) keptAhead_.clear();
+  const float elapsed = FrameTime::UnscaledDelta();
+  std::erase_if(keptAhead_, [elapsed](KeptAhead& kept) { return (kept.secondsLeft -= elapsed) <= 0; });
 }
 
 AssetRef<Sprite> ResourceManager::LoadMulitSprite(const std::string& abName, const std::string& atlasName,

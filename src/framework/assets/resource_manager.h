@@ -65,6 +65,9 @@ class ResourceManager : public SingleObject<ResourceManager> {
   void Preload(const GameAsset& layout);
   /// Keeps an asset that a screen about to open will ask for, for as long as a preloaded layout.
   void KeepAhead(std::shared_ptr<const void> asset);
+  /// Reads every sprite of a folder of loose files and keeps them as Preload() does, for a screen that shows many of
+  /// them. Bundles are not listed: there the screen reads its sprites as it builds.
+  void PreloadSprites(const std::string& folder);
 
   /// A sprite of an atlas, kept for the next call.
   AssetRef<Sprite> LoadMulitSprite(const std::string& abName, const std::string& atlasName,
@@ -112,9 +115,13 @@ class ResourceManager : public SingleObject<ResourceManager> {
   std::map<std::string, std::map<std::string, AssetRef<Sprite>>> loadedSprites_;
   float noAccessTimeNeedUnload_ = 300;
   float checkUnloadTimeFlag_ = 0;
-  /// What was read ahead, held until the time runs out: longer than any cover plays, and short enough that a screen
-  /// that never opened costs its memory only briefly.
-  static constexpr float kAheadSeconds = 10;
-  std::vector<std::shared_ptr<const void>> keptAhead_;
-  float aheadSecondsLeft_ = 0;
+  /// What was read ahead, each held until its own time runs out: four times as long as the cover takes to close, and
+  /// short enough that it is gone soon after its screen has opened, which holds what it uses itself. Held longer,
+  /// screens read ahead one after another would hold one another's pictures, past the peak that memory may reach.
+  static constexpr float kAheadSeconds = 2;
+  struct KeptAhead {
+    std::shared_ptr<const void> asset;
+    float secondsLeft = kAheadSeconds;
+  };
+  std::vector<KeptAhead> keptAhead_;
 };

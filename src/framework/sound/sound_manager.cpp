@@ -5,6 +5,7 @@
 #include "framework/assets/resource_manager.h"
 #include "framework/scheduling/scheduler.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/sound_device.h"
 
 void SoundManager::PlayLoopSound(const IAudio& sound) {
   const auto loopsAlready = [&](const WorkAudio& work) { return work.isLoop && work.audio == sound; };
@@ -36,6 +37,12 @@ std::shared_ptr<AudioClip> SoundManager::LoadAudioClip(const std::string& path) 
   // A clip that cannot be read is kept as null, so that it is told of once a session rather than in every round.
   return pathToAudioClips_[path] =
              ResourceManager::I().LoadAsset<AudioClip>(path.substr(0, nameStart), path.substr(nameStart), this);
+}
+
+void SoundManager::PrepareSound(const IAudio& sound) {
+  if (const std::shared_ptr<AudioClip> clip = IsAlive() ? LoadAudioClip(sound.Path()) : nullptr) {
+    SoundDevice::Prepare(clip);
+  }
 }
 
 Handle<AudioSource> SoundManager::GetAudioSource() {

@@ -30,6 +30,8 @@ class SoundManager : public SingleObject<SoundManager> {
   };
 
   void PlaySound(const IAudio& sound) { InnerPlayAudio(sound, /*isLoop=*/false); }
+  /// Reads and decodes a sound that is to play soon, for a screen whose first frames have work enough.
+  void PrepareSound(const IAudio& sound);
   /// Music that is already looping is left as it is.
   void PlayLoopSound(const IAudio& sound);
 

@@ -279,6 +279,7 @@ void BetSelectUICtrl::OnPlayNowClick() {
     TipUIManagerCtrl::I().SenceSwapAniHidden();
     play();
   });
+  VQPCD::ReadAheadGameMain();
   AdsSuperManager::I().LoadInterAd();
 }
 

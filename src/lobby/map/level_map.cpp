@@ -111,7 +111,10 @@ Handle<LevelMapUICtrl> LevelMapUICtrl::I() { return RunState<MapState>().newest;
 
 void LevelMapUICtrl::SetAutoOpenBetUI(bool isOn) { RunState<MapState>().AutoOpenBetUI = isOn; }
 
-void LevelMapUICtrl::ReadAhead() { ResourceManager::I().Preload(UITypeDefine::I().LevelMapUI); }
+void LevelMapUICtrl::ReadAhead() {
+  ResourceManager::I().Preload(UITypeDefine::I().LevelMapUI);
+  VQPCD::ReadAheadLevelMapIcons();
+}
 
 void LevelMapUICtrl::OnAwake() {
   LevelMapUICtrl_Base::OnAwake();

@@ -57,8 +57,9 @@ class LevelMapUICtrl : public LevelMapUICtrl_Base, public ITouristGuide {
   static Handle<LevelMapUICtrl> I();
   /// Has the next map go straight on to the level that was played last.
   static void SetAutoOpenBetUI(bool isOn);
-  /// Reads the map's layout, with the pictures that it names, and keeps it for a while, so that a map opened soon
-  /// after does not parse it in its first frame. The tables are left to the map, which tells of a damaged one.
+  /// Reads the map's layout, with the pictures that it names, and the levels' icons, and keeps them for a while, so
+  /// that a map opened soon after does not read them in its first frame. The tables are left to the map, which tells
+  /// of a damaged one.
   static void ReadAhead();
 
   /// Ignores a level that is still locked.

@@ -6,6 +6,7 @@
 #include "data/player/pdm.h"
 #include "data/player/player_options.h"
 #include "defs/screens.h"
+#include "framework/assets/resource_manager.h"
 #include "framework/messages/message_bus.h"
 #include "framework/scheduling/scheduler.h"
 #include "framework/screens/ui_manager.h"
@@ -174,6 +175,10 @@ void SummaryUICtrl::LeaveFor(const GameAsset& screen, bool withAd) {
     UIManager::I().Close(VQPUI::I().SummaryUI, /*isDestroy=*/true);
   };
   if (withAd) return AdsSuperManager::I().ShowInterAd(swap);
+  // Read while the cover plays, so that the next screen's first frame only makes its copy, and builds the map's pages
+  // without reading their icons.
+  SchudleManger::I().NextFrame([screen] { ResourceManager::I().Preload(screen); });
+  if (screen == UITypeDefine::I().LevelMapUI) SchudleManger::I().NextFrame(2, VQPCD::ReadAheadLevelMapIcons);
   TipUIManagerCtrl::I().SenceSwapAniShow([swap] {
     TipUIManagerCtrl::I().SenceSwapAniHidden();
     swap();

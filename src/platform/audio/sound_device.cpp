@@ -164,6 +164,11 @@ std::unique_ptr<Voice> SoundDevice::Start(const ClipRef& clip, bool loop, float 
   return samples ? std::make_unique<DecodedVoice>(mixer, samples, loop, volume) : nullptr;
 }
 
+void SoundDevice::Prepare(const ClipRef& clip) {
+  const std::shared_ptr<Mixer>& mixer = RunState<Output>().mixer;
+  if (mixer && clip->Length() <= kLongClipSeconds) mixer->Decode(clip);
+}
+
 void SoundDevice::LetFinish(std::unique_ptr<Voice> voice) {
   if (voice) RunState<Output>().finishing.push_back(std::move(voice));
 }

@@ -22,6 +22,9 @@ bool Open();
 
 /// Starts `clip`. Null without a device, and for a clip that cannot be decoded, which is logged once.
 std::unique_ptr<Voice> Start(const std::shared_ptr<const AudioClip>& clip, bool loop, float volume);
+/// Decodes `clip` now, where a start would, so that a start soon after, in a frame that has work enough, finds it
+/// decoded. Nothing without a device.
+void Prepare(const std::shared_ptr<const AudioClip>& clip);
 /// Keeps a voice until it has played to its end.
 void LetFinish(std::unique_ptr<Voice> voice);
 

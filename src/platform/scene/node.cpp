@@ -18,8 +18,12 @@ Node& ParentOrWorld(const Handle<Node>& parent) { return parent.WasSet() ? *pare
 void CopySettings(const Node& original, const Node& copy) {
   const std::vector<Node*> from = original.Tree();
   const std::vector<Node*> to = copy.Tree();
-  CloneMap copies;
+  std::size_t componentCount = 0;
+  for (const Node* node : from) componentCount += node->Components().size();
   std::vector<std::pair<Component*, Component*>> components;
+  components.reserve(componentCount);
+  CloneMap copies;
+  copies.reserve(from.size() + componentCount);
   for (std::size_t i = 0; i < from.size(); ++i) {
     copies[from[i]] = to[i];
     for (std::size_t k = 0; k < from[i]->Components().size(); ++k) {
@@ -28,7 +32,14 @@ void CopySettings(const Node& original, const Node& copy) {
       copies[source] = target;
     }
   }
-  for (const auto& [source, target] : components) Properties::Of(*target).CopyFrom(Properties::Of(*source), copies);
+  // Cloning is most of what building a screen costs, so the two lists are made once for all of its components.
+  Properties sourceSettings;
+  Properties targetSettings;
+  for (const auto& [source, target] : components) {
+    sourceSettings.ListOf(*source);
+    targetSettings.ListOf(*target);
+    targetSettings.CopyFrom(sourceSettings, copies);
+  }
 }
 
 }  // namespace
@@ -80,9 +91,12 @@ void Node::Destroy() {
     if (component->awake_) component->RunStep(&Component::OnDestroy);
   }
   for (Node* node : nodes) {
-    // A destruction step may have hung something new under a dying node.
-    for (const Handle<Node>& child : node->Children()) {
-      if (child) child->Destroy();
+    // A destruction step may have hung something new under a dying node. Only then are the children copied, as
+    // destroying them changes the list.
+    if (std::ranges::any_of(node->children_, [](const auto& child) { return !child->dying_; })) {
+      for (const Handle<Node>& child : node->Children()) {
+        if (child) child->Destroy();
+      }
     }
     for (const auto& component : node->components_) component->MarkDead();
     node->MarkDead();

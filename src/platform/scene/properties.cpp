@@ -71,6 +71,14 @@ Properties Properties::Of(Component& component) {
   return properties;
 }
 
+void Properties::ListOf(Component& component) {
+  // Room for the settings of the richest of the common components, so that the list seldom grows as it is filled.
+  constexpr std::size_t kTypicalSettings = 32;
+  entries_.clear();
+  entries_.reserve(kTypicalSettings);
+  component.Describe(*this);
+}
+
 bool Properties::Has(std::string_view name) const {
   return std::ranges::find(entries_, name, &Entry::name) != entries_.end();
 }

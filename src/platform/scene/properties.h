@@ -85,6 +85,10 @@ class Properties {
  public:
   static Properties Of(Component& component);
 
+  /// Lists `component`'s settings in place of those listed before, in the room that they took, so that one list serves
+  /// a clone's every component without allocating for each.
+  void ListOf(Component& component);
+
   /// Lists a setting under the name of its layout attribute.
   template <class T>
   void operator()(std::string_view name, T& value) {

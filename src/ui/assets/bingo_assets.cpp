@@ -26,6 +26,8 @@ SpriteRef LoadLevelName(int levelName) { return LoadSprite(AtlasPath, "LevelName
 
 SpriteRef LoadLevelMapIcon(int level) { return LoadSprite(LevelMapLevelIcon, std::to_string(level)); }
 
+void ReadAheadLevelMapIcons() { ResourceManager::I().PreloadSprites(LevelMapLevelIcon); }
+
 SpriteRef LoadCropsIcon(int cropId, int level) {
   return LoadFromAtlas("FarmCrops", ::CropItemType{cropId, level}.ToString());
 }
@@ -58,6 +60,8 @@ Handle<Node> LoadPanel(const std::string& name, const Handle<Node>& contaner) {
   if (card) card->SetParent(contaner);
   return card;
 }
+
+void ReadAheadPanel(const std::string& name) { ResourceManager::I().Preload({PanelObjPath + name, name}); }
 
 void ReadAheadPuzzle(int level, int count) {
   ResourceManager& loader = ResourceManager::I();

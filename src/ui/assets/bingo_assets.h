@@ -11,6 +11,8 @@ namespace VQPCD {
 
 SpriteRef LoadLevelName(int levelName);
 SpriteRef LoadLevelMapIcon(int level);
+/// Reads every level's icon and keeps them for a while, for a map about to open.
+void ReadAheadLevelMapIcons();
 SpriteRef LoadCropsIcon(int cropId, int level);
 SpriteRef LoadGiftIcon(int boxType);
 /// The icon of an ItemType or a GiftBoxType; nothing for other kinds.
@@ -23,6 +25,8 @@ SpriteRef LoadBackground(const std::string& levelName);
 SpriteRef LoadPuzzleBg(const std::string& levelName);
 SpriteRef LoadLevelMapSprite(const std::string& levelName);
 
+/// Reads a level's card layout and keeps it for a while, for a round about to open.
+void ReadAheadPanel(const std::string& name);
 /// Reads a level's puzzle of `count` pieces, its picture and the level's name, and keeps them for a while, for a
 /// screen about to show them.
 void ReadAheadPuzzle(int level, int count);

@@ -11,6 +11,9 @@ namespace VQPCD {
 
 /// Opens the round screen of ClassicBingoEngine::LevelConfig() at once; empty when it cannot open.
 Handle<Node> OpenGameMain();
+/// Reads that round screen's layout and its card while a cover plays, and keeps them for a while, so that the round's
+/// first frame only makes their copies.
+void ReadAheadGameMain();
 void CloseGameMain();
 
 /// `ui` is an entry of UITypeDefine or VQPUI.

@@ -37,6 +37,8 @@ void PlayerLevelUpUICtrl::ShowPlayerLevelUpUI(int level, std::vector<ToolsItem> 
     TransformExtensions::AddCloseCallback(dialog.Owner(), [callback](const Handle<Node>&) { callback(); });
     AttachDataExtention::AddData(dialog.Owner(), dialog.Owner(), "data", otherData);
   };
+  // Decoded now rather than as the dialog opens, whose first frames build it.
+  VQPCD::PrepareSound(SoundType::level_up);
   UIManager::I().OpenUI<PlayerLevelUpUICtrl>(UITypeDefine::I().PlayerLevelUpUI, prepare);
 }
 

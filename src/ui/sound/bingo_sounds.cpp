@@ -23,12 +23,19 @@ void PlayOnceNextFrame(const std::string& path) {
 
 void PlayGo() { PlaySound(SoundType::sound_go); }
 
+std::string SoundOf(const std::string& name) {
+  const bool isSpoken = std::ranges::count(SoundType::NeedGender, name) > 0;
+  return isSpoken ? VoicePath(name) : SoundPath + name;
+}
+
 }  // namespace
 
 void PlaySound(const std::string& name) {
-  if (name.empty()) return;
-  const bool isSpoken = std::ranges::count(SoundType::NeedGender, name) > 0;
-  PlayOnceNextFrame(isSpoken ? VoicePath(name) : SoundPath + name);
+  if (!name.empty()) PlayOnceNextFrame(SoundOf(name));
+}
+
+void PrepareSound(const std::string& name) {
+  if (!name.empty()) SoundManager::I().PrepareSound(SingleAudio(SoundOf(name)));
 }
 
 void PlaySpecilSound(const std::string& name) { PlayOnceNextFrame(SoundPath + ("Specil/" + name)); }

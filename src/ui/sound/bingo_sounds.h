@@ -9,6 +9,8 @@ namespace VQPCD {
 
 /// Sounds in the next frame, once however often it is asked for. A spoken name takes the player's choice of voice.
 void PlaySound(const std::string& name);
+/// Reads and decodes a sound that PlaySound() is to play soon, which would otherwise cost the frame that plays it.
+void PrepareSound(const std::string& name);
 /// The same for a room's sound.
 void PlaySpecilSound(const std::string& name);
 /// Speaks at once, in the player's choice of voice.

@@ -10,8 +10,10 @@
 #include <unordered_map>
 #include <utility>
 
+#include <SDL_thread.h>
 #include <SDL_ttf.h>
 
+#include "core/tasks/work_ahead.h"
 #include "platform/render/distance_field.h"
 #include "platform/render/gl/sdl_surface.h"
 #include "platform/render/gl/texture_storage.h"
@@ -127,9 +129,8 @@ class TrueTypeFont final : public Font {
  public:
   explicit TrueTypeFont(std::string bytes) : bytes_(std::move(bytes)), started_(TTF_Init() == 0) {
     if (!started_ || bytes_.empty()) return;
-    font_ = TTF_OpenFontRW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), SDL_TRUE, kPixelsPerEm);
+    font_ = OpenFace();
     if (!font_) return;
-    TTF_SetFontHinting(font_, TTF_HINTING_NONE);
     capHeight_ = Ems(MetricsOf(U'H').top);
 
     auto storage = std::make_unique<AtlasStorage>();
@@ -139,6 +140,7 @@ class TrueTypeFont final : public Font {
   }
 
   ~TrueTypeFont() override {
+    StopAhead();
     if (font_) TTF_CloseFont(font_);
     if (started_) TTF_Quit();
   }
@@ -156,9 +158,13 @@ class TrueTypeFont final : public Font {
   }
 
   const GlyphPicture& Picture(char32_t character) override {
-    const auto [entry, isNew] = pictures_.try_emplace(MetricsOf(character).shown);
+    const char32_t shown = MetricsOf(character).shown;
+    if (const auto found = pictures_.find(shown); found != pictures_.end()) return found->second;
+    const std::array missing{shown};
+    TakeAhead(missing);
+    const auto [entry, isNew] = pictures_.try_emplace(shown);
     if (isNew) {
-      Drawn drawn = Draw(entry->first);
+      Drawn drawn = Draw(font_, shown);
       MakeFieldOf(drawn);
       entry->second = Place(drawn);
     }
@@ -167,16 +173,30 @@ class TrueTypeFont final : public Font {
 
   void Prepare(std::span<const char32_t> characters) override {
     // In the order that Picture() would meet them, so that the atlas is laid out the same.
-    std::vector<Drawn> fresh;
+    std::vector<char32_t> missing;
     for (const char32_t character : characters) {
       const char32_t shown = MetricsOf(character).shown;
-      if (pictures_.contains(shown) || std::ranges::any_of(fresh, [&](const Drawn& d) { return d.character == shown; }))
-        continue;
-      fresh.push_back(Draw(shown));
+      if (!pictures_.contains(shown) && std::ranges::find(missing, shown) == missing.end()) missing.push_back(shown);
+    }
+    TakeAhead(missing);
+    std::vector<Drawn> fresh;
+    for (const char32_t shown : missing) {
+      if (!pictures_.contains(shown)) fresh.push_back(Draw(font_, shown));
     }
     if (fresh.empty()) return;
     ForEachAtOnce(fresh.size(), [&](std::size_t i) { MakeFieldOf(fresh[i]); });
     for (Drawn& drawn : fresh) pictures_.emplace(drawn.character, Place(drawn));
+  }
+
+  void PrepareAhead(std::u32string_view characters) override {
+    if (std::exchange(askedAhead_, true)) return;
+    TTF_Font* face = OpenFace();
+    if (!face) return;
+    aheadFace_ = face;
+    auto make = [face, drawn = std::u32string()](const char32_t& character) mutable {
+      return DrawAhead(face, character, drawn);
+    };
+    ahead_ = std::make_unique<Ahead>(std::span(characters), std::move(make));
   }
 
  private:
@@ -191,14 +211,16 @@ class TrueTypeFont final : public Font {
 
   static float Ems(int pixels) { return static_cast<float>(pixels) / kPixelsPerEm; }
 
+  static Metrics Measure(TTF_Font* face, char32_t character) {
+    Metrics metrics{.shown = TTF_GlyphIsProvided32(face, character) ? character : kStandIn};
+    TTF_GlyphMetrics32(face, metrics.shown, &metrics.left, nullptr, nullptr, &metrics.top, &metrics.advance);
+    return metrics;
+  }
+
   const Metrics& MetricsOf(char32_t character) {
     const auto [entry, isNew] = metrics_.try_emplace(character);
-    Metrics& metrics = entry->second;
-    if (isNew) {
-      metrics.shown = TTF_GlyphIsProvided32(font_, character) ? character : kStandIn;
-      TTF_GlyphMetrics32(font_, metrics.shown, &metrics.left, nullptr, nullptr, &metrics.top, &metrics.advance);
-    }
-    return metrics;
+    if (isNew) entry->second = Measure(font_, character);
+    return entry->second;
   }
 
   /// Modern fonts keep their kerning where only shaping finds it, so the pair is measured with it and without.
@@ -225,16 +247,64 @@ class TrueTypeFont final : public Font {
   /// Texels of field around the ink.
   static int Margin() { return static_cast<int>(std::ceil(kFieldReach * kTexelsPerEm)); }
 
-  /// The picture of the glyph, which the font can only draw one at a time; no field yet.
-  Drawn Draw(char32_t character) {
-    Drawn drawn{character,
-                SurfacePtr(TTF_RenderGlyph32_Shaded(font_, character, {255, 255, 255, 255}, {0, 0, 0, 255}))};
+  /// The picture of the glyph, which a face can only draw one at a time; no field yet.
+  static Drawn Draw(TTF_Font* face, char32_t character) {
+    Drawn drawn{character, SurfacePtr(TTF_RenderGlyph32_Shaded(face, character, {255, 255, 255, 255}, {0, 0, 0, 255}))};
     if (drawn.glyph) drawn.ink = InkOf(*drawn.glyph);
     return drawn;
   }
 
   static void MakeFieldOf(Drawn& drawn) {
     if (!SDL_RectEmpty(&drawn.ink)) drawn.field = MakeField(*drawn.glyph, drawn.ink, Margin());
+  }
+
+  /// A glyph drawn ahead, and the metrics of the character that it was drawn for. No glyph when it was drawn before.
+  struct Made {
+    char32_t character = 0;
+    Metrics metrics;
+    std::optional<Drawn> drawn;
+  };
+  using Ahead = WorkAhead<char32_t, Made>;
+
+  /// On the thread that draws ahead, with a face of its own. `drawn` holds the glyphs that it drew, each once, as
+  /// Picture() draws them.
+  static Made DrawAhead(TTF_Font* face, char32_t character, std::u32string& drawn) {
+    // The thread draws with the time that the game's own threads leave, since a glyph needed sooner is drawn at once.
+    if (drawn.empty()) SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
+    Made made{character, Measure(face, character)};
+    if (drawn.find(made.metrics.shown) != std::u32string::npos) return made;
+    drawn += made.metrics.shown;
+    made.drawn = Draw(face, made.metrics.shown);
+    MakeFieldOf(*made.drawn);
+    made.drawn->glyph.reset();
+    return made;
+  }
+
+  /// Each with its own reader of the bytes, and drawing glyphs as they are meant to be read.
+  TTF_Font* OpenFace() const {
+    TTF_Font* face =
+        TTF_OpenFontRW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), SDL_TRUE, kPixelsPerEm);
+    if (face) TTF_SetFontHinting(face, TTF_HINTING_NONE);
+    return face;
+  }
+
+  /// Places what was drawn ahead in the atlas, after keeping the thread from drawing `missing`, which the caller draws
+  /// unless the thread has.
+  void TakeAhead(std::span<const char32_t> missing) {
+    if (!ahead_) return;
+    if (!missing.empty()) ahead_->Withdraw(missing);
+    for (Made& made : ahead_->Take()) {
+      metrics_.try_emplace(made.character, made.metrics);
+      if (made.drawn && !pictures_.contains(made.drawn->character))
+        pictures_.emplace(made.drawn->character, Place(*made.drawn));
+    }
+    if (ahead_->IsDone()) StopAhead();
+  }
+
+  /// The face is closed here, on the thread that opens faces, which must not do both at once.
+  void StopAhead() {
+    ahead_.reset();
+    if (aheadFace_) TTF_CloseFont(std::exchange(aheadFace_, nullptr));
   }
 
   GlyphPicture Place(Drawn& drawn) {
@@ -265,6 +335,10 @@ class TrueTypeFont final : public Font {
   std::unordered_map<char32_t, Metrics> metrics_;
   std::unordered_map<std::uint64_t, float> kerning_;
   std::unordered_map<char32_t, GlyphPicture> pictures_;
+  /// Only the thread that draws ahead uses its face.
+  TTF_Font* aheadFace_ = nullptr;
+  bool askedAhead_ = false;
+  std::unique_ptr<Ahead> ahead_;
 };
 }  // namespace
 

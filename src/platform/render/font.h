@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "core/geometry.h"
 #include "platform/render/texture.h"
@@ -42,6 +43,9 @@ class Font {
   /// Draws the glyphs that are new among these all at once, several on their own threads, which comes to a fraction of
   /// the time that asking for each picture in turn takes.
   virtual void Prepare(std::span<const char32_t> /*characters*/) {}
+  /// Starts drawing these glyphs on a thread of the font's own, so that the texts that need them later find them drawn.
+  /// A glyph that is needed before that thread reaches it is drawn at once, as any other. Only the first call counts.
+  virtual void PrepareAhead(std::u32string_view /*characters*/) {}
   virtual const TextureRef& Atlas() = 0;
   /// The side of the atlas, which is square.
   virtual float AtlasEms() const = 0;

@@ -27,6 +27,7 @@
 #include "platform/device/game_settings.h"
 #include "platform/device/stored_settings.h"
 #include "platform/scene/properties.h"
+#include "platform/ui/graphics/text.h"
 #include "services/ads/ads_manager.h"
 #include "services/device/sdk_manager.h"
 #include "services/purchases/products.h"
@@ -137,6 +138,8 @@ void StartMain::OnStart() {
   FunHelper::Try([] { LoginManager::I().OutInit(); });
   SDKManager::I().Init();
   FunHelper::Try([] { Util::DeleteTimeOutFile(ProjectDefine::HeadPicLocalCacheDir(), ProjectDefine::MonthTimeSpan); });
+  // While the splash plays, so that the loading screen and those after it open with their lettering drawn.
+  Text::DrawGlyphsAhead();
   SchudleManger::I().Schudle(Bind(this, &StartMain::StartGame), GameSettings::Float("SplashTime"));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 #include <optional>
 
 #include "core/run_state.h"
@@ -37,6 +38,13 @@ Font* FontOf(Typeface typeface) {
   }
   return font->get();
 }
+
+/// What the game's own texts are written in: the printable characters of ASCII. A player's may hold more.
+constexpr auto kUsualCharacters = [] {
+  std::array<char32_t, U'~' - U' ' + 1> characters{};
+  std::iota(characters.begin(), characters.end(), U' ');
+  return characters;
+}();
 
 /// One pass over all glyphs: the shadow, or the face with its outline under it.
 struct Coat {
@@ -134,6 +142,12 @@ void Text::Describe(Properties& properties) {
   properties("outline", outline_);
   properties("shadow", shadow_);
   properties("gradient", gradient_);
+}
+
+void Text::DrawGlyphsAhead() {
+  for (const Typeface typeface : {Typeface::Heading, Typeface::Body}) {
+    if (Font* font = FontOf(typeface)) font->PrepareAhead({kUsualCharacters.data(), kUsualCharacters.size()});
+  }
 }
 
 std::string Text::PlainText() const { return style_.markup ? WithoutMarkup(text_) : text_; }

@@ -53,6 +53,10 @@ bool ParseProperty(std::string_view text, TextGradient& value, Node& node);
 /// to), markup, align, valign, lineHeight and spacing (in ems), outline, shadow, gradient.
 class Text : public Graphic {
  public:
+  /// Has both typefaces draw the glyphs of the game's own texts on threads of their own, so that the screens that open
+  /// later find them drawn.
+  static void DrawGlyphsAhead();
+
   const std::string& GetText() const { return text_; }
   void SetText(std::string text) { Reflow(text_, std::move(text)); }
   /// The text as it reads, without its markup.

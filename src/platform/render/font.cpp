@@ -51,9 +51,24 @@ class AtlasStorage : public TextureStorage {
 
  private:
   bool Create(ReducedCopies* /*copies*/, Deadline /*deadline*/) override {
+    MakeBlank();
+    return true;
+  }
+
+  /// The blank atlas is made on the loader's thread, some 6 ms of the driver clearing fresh memory; the fields that
+  /// wait go in with Refresh(), as ever.
+  bool IsLoadable() const override { return true; }
+  bool KeepsItsPixels() const override { return false; }
+  Work LoadElsewhere() override {
+    return [](ReducedCopies* /*copies*/) {
+      MakeBlank();
+      return true;
+    };
+  }
+
+  static void MakeBlank() {
     const std::vector<std::uint8_t> blank(kAtlasSide * kAtlasSide);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSide, kAtlasSide, 0, GL_RED, GL_UNSIGNED_BYTE, blank.data());
-    return true;
   }
 
   void Refresh() override {

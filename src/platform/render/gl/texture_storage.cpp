@@ -88,8 +88,9 @@ bool TextureStorage::IsReady(bool withReducedCopies) const {
 
 bool TextureStorage::IsMadeElsewhere(bool withReducedCopies) const {
   if (load_) return true;
-  if (!IsLoadable() || !gl::TextureLoader::IsRunning()) return false;
-  return !object_.Exists() || (IsMade() && withReducedCopies && !hasReducedCopies_);
+  if (!gl::TextureLoader::IsRunning()) return false;
+  if (!object_.Exists()) return IsLoadable();
+  return KeepsItsPixels() && IsMade() && withReducedCopies && !hasReducedCopies_;
 }
 
 bool TextureStorage::Make(bool withReducedCopies, Deadline deadline) {

@@ -63,9 +63,11 @@ class TextureStorage {
   /// Hands the pixels of the bound texture over all at once, from pixels of its own, touching nothing of the storage,
   /// on whichever thread. `copies` as for Create(). Answers false for pixels that turn out damaged.
   using Work = std::function<bool(ReducedCopies* copies)>;
-  /// Whether the kind's pixels stay as they are once made, so that the loader's thread may make the texture, and make
-  /// it again with its halved copies.
+  /// Whether the loader's thread may make the texture.
   virtual bool IsLoadable() const { return false; }
+  /// Whether the kind's pixels stay as they are once made, so that the loader's thread may make the texture again
+  /// with its halved copies, from what it shows.
+  virtual bool KeepsItsPixels() const { return IsLoadable(); }
   /// Gives up its pixels to the loader's thread. Only for a loadable kind.
   virtual Work LoadElsewhere() { return {}; }
   /// On the main thread, with the texture bound, after Work answered false: mends it as Create() would have.

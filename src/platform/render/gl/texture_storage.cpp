@@ -1,5 +1,6 @@
 #include "platform/render/gl/texture_storage.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -161,16 +162,22 @@ void TextureStorage::BeginRemakeWithCopies() {
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from, 0);
-    Bitmap pixels = gl::ReadFramebuffer(size);
+    std::optional<ReducedCopies> copies = SetUpBound(size, /*withReducedCopies=*/true);
+    // A band at a time from the top, as the copies take the rows, so that the picture is never in memory whole.
+    constexpr int kBandRows = 32;
+    Bitmap band;
+    for (int top = size.height; top > 0; top -= kBandRows) {
+      const int rows = std::min(kBandRows, top);
+      if (band.Height() != rows) band = Bitmap({size.width, rows});
+      glReadPixels(0, top - rows, size.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.Pixels().data());
+      glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, top - rows, 0, top - rows, size.width, rows);
+      band.FlipVertically();
+      copies->Add(band);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDeleteFramebuffers(1, &framebuffer);
-
-    std::optional<ReducedCopies> copies = SetUpBound(size, /*withReducedCopies=*/true);
-    copies->Add(pixels);
     copies->Finish();
     *madeCopies = copies->IsComplete();
-    pixels.FlipVertically();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixels().data());
     return true;
   });
 }

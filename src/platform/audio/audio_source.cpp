@@ -9,6 +9,8 @@ namespace {
 
 /// The loudspeaker lags the frame clock by about this much, so a sound stopped so near its end is left to ring out.
 constexpr double kTailSeconds = 0.1;
+/// A sound still coming out this long after its end by the frame clock is from a device that has fallen behind.
+constexpr double kMostLagSeconds = 1;
 
 struct AudioEvents {
   Signal<const AudioSource&> started;
@@ -42,7 +44,9 @@ void AudioSource::Play() {
 }
 
 void AudioSource::Stop() {
-  if (voice_ && FrameTime::UnscaledNow() + kTailSeconds >= endTime_) SoundDevice::LetFinish(std::move(voice_));
+  if (voice_ && FrameTime::UnscaledNow() + kTailSeconds >= endTime_) {
+    SoundDevice::LetFinish(std::move(voice_), endTime_ + kMostLagSeconds);
+  }
   voice_.reset();
   endTime_ = 0;
 }

@@ -11,6 +11,7 @@
 #include <fmt/core.h>
 
 #include "core/run_state.h"
+#include "platform/scene/frame_time.h"
 #include "platform/scene/log.h"
 
 namespace {
@@ -121,10 +122,22 @@ class StreamedVoice : public Voice {
   Mix_Music* stream_;
 };
 
+struct Finishing {
+  std::unique_ptr<Voice> voice;
+  /// By the frame clock.
+  double until = 0;
+};
+
 struct Output {
   std::shared_ptr<Mixer> mixer;
-  std::vector<std::unique_ptr<Voice>> finishing;
+  std::vector<Finishing> finishing;
 };
+
+/// Ends the voices that have played out or that the frames have left behind; the latter free their samples.
+void EndFinished(std::vector<Finishing>& finishing) {
+  const double now = FrameTime::UnscaledNow();
+  std::erase_if(finishing, [now](const Finishing& voice) { return now >= voice.until || !voice.voice->IsSounding(); });
+}
 
 void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char*, ...) {}
 
@@ -153,7 +166,7 @@ bool SoundDevice::Open() {
 std::unique_ptr<Voice> SoundDevice::Start(const ClipRef& clip, bool loop, float volume) {
   auto& [mixer, finishing] = RunState<Output>();
   if (!mixer) return nullptr;
-  std::erase_if(finishing, [](const auto& voice) { return !voice->IsSounding(); });
+  EndFinished(finishing);
 
   if (clip->Length() > kLongClipSeconds && !mixer->isStreaming) {
     if (Mix_Music* const stream = Mix_LoadMUSType_RW(OpenBytes(*clip), MUS_OGG, /*freesrc=*/1)) {
@@ -169,6 +182,8 @@ void SoundDevice::Prepare(const ClipRef& clip) {
   if (mixer && clip->Length() <= kLongClipSeconds) mixer->Decode(clip);
 }
 
-void SoundDevice::LetFinish(std::unique_ptr<Voice> voice) {
-  if (voice) RunState<Output>().finishing.push_back(std::move(voice));
+void SoundDevice::LetFinish(std::unique_ptr<Voice> voice, double until) {
+  std::vector<Finishing>& finishing = RunState<Output>().finishing;
+  EndFinished(finishing);
+  if (voice) finishing.push_back({std::move(voice), until});
 }

@@ -25,7 +25,8 @@ std::unique_ptr<Voice> Start(const std::shared_ptr<const AudioClip>& clip, bool 
 /// Decodes `clip` now, where a start would, so that a start soon after, in a frame that has work enough, finds it
 /// decoded. Nothing without a device.
 void Prepare(const std::shared_ptr<const AudioClip>& clip);
-/// Keeps a voice until it has played to its end.
-void LetFinish(std::unique_ptr<Voice> voice);
+/// Keeps a voice until it has played to its end, or until the frame clock reaches `until`. A device that has fallen
+/// behind the frames, stalled or outrun by a stepped run, would otherwise be left every sound that it was given.
+void LetFinish(std::unique_ptr<Voice> voice, double until);
 
 }  // namespace SoundDevice

@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include <SDL_mixer.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -86,5 +87,19 @@ TEST_P(LoudspeakerTest, ManyMutedVoicesAreSilentUntilOneIsUnmuted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShortAndLong, LoudspeakerTest, testing::Values(0.5f, 10.f));
+
+TEST_F(AudioTest, ADeviceThatFallsBehindTheFramesIsLeftOnlyTheirLastSecond) {
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", (Folders::Temporary() / "recording").c_str(), 1);
+  ASSERT_TRUE(SoundDevice::Open());
+  const Handle<AudioSource> source = SourceOf(AudioClip::FromBytes("tone", Tone(0.5f)));
+  // Far faster than the device plays them, as a stepped run or a stalled device would have it.
+  for (int played = 0; played < 100; ++played) {
+    source->Play();
+    StepSeconds(0.6f);
+  }
+  // This one, and those that ended within the last second.
+  EXPECT_LE(Mix_Playing(-1), 3);
+}
 
 }  // namespace

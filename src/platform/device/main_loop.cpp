@@ -92,11 +92,12 @@ void RunFrames(Window& window, SystemOpener& opener) {
   SceneRenderer renderer;
   FramePacer pacer;
   while (!Application::IsQuitRequested()) {
+    const auto began = WorkClock::now();
     if (PumpWindowEvents(window)) renderer.Invalidate();
     opener.Poll();
     Frame::Step(pacer.BeginFrame());
     Log::Protect("drawing", [&] {
-      if (window.IsVisible() && renderer.DrawIfChanged(SceneRenderer::kPictureTimePerFrame)) {
+      if (window.IsVisible() && renderer.DrawIfChanged(SceneRenderer::kPictureTimePerFrame, WorkClock::now() - began)) {
         window.Present();
         ++RunState<Presented>().frames;
       }

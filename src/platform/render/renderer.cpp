@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <set>
 #include <utility>
 
 #include "platform/render/gl/program.h"
@@ -54,6 +55,48 @@ void ForgetMaterial(const Material& material, const gl::Program& program) {
 
 class Renderer::Device {
  public:
+  /// What the driver makes a program of its own for, as near as can be told from here: the same program may cost it
+  /// another compile for another blend, or for sampling a halved copy.
+  struct Way {
+    const Shader* shader = nullptr;
+    Blend blend = Blend::Normal;
+    bool isReduced = false;
+    bool isOffscreen = false;
+    auto operator<=>(const Way&) const = default;
+  };
+
+  static Way WayOf(const DrawList::Batch& batch, bool isOffscreen) {
+    return {batch.paint.shader, batch.paint.blend, batch.level > 0, isOffscreen};
+  }
+
+  int NewWays(const DrawList& list) const {
+    std::set<Way> ways;
+    for (const DrawList::Batch& batch : list.Batches()) {
+      if (const Way way = WayOf(batch, /*isOffscreen=*/false); !metWays_.contains(way)) ways.insert(way);
+    }
+    return static_cast<int>(ways.size());
+  }
+
+  /// Draws the first batch in a way not met yet, of those whose pictures are there, clipped to a single pixel.
+  bool MeetNewWay(const DrawList& list, const Pass& pass) {
+    FindReducedCopies(list);
+    std::size_t firstIndex = 0;
+    for (std::size_t i = 0; i < list.Batches().size(); ++i) {
+      const DrawList::Batch& batch = list.Batches()[i];
+      const std::size_t batchStart = std::exchange(firstIndex, firstIndex + batch.indices.size());
+      if (metWays_.contains(WayOf(batch, /*isOffscreen=*/false)) || !HasItsPictures(batch, i)) continue;
+      Upload(list);
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(0, 0, 1, 1);
+      DrawBatch(i, batch, batchStart, list.TargetSize().ToVec2(), pass);
+      glDisable(GL_SCISSOR_TEST);
+      return true;
+    }
+    return false;
+  }
+
+  bool HasMet(const DrawList& list) const { return NewWays(list) == 0; }
+
   /// Marks the batches whose texture some batch of the list samples shrunk. Such a texture gets its halved copies at
   /// its first bind, before anything in the frame has used it; and when the list is the first to draw it, it is
   /// given room for them as it is made, rather than being moved into a larger texture at once.
@@ -83,15 +126,19 @@ class Renderer::Device {
     // such a texture is therefore begun only as the first work of a call, and so is a program.
     constexpr int kLargePixels = 512 * 512;
     FindReducedCopies(list);
-    // The first work of a call is done however late it comes, so that each call gets somewhere; and a call without a
-    // deadline does everything.
+    // The first work of a call is done however late it comes, so that each call gets somewhere, unless the call has
+    // no time at all; and a call without a deadline does everything.
     const bool isWhole = deadline == WorkClock::time_point::max();
-    bool isFirst = true;
+    bool isFirst = deadline != WorkClock::time_point::min();
     const auto isDue = [&] { return std::exchange(isFirst, false) || isWhole; };
     // The driver compiles a program in one go too.
+    bool hasPrograms = true;
     for (const DrawList::Batch& batch : list.Batches()) {
       if (programs_.contains(batch.paint.shader)) continue;
-      if (!isDue()) return false;
+      if (!isDue()) {
+        hasPrograms = false;
+        break;
+      }
       programs_.try_emplace(batch.paint.shader, *batch.paint.shader);
     }
     // Textures made on the loader's thread are all asked for at once, and none of them holds the rest back.
@@ -109,7 +156,7 @@ class Renderer::Device {
       }
       return storage.Make(withReducedCopies, deadline);
     });
-    return isMadeHere && isMadeElsewhere;
+    return hasPrograms && isMadeHere && isMadeElsewhere;
   }
 
   void Upload(const DrawList& list) {
@@ -125,6 +172,7 @@ class Renderer::Device {
 
   void DrawBatch(std::size_t index, const DrawList::Batch& batch, std::size_t firstIndex, Vec2 targetSize,
                  const Pass& pass) {
+    metWays_.insert(WayOf(batch, pass.target != nullptr));
     const Paint& paint = batch.paint;
     const gl::Program& program = programs_.try_emplace(paint.shader, *paint.shader).first->second;
     if (!program.Use()) return;
@@ -162,6 +210,15 @@ class Renderer::Device {
     return name;
   }
 
+  bool HasItsPictures(const DrawList::Batch& batch, std::size_t index) const {
+    const Paint& paint = batch.paint;
+    if (paint.texture && !paint.texture->Storage().IsReady(withReducedCopies_[index])) return false;
+    if (!paint.material) return true;
+    return std::ranges::all_of(paint.material->Textures(), [](const auto& named) {
+      return !named.second || named.second->Storage().IsReady(/*withReducedCopies=*/false);
+    });
+  }
+
   /// Asks `isDone` of each texture that the list draws, with whether it needs its halved copies, until one answers
   /// false. Needs FindReducedCopies() first.
   bool EachTexture(const DrawList& list, const std::function<bool(TextureStorage&, bool)>& isDone) {
@@ -183,6 +240,7 @@ class Renderer::Device {
       {{glGenSamplers, glDeleteSamplers}, {glGenSamplers, glDeleteSamplers}, {glGenSamplers, glDeleteSamplers}}};
   /// Compiled on first use.
   std::map<const Shader*, gl::Program> programs_;
+  std::set<Way> metWays_;
   TextureRef white_ = Texture::FromBitmap(Bitmap({1, 1}, Pixel::From(kWhite)));
 };
 
@@ -190,7 +248,7 @@ Renderer::Renderer() : device_(std::make_unique<Device>()) {}
 
 Renderer::~Renderer() = default;
 
-void Renderer::Draw(const DrawList& list, const Pass& pass) {
+void Renderer::Begin(const DrawList& list, const Pass& pass) {
   if (pass.target) {
     pass.target->Bind();
   } else {
@@ -199,6 +257,10 @@ void Renderer::Draw(const DrawList& list, const Pass& pass) {
   glViewport(0, 0, list.TargetSize().width, list.TargetSize().height);
   glDisable(GL_DITHER);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Renderer::Draw(const DrawList& list, const Pass& pass) {
+  Begin(list, pass);
   if (const std::optional<Color>& clear = pass.clear) {
     glClearColor(clear->r * clear->a, clear->g * clear->a, clear->b * clear->a, clear->a);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -222,6 +284,13 @@ bool Renderer::HandOver(const DrawList& list, WorkClock::time_point deadline) {
   return device_->HandOver(list, deadline);
 }
 
+int Renderer::NewWays(const DrawList& list) const { return device_->NewWays(list); }
+
+bool Renderer::MeetNewWay(const DrawList& list, const Pass& pass) {
+  Begin(list, {.seconds = pass.seconds, .pixelsPerUnit = pass.pixelsPerUnit});
+  return device_->MeetNewWay(list, pass);
+}
+
 void Renderer::WarmUp() {
   struct Way {
     const Shader* shader = nullptr;
@@ -231,18 +300,22 @@ void Renderer::WarmUp() {
   static constexpr std::array kWays{Way{&shaders::kPicture}, Way{&shaders::kPicture, Blend::Normal, 3},
                                     Way{&shaders::kPicture, Blend::Opaque}, Way{&shaders::kSolid},
                                     Way{&shaders::kGrey}};
-  if (warmedUp_ == kWays.size()) return warmUpTexture_.reset();
-  const Way& way = kWays[warmedUp_++];
-
   if (!warmUpTexture_) warmUpTexture_ = Texture::FromBitmap(Bitmap(kWarmUpSize));
-  const PixelSize size = warmUpTexture_->Size();
-  const Rect area{{}, size.ToVec2() / way.texelsPerPixel};
-  Mesh mesh;
-  mesh.AddQuad(area, kWholeTexture, kWhite);
-  DrawList list;
-  list.Reset(size);
-  list.Add(mesh, {}, {way.shader, warmUpTexture_.get(), nullptr, way.blend}, 1, area);
-  Draw(list, {});
+  // One that a screen has met already costs nothing, and the next is met in its place.
+  while (warmedUp_ < kWays.size()) {
+    const Way& way = kWays[warmedUp_++];
+    const PixelSize size = warmUpTexture_->Size();
+    const Rect area{{}, size.ToVec2() / way.texelsPerPixel};
+    Mesh mesh;
+    mesh.AddQuad(area, kWholeTexture, kWhite);
+    DrawList list;
+    list.Reset(size);
+    list.Add(mesh, {}, {way.shader, warmUpTexture_.get(), nullptr, way.blend}, 1, area);
+    if (device_->HasMet(list)) continue;
+    Draw(list, {});
+    return;
+  }
+  warmUpTexture_.reset();
 }
 
 void Renderer::Finish() { glFinish(); }

@@ -35,7 +35,9 @@ void Spectator::RunFrame(const std::function<void()>& step) {
   }
   const int frame = framesSinceOpening_++;
   if (frame < framesPerOpening_ || frame % framesPerGlance_ == 0) {
-    renderer_.DrawIfChanged(SceneRenderer::kPictureTimePerFrame);
+    const std::chrono::duration<double, std::milli> frameWork(stepThread);
+    renderer_.DrawIfChanged(SceneRenderer::kPictureTimePerFrame,
+                            std::chrono::duration_cast<SceneRenderer::Duration>(frameWork));
     renderer_.Finish();
   }
   Note({.time = watch.Read(), .stepThread = stepThread, .place = player_.Place()});

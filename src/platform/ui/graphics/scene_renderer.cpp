@@ -76,13 +76,15 @@ void AddGraphic(DrawList& list, const PlacedGraphic& placed, const View& view, c
 
 void SceneRenderer::Draw() {
   renderer_.DeleteRetired(Deadline::max());
-  Draw(/*mayWarmUp=*/false, {});
+  Draw({});
 }
 
-bool SceneRenderer::DrawIfChanged(Duration forPictures) {
+bool SceneRenderer::DrawIfChanged(Duration forPictures, Duration frameWork) {
   // A screen that keeps showing new pictures is drawn all the same after a quarter of a second, by the clock, since
   // pictures made on the loader's thread come at its pace rather than the frames'.
   constexpr auto kLongestHeld = std::chrono::milliseconds(250);
+  // A frame whose own work took longer leaves no room for the driver to meet a way of drawing.
+  constexpr auto kMostWorkBeforeAWay = std::chrono::milliseconds(4);
   const bool isWhole =
       forPictures == kWholeFrame || (heldSince_ && std::chrono::steady_clock::now() - *heldSince_ >= kLongestHeld);
   const auto now = WorkClock::now();
@@ -90,11 +92,17 @@ bool SceneRenderer::DrawIfChanged(Duration forPictures) {
   renderer_.DeleteRetired(isWhole ? Deadline::max() : now + forPictures);
   if (!fleeting_ && drawnRevision_ == Scene::Revision()) return false;
   // Drawing costs most in a frame that shows new pictures, so that it waits for the next frame if handing them over
-  // took more than half of the time.
-  const Limits limits{.pictures = isWhole ? Deadline::max() : now + forPictures,
-                      .drawing = isWhole ? Deadline::max() : now + forPictures / 2};
-  // Ways of drawing are met one a frame from the second on, so that the first shows soon.
-  const bool isDrawn = Draw(/*mayWarmUp=*/drawnRevision_.has_value(), limits);
+  // took more than half of the time. Ways of drawing are met from the second frame on, so that the first shows soon.
+  // A frame whose own work left no room hands over none itself, as a program or a picture costs as much as a way.
+  const bool mayMeetWays = drawnRevision_.has_value() && !isWhole;
+  const bool hasRoom = !mayMeetWays || frameWork <= kMostWorkBeforeAWay;
+  const Limits limits{.pictures = isWhole   ? Deadline::max()
+                                  : hasRoom ? now + forPictures
+                                            : Deadline::min(),
+                      .drawing = isWhole ? Deadline::max() : now + forPictures / 2,
+                      .mayMeetWays = mayMeetWays,
+                      .hasRoomForAWay = hasRoom};
+  const bool isDrawn = Draw(limits);
   if (isDrawn) {
     heldSince_.reset();
   } else if (!heldSince_) {
@@ -103,7 +111,7 @@ bool SceneRenderer::DrawIfChanged(Duration forPictures) {
   return isDrawn;
 }
 
-bool SceneRenderer::Draw(bool mayWarmUp, const Limits& limits) {
+bool SceneRenderer::Draw(const Limits& limits) {
   fleeting_ = false;
   // A frame that is held back is drawn at the next call, whatever the scene does meanwhile.
   const auto hold = [this] { return !(fleeting_ = true); };
@@ -114,14 +122,21 @@ bool SceneRenderer::Draw(bool mayWarmUp, const Limits& limits) {
     renderer_.Draw(list_, pass);
   }
   const Renderer::Pass pass = Collect(Camera::Main().Get());
+  const bool mayMeetAWay = limits.mayMeetWays && limits.hasRoomForAWay;
   // Not in a frame that hands pictures to the GPU, as a screen's first does: that costs enough already.
   const bool handsOverPictures = !renderer_.IsReady(list_);
   if (handsOverPictures && (!renderer_.HandOver(list_, limits.pictures) || WorkClock::now() > limits.drawing)) {
     // A frame that waits on pictures made on the loader's thread has time to spare, and nothing of it is shown.
-    if (mayWarmUp && WorkClock::now() < limits.drawing) renderer_.WarmUp();
+    if (mayMeetAWay && WorkClock::now() < limits.drawing && !renderer_.MeetNewWay(list_, pass)) renderer_.WarmUp();
     return hold();
   }
-  if (mayWarmUp && !handsOverPictures) renderer_.WarmUp();
+  // The driver compiles a way of drawing in one go, for several milliseconds. A frame meets one at most, and only
+  // when its own work has left room for it; the frame is held back until it brings no more than that.
+  if (const int newWays = renderer_.NewWays(list_); newWays > 0 && limits.mayMeetWays) {
+    if (!limits.hasRoomForAWay || (newWays > 1 && renderer_.MeetNewWay(list_, pass))) return hold();
+  } else if (mayMeetAWay && !handsOverPictures) {
+    renderer_.WarmUp();
+  }
   renderer_.Draw(list_, pass);
   drawnRevision_ = Scene::Revision();
   return true;

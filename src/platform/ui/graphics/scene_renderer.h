@@ -24,7 +24,9 @@ class SceneRenderer {
   /// first time, as a screen's do when it opens, are handed over for at most `forPictures` of processor time a call. A
   /// frame that needs more is drawn at a later call, once all of its pictures are there, and until then the window
   /// keeps the last frame: the cost of an opening is spread over frames, and no screen shows half-built.
-  bool DrawIfChanged(Duration forPictures = kWholeFrame);
+  /// `frameWork` is what the frame took of the thread's processor time before: a way of drawing that the driver has
+  /// not met costs it a compile, which waits for a frame that leaves room for it.
+  bool DrawIfChanged(Duration forPictures = kWholeFrame, Duration frameWork = {});
   /// Has the next DrawIfChanged() draw, as when the window has been uncovered.
   void Invalidate() { drawnRevision_.reset(); }
 
@@ -42,11 +44,15 @@ class SceneRenderer {
     Deadline pictures = Deadline::max();
     /// Until when a frame that has handed some over may still be drawn.
     Deadline drawing = Deadline::max();
+    /// Whether the frame may be held back for the driver to meet ways of drawing; otherwise it meets all that it
+    /// brings.
+    bool mayMeetWays = false;
+    /// Whether the frame's own work leaves room for the driver to meet one.
+    bool hasRoomForAWay = false;
   };
 
-  /// `mayWarmUp`: the driver may meet one more way of drawing, unless the frame is costly already. False when the
-  /// frame was held back by its `limits`, and nothing was drawn to the window.
-  bool Draw(bool mayWarmUp, const Limits& limits);
+  /// False when the frame was held back by its `limits`, and nothing was drawn to the window.
+  bool Draw(const Limits& limits);
   /// Fills the list with what a camera shows; null stands for the screen without a camera.
   Renderer::Pass Collect(const Camera* camera);
 

@@ -136,6 +136,28 @@ TEST_F(DrawnPixelsTest, APictureThatGoesWhileItIsBeingMadeLeavesNothingBehind) {
   EXPECT_THAT(PixelAt(0, 0), Shows("#00ff00"));
 }
 
+TEST_F(DrawnPixelsTest, NewWaysOfDrawingAreMetOneAFrameAndOnlyWhereTheFrameLeftRoom) {
+  using std::chrono::milliseconds;
+  Build(R"(<node name="Back" size="200"><Image color="#00ff00"/></node>)");
+  ASSERT_THAT(PixelAt(0, 0), Shows("#00ff00"));
+  // Added light, a picture without its colours, and one shrunk: three ways that this renderer has not drawn in.
+  Build(R"(<node name="Glow" at="-50 0" size="20"><Image color="#ff000080" additive="true"/></node>)");
+  Show(R"(<node name="Grey" at="0 0" size="20"><Image greyed="true"/></node>)", SpriteOf({"R"}));
+  Show(R"(<node name="Small" at="50 0" size="10"><Image/></node>)", SpriteOf({"B"}, 64));
+  const auto shown = [&](int x) { return window.ReadPixels().At(kSide / 2 + x, kSide / 2); };
+
+  EXPECT_FALSE(renderer.DrawIfChanged(SceneRenderer::kPictureTimePerFrame, milliseconds(10)));
+  int held = 0;
+  for (; !renderer.DrawIfChanged(SceneRenderer::kPictureTimePerFrame); ++held) {
+    ASSERT_LT(held, 10);
+    EXPECT_THAT(shown(0), Shows("#00ff00"));
+  }
+  EXPECT_GE(held, 2);
+  EXPECT_THAT(shown(-50), Shows("#80ff00"));
+  EXPECT_THAT(shown(0), Shows("#4c4c4c"));
+  EXPECT_THAT(shown(50), Shows("#0000ff"));
+}
+
 TEST_F(DrawnPixelsTest, AWholeFrameShowsAllOfItsPicturesAtOnceHoweverLarge) {
   // Large pictures and their programs are otherwise begun one to a frame.
   const Sprite red = SpriteOf({"R"}, 512);

@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <string>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/render/gl/program.h"
@@ -99,12 +101,20 @@ class Renderer::Device {
 
   /// Marks the batches whose texture some batch of the list samples shrunk. Such a texture gets its halved copies at
   /// its first bind, before anything in the frame has used it; and when the list is the first to draw it, it is
-  /// given room for them as it is made, rather than being moved into a larger texture at once.
+  /// given room for them as it is made, rather than being moved into a larger texture at once. So is a picture that
+  /// was shown shrunk before it was last let go, as a round's are in every round.
   void FindReducedCopies(const DrawList& list) {
     const std::span batches = list.Batches();
     withReducedCopies_.assign(batches.size(), false);
     for (std::size_t i = 0; i < batches.size(); ++i) {
+      const Texture* const texture = batches[i].paint.texture;
+      if (texture && !texture->Storage().IsMade() && shownShrunk_.contains(texture->Name())) {
+        withReducedCopies_[i] = true;
+      }
       if (batches[i].level == 0) continue;
+      if (texture && !texture->Storage().IsReady(/*withReducedCopies=*/true) && !texture->Name().empty()) {
+        shownShrunk_.insert(texture->Name());
+      }
       for (std::size_t j = 0; j < batches.size(); ++j) {
         withReducedCopies_[j] = withReducedCopies_[j] || batches[j].paint.texture == batches[i].paint.texture;
       }
@@ -241,6 +251,8 @@ class Renderer::Device {
   /// Compiled on first use.
   std::map<const Shader*, gl::Program> programs_;
   std::set<Way> metWays_;
+  /// The names of the pictures that have been shown shrunk.
+  std::unordered_set<std::string> shownShrunk_;
   TextureRef white_ = Texture::FromBitmap(Bitmap({1, 1}, Pixel::From(kWhite)));
 };
 

@@ -25,9 +25,10 @@ class BandedUpload {
     if (size.width * size.height >= kPixelsToReadAhead) ahead_ = RowReader::Ahead(*rows_, size, kBandRows);
   }
 
-  /// Hands over at least one band, and more until `deadline`.
+  /// Hands over at least one band, and more until `deadline`. A texture with room for copies has been given its size
+  /// already: telling the driver again would have it set the memory aside again, and copy the picture over later.
   Progress Continue(ReducedCopies* copies, Deadline deadline) {
-    if (left_ == size_.height) {
+    if (left_ == size_.height && !copies) {
       glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size_.width, size_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     }
     RowReader& reader = ahead_ ? *ahead_ : *rows_;

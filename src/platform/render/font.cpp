@@ -60,7 +60,7 @@ class AtlasStorage : public TextureStorage {
   bool IsLoadable() const override { return true; }
   bool KeepsItsPixels() const override { return false; }
   Work LoadElsewhere() override {
-    return [](ReducedCopies* /*copies*/) {
+    return [](ReducedCopies* /*copies*/, const std::function<bool()>& /*isWanted*/) {
       MakeBlank();
       return true;
     };

@@ -1,6 +1,7 @@
 #include "platform/render/texture.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -25,9 +26,14 @@ class BandedUpload {
     if (size.width * size.height >= kPixelsToReadAhead) ahead_ = RowReader::Ahead(*rows_, size, kBandRows);
   }
 
-  /// Hands over at least one band, and more until `deadline`. A texture with room for copies has been given its size
-  /// already: telling the driver again would have it set the memory aside again, and copy the picture over later.
+  /// Hands over at least one band, and more until `deadline`.
   Progress Continue(ReducedCopies* copies, Deadline deadline) {
+    return Continue(copies, [deadline] { return WorkClock::now() < deadline; });
+  }
+
+  /// Hands over at least one band, and more while `mayGoOn`. A texture with room for copies has been given its size
+  /// already: telling the driver again would have it set the memory aside again, and copy the picture over later.
+  Progress Continue(ReducedCopies* copies, const std::function<bool()>& mayGoOn) {
     if (left_ == size_.height && !copies) {
       glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size_.width, size_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     }
@@ -40,7 +46,7 @@ class BandedUpload {
       left_ -= band_.Height();
       glTexSubImage2D(GL_TEXTURE_2D, 0, 0, left_, band_.Width(), band_.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
                       band_.Pixels().data());
-    } while (left_ > 0 && WorkClock::now() < deadline);
+    } while (left_ > 0 && mayGoOn());
     return left_ > 0 ? Progress::Partial : Progress::Done;
   }
 
@@ -70,8 +76,9 @@ class BitmapStorage : public TextureStorage {
 
   Work LoadElsewhere() override {
     if (!bitmap_) bitmap_.emplace(PixelSize{1, 1});
-    return [bitmap = std::make_shared<const Bitmap>(*std::exchange(bitmap_, std::nullopt))](ReducedCopies* copies) {
-      return BandedUpload(RowReader::Of(*bitmap), bitmap->Size()).Continue(copies, Deadline::max()) ==
+    return [bitmap = std::make_shared<const Bitmap>(*std::exchange(bitmap_, std::nullopt))](
+               ReducedCopies* copies, const std::function<bool()>& isWanted) {
+      return BandedUpload(RowReader::Of(*bitmap), bitmap->Size()).Continue(copies, isWanted) ==
              BandedUpload::Progress::Done;
     };
   }
@@ -109,11 +116,10 @@ class EncodedStorage : public TextureStorage {
   bool IsLoadable() const override { return true; }
 
   Work LoadElsewhere() override {
-    return
-        [bytes = std::make_shared<const std::string>(std::exchange(bytes_, {})), size = Size()](ReducedCopies* copies) {
-          return BandedUpload(RowReader::Of(*bytes), size).Continue(copies, Deadline::max()) ==
-                 BandedUpload::Progress::Done;
-        };
+    return [bytes = std::make_shared<const std::string>(std::exchange(bytes_, {})), size = Size()](
+               ReducedCopies* copies, const std::function<bool()>& isWanted) {
+      return BandedUpload(RowReader::Of(*bytes), size).Continue(copies, isWanted) == BandedUpload::Progress::Done;
+    };
   }
 
   void OnDamaged() override {

@@ -51,7 +51,7 @@ void TextureLoader::Run() {
     glBindTexture(GL_TEXTURE_2D, load->texture_);
     bool isSound = false;
     try {
-      isSound = load->work_();
+      isSound = load->work_(*load);
     } catch (const std::exception&) {
       // As for pixels that are damaged: out of memory, say, for a picture that its size made too large.
     }

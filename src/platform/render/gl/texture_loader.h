@@ -3,6 +3,7 @@
 // nothing. The window starts it and stops it.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -17,8 +18,9 @@ namespace gl {
 class TextureLoad {
  public:
   /// Run on the loader's thread with the texture bound and the loader's context current. Answers whether the pixels
-  /// came out as they said; if not, the texture is left to the main thread to mend.
-  using Work = std::function<bool()>;
+  /// came out as they said; if not, the texture is left to the main thread to mend. Work that asks IsWanted() as it
+  /// goes may stop when the answer is no.
+  using Work = std::function<bool(const TextureLoad& load)>;
 
   TextureLoad(GLuint texture, Work work) : texture_(texture), work_(std::move(work)) {}
 
@@ -26,6 +28,8 @@ class TextureLoad {
   bool IsDone() const;
   /// Once done: whether the pixels came out as they said.
   bool IsSound() const;
+  /// False once the texture has been given up.
+  bool IsWanted() const { return !isGivenUp_; }
 
  private:
   friend class TextureLoader;
@@ -35,7 +39,8 @@ class TextureLoad {
   /// Guarded by the loader's lock.
   bool isDone_ = false;
   bool isSound_ = false;
-  bool isGivenUp_ = false;
+  /// Set under the lock, and read without it by the work.
+  std::atomic<bool> isGivenUp_ = false;
 };
 
 class TextureLoader {

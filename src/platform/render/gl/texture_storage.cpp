@@ -141,45 +141,46 @@ void TextureStorage::BeginLoad(bool withReducedCopies) {
   hasReducedCopies_ = false;
   isMaking_ = true;
   loadMadeCopies_ = std::make_shared<bool>(false);
-  load_ = gl::TextureLoader::Begin(
-      object_.Name(), [work = LoadElsewhere(), size = size_, withReducedCopies, madeCopies = loadMadeCopies_] {
-        std::optional<ReducedCopies> copies = SetUpBound(size, withReducedCopies);
-        const bool isSound = work(copies ? &*copies : nullptr);
-        if (copies) {
-          copies->Finish();
-          *madeCopies = copies->IsComplete();
-        }
-        return isSound;
-      });
+  load_ = gl::TextureLoader::Begin(object_.Name(), [work = LoadElsewhere(), size = size_, withReducedCopies,
+                                                    madeCopies = loadMadeCopies_](const gl::TextureLoad& load) {
+    std::optional<ReducedCopies> copies = SetUpBound(size, withReducedCopies);
+    const bool isSound = work(copies ? &*copies : nullptr, [&load] { return load.IsWanted(); });
+    if (copies) {
+      copies->Finish();
+      *madeCopies = copies->IsComplete();
+    }
+    return isSound;
+  });
 }
 
 void TextureStorage::BeginRemakeWithCopies() {
   glGenTextures(1, &remade_);
   loadMadeCopies_ = std::make_shared<bool>(false);
-  load_ = gl::TextureLoader::Begin(remade_, [from = object_.Name(), size = size_, madeCopies = loadMadeCopies_] {
-    // Framebuffers are each context's own.
-    GLuint framebuffer = 0;
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from, 0);
-    std::optional<ReducedCopies> copies = SetUpBound(size, /*withReducedCopies=*/true);
-    // A band at a time from the top, as the copies take the rows, so that the picture is never in memory whole.
-    constexpr int kBandRows = 32;
-    Bitmap band;
-    for (int top = size.height; top > 0; top -= kBandRows) {
-      const int rows = std::min(kBandRows, top);
-      if (band.Height() != rows) band = Bitmap({size.width, rows});
-      glReadPixels(0, top - rows, size.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.Pixels().data());
-      glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, top - rows, 0, top - rows, size.width, rows);
-      band.FlipVertically();
-      copies->Add(band);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDeleteFramebuffers(1, &framebuffer);
-    copies->Finish();
-    *madeCopies = copies->IsComplete();
-    return true;
-  });
+  load_ = gl::TextureLoader::Begin(
+      remade_, [from = object_.Name(), size = size_, madeCopies = loadMadeCopies_](const gl::TextureLoad& load) {
+        // Framebuffers are each context's own.
+        GLuint framebuffer = 0;
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from, 0);
+        std::optional<ReducedCopies> copies = SetUpBound(size, /*withReducedCopies=*/true);
+        // A band at a time from the top, as the copies take the rows, so that the picture is never in memory whole.
+        constexpr int kBandRows = 32;
+        Bitmap band;
+        for (int top = size.height; top > 0 && load.IsWanted(); top -= kBandRows) {
+          const int rows = std::min(kBandRows, top);
+          if (band.Height() != rows) band = Bitmap({size.width, rows});
+          glReadPixels(0, top - rows, size.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.Pixels().data());
+          glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, top - rows, 0, top - rows, size.width, rows);
+          band.FlipVertically();
+          copies->Add(band);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteFramebuffers(1, &framebuffer);
+        copies->Finish();
+        *madeCopies = copies->IsComplete();
+        return true;
+      });
 }
 
 bool TextureStorage::TakeLoad(bool wait) {

@@ -61,8 +61,9 @@ class TextureStorage {
   virtual void Refresh() {}
 
   /// Hands the pixels of the bound texture over all at once, from pixels of its own, touching nothing of the storage,
-  /// on whichever thread. `copies` as for Create(). Answers false for pixels that turn out damaged.
-  using Work = std::function<bool(ReducedCopies* copies)>;
+  /// on whichever thread. `copies` as for Create(). Answers false for pixels that turn out damaged, or once
+  /// `isWanted` says no, as for a texture that has gone meanwhile.
+  using Work = std::function<bool(ReducedCopies* copies, const std::function<bool()>& isWanted)>;
   /// Whether the loader's thread may make the texture.
   virtual bool IsLoadable() const { return false; }
   /// Whether the kind's pixels stay as they are once made, so that the loader's thread may make the texture again
